@@ -1,0 +1,82 @@
+#pragma once
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <stdexcept>
+
+// Failure of a port operation (a port that will not open, a bad settings text).
+class CommPortError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The serial port component: port number (mapped to a device by DeviceForPort), settings text such
+// as "9600,n,8,1", open state, RTS/DTR lines, handshaking, input-buffer count, receive and send
+// thresholds, input, output and the receive notification. Line controls that a device refuses
+// (a pseudo-terminal refuses RTS, DTR and flow control) are ignored.
+class CommPort : public QObject {
+    Q_OBJECT
+public:
+    enum Handshake { HandshakeNone = 0, HandshakeXOnXOff = 1, HandshakeRTS = 2, HandshakeRTSXOnXOff = 3 };
+    enum Event { EventSend = 1, EventReceive = 2, EventError = 1000 };
+
+    explicit CommPort(QObject *parent = nullptr);
+    ~CommPort() override;
+
+    int PortNumber() const { return portNumber_; }
+    // Changing the number of an open port throws CommPortError.
+    void setPortNumber(int portNumber);
+
+    QString Settings() const { return settings_; }
+    // "baud,parity,data,stop" with parity n/e/o/m/s; a malformed text throws CommPortError.
+    void setSettings(const QString &settings);
+
+    bool PortOpen() const;
+    // Opening a port that names no device or fails to open throws CommPortError; closing a closed
+    // port does nothing.
+    void setPortOpen(bool open);
+
+    bool RTSEnable() const { return rts_; }
+    void setRTSEnable(bool enable);
+    bool DTREnable() const { return dtr_; }
+    void setDTREnable(bool enable);
+    int Handshaking() const { return handshaking_; }
+    void setHandshaking(int mode);
+
+    // Bytes waiting; setting it to 0 empties the input.
+    int InBufferCount() const;
+    void setInBufferCount(int count);
+
+    // The receive notification fires when at least RThreshold bytes wait; 0 means never.
+    int RThreshold() const { return rThreshold_; }
+    void setRThreshold(int threshold);
+    int SThreshold() const { return sThreshold_; }
+    void setSThreshold(int threshold) { sThreshold_ = threshold; }
+
+    // Reads every waiting byte.
+    QByteArray Input();
+    // Writes the bytes; on a closed port nothing is sent.
+    void Output(const QByteArray &bytes);
+
+    // The kind of the last notification (EventReceive, or EventError when the device failed).
+    int CommEvent() const { return commEvent_; }
+
+signals:
+    void OnComm();
+
+private:
+    void onReadyRead();
+    void onError(QSerialPort::SerialPortError error);
+    void applyLineControls();
+
+    QSerialPort port_;
+    int portNumber_ = 1;
+    QString settings_ = QStringLiteral("9600,n,8,1");
+    bool rts_ = false;
+    bool dtr_ = false;
+    int handshaking_ = HandshakeNone;
+    int rThreshold_ = 0;
+    int sThreshold_ = 0;
+    int commEvent_ = 0;
+};
