@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 // Raised when a number does not fit the integer it is converted to (the classic "Overflow").
-class OverflowError : public std::overflow_error {
+class OverflowError : public std::overflow_error
+{
 public:
     OverflowError() : std::overflow_error("Overflow") {}
 };

@@ -1,0 +1,79 @@
+#include "runtime/NumberScanner.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+ScannedNumber ScanDecimal(std::string_view text)
+{
+    ScannedNumber scanned;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            scanned.text += '-';
+        ++i;
+    }
+    bool pointSeen = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            scanned.text += c;
+            scanned.hasDigits = true;
+        } else if (c == '.' && !pointSeen) {
+            scanned.text += c;
+            pointSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (!scanned.hasDigits)
+        return {};
+    scanned.taken = i;
+
+    // An exponent counts only when at least one digit follows its letter (and sign).
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            exponent += text[j++];
+        const std::size_t firstDigit = j;
+        while (j < text.size() && IsDigit(text[j]))
+            exponent += text[j++];
+        if (j > firstDigit) {
+            scanned.text += exponent;
+            scanned.taken = j;
+        }
+    }
+    return scanned;
+}
+
+double DecimalValue(const std::string &normalised)
+{
+    if (normalised.empty())
+        return 0;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large gives infinity (the integer conversions report it as overflow); too small is 0.
+        const bool negative = normalised.front() == '-';
+        const auto e = normalised.find('e');
+        const bool hugeExponent = e != std::string::npos && normalised[e + 1] != '-';
+        if (!hugeExponent)
+            return negative ? -0.0 : 0.0;
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    (void)end;
+    return value;
+}
