@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Widget tests need a QApplication for the whole run; the platform plugin comes from the
-// environment (offscreen under ctest).
+// Widget tests need a QApplication for the whole run. Windows stay offscreen unless the caller
+// asks for a real display.
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
