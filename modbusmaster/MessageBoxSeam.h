@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+// The platform's standard message box as the control uses it: a notice with an OK button only.
+// StandardMessageBox shows a real one; tests answer it.
+class MessageBoxSeam
+{
+public:
+    virtual ~MessageBoxSeam() = default;
+    virtual void ShowNotice(const QString &text) = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/CommPort.h"
+#include <QString>
+#include <array>
+
+// Puertos_Disponibles: element n is true when port n (1 to 16) could be opened; element 0 is never set.
+using PortAvailability = std::array<bool, 17>;
+
+// Opens and closes ports 1 to 16 on the given (closed) port in turn; a port that fails to open is
+// unavailable. Leaves no port open and reports nothing.
+PortAvailability PRO_Detecta_Puertos(CommPort &port);
+
+// Hay_Puertos.
+bool AnyPortAvailable(const PortAvailability &available);
+
+// The port choice rule: the port named by a "Port" text ("Com 5" -> 5) when it is available, else
+// the HIGHEST available port, else 0.
+int ChoosePort(const QString &serLinkPort, const PortAvailability &available);
