@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 // Failure of a port operation (a port that will not open, a bad settings text).
-class CommPortError : public std::runtime_error {
+class CommPortError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -14,8 +15,11 @@ public:
 // The serial port component: port number (mapped to a device by DeviceForPort), settings text such
 // as "9600,n,8,1", open state, RTS/DTR lines, handshaking, input-buffer count, receive and send
 // thresholds, input, output and the receive notification. Line controls that a device refuses
-// (a pseudo-terminal refuses RTS, DTR and flow control) are ignored.
-class CommPort : public QObject {
+// (a pseudo-terminal refuses RTS, DTR and flow control) are ignored. A device that fails while open
+// (unplugged, other end of a pseudo-terminal closed) closes the port and notifies EventError.
+// Invalid property values throw CommPortError.
+class CommPort : public QObject
+{
     Q_OBJECT
 public:
     enum Handshake { HandshakeNone = 0, HandshakeXOnXOff = 1, HandshakeRTS = 2, HandshakeRTSXOnXOff = 3 };
@@ -33,8 +37,8 @@ public:
     void setSettings(const QString &settings);
 
     bool PortOpen() const;
-    // Opening a port that names no device or fails to open throws CommPortError; closing a closed
-    // port does nothing.
+    // Opening a port that names no device or fails to open (missing, busy, held by another CommPort)
+    // throws CommPortError; opening an open port or closing a closed one does nothing.
     void setPortOpen(bool open);
 
     bool RTSEnable() const { return rts_; }
@@ -42,19 +46,21 @@ public:
     bool DTREnable() const { return dtr_; }
     void setDTREnable(bool enable);
     int Handshaking() const { return handshaking_; }
+    // Handshake values 0 to 3; others throw.
     void setHandshaking(int mode);
 
-    // Bytes waiting; setting it to 0 empties the input.
+    // Bytes waiting (0 on a closed port); setting it to 0 empties the input, other values throw.
     int InBufferCount() const;
     void setInBufferCount(int count);
 
-    // The receive notification fires when at least RThreshold bytes wait; 0 means never.
+    // The receive notification fires when at least RThreshold bytes wait; 0 means never; negative
+    // throws. The send threshold is kept but raises no notification.
     int RThreshold() const { return rThreshold_; }
     void setRThreshold(int threshold);
     int SThreshold() const { return sThreshold_; }
     void setSThreshold(int threshold) { sThreshold_ = threshold; }
 
-    // Reads every waiting byte.
+    // Reads every waiting byte (nothing on a closed port).
     QByteArray Input();
     // Writes the bytes; on a closed port nothing is sent.
     void Output(const QByteArray &bytes);
@@ -68,6 +74,8 @@ signals:
 private:
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
+    void onDeviceFailure(int generation);
+    void notify(Event event);
     void applyLineControls();
 
     QSerialPort port_;
@@ -79,4 +87,7 @@ private:
     int rThreshold_ = 0;
     int sThreshold_ = 0;
     int commEvent_ = 0;
+    // Counts opens, so that a failure reported for an earlier opening cannot close a later one.
+    int openGeneration_ = 0;
+    bool failurePending_ = false;
 };

@@ -1,0 +1,292 @@
+#include "platform/CommPort.h"
+
+#include "platform/PortMap.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <QtGlobal>
+#include <climits>
+
+namespace
+{
+
+struct LineSettings {
+    qint32 baudRate;
+    QSerialPort::Parity parity;
+    QSerialPort::DataBits dataBits;
+    QSerialPort::StopBits stopBits;
+};
+
+[[noreturn]] void Fail(const QString &message)
+{
+    throw CommPortError(message.toStdString());
+}
+
+[[noreturn]] void FailSettings(const QString &text)
+{
+    Fail(QStringLiteral("Invalid port settings \"%1\": expected baud rate, parity (n, e, o, m or s), data "
+                        "bits (5 to 8) and stop bits (1, 1.5 or 2), such as \"9600,n,8,1\"")
+             .arg(text));
+}
+
+// "baud,parity,data,stop", e.g. "9600,n,8,1"; blanks around each field are allowed.
+LineSettings ParseLineSettings(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    if (fields.size() != 4)
+        FailSettings(text);
+
+    bool isNumber = false;
+    const int baudRate = fields[0].trimmed().toInt(&isNumber);
+    if (!isNumber || baudRate <= 0)
+        FailSettings(text);
+
+    const QString parityText = fields[1].trimmed().toLower();
+    QSerialPort::Parity parity;
+    if (parityText == QLatin1String("n"))
+        parity = QSerialPort::NoParity;
+    else if (parityText == QLatin1String("e"))
+        parity = QSerialPort::EvenParity;
+    else if (parityText == QLatin1String("o"))
+        parity = QSerialPort::OddParity;
+    else if (parityText == QLatin1String("m"))
+        parity = QSerialPort::MarkParity;
+    else if (parityText == QLatin1String("s"))
+        parity = QSerialPort::SpaceParity;
+    else
+        FailSettings(text);
+
+    const int dataBits = fields[2].trimmed().toInt(&isNumber);
+    if (!isNumber || dataBits < 5 || dataBits > 8)
+        FailSettings(text);
+
+    const QString stopText = fields[3].trimmed();
+    QSerialPort::StopBits stopBits;
+    if (stopText == QLatin1String("1"))
+        stopBits = QSerialPort::OneStop;
+    else if (stopText == QLatin1String("1.5"))
+        stopBits = QSerialPort::OneAndHalfStop;
+    else if (stopText == QLatin1String("2"))
+        stopBits = QSerialPort::TwoStop;
+    else
+        FailSettings(text);
+
+    return {baudRate, parity, static_cast<QSerialPort::DataBits>(dataBits), stopBits};
+}
+
+// On a closed port the values are only kept for the next open; on an open one they take effect.
+bool ApplyLineSettings(QSerialPort &port, const LineSettings &settings)
+{
+    return port.setBaudRate(settings.baudRate) && port.setParity(settings.parity) &&
+           port.setDataBits(settings.dataBits) && port.setStopBits(settings.stopBits);
+}
+
+QSerialPort::FlowControl FlowControlFor(int handshaking)
+{
+    switch (handshaking) {
+    case CommPort::HandshakeXOnXOff:
+        return QSerialPort::SoftwareControl;
+    case CommPort::HandshakeRTS:
+    case CommPort::HandshakeRTSXOnXOff: // no combined mode on this platform; RTS/CTS is the one that matters
+        return QSerialPort::HardwareControl;
+    default:
+        return QSerialPort::NoFlowControl;
+    }
+}
+
+} // namespace
+
+CommPort::CommPort(QObject *parent) : QObject(parent)
+{
+    connect(&port_, &QSerialPort::readyRead, this, &CommPort::onReadyRead);
+    connect(&port_, &QSerialPort::errorOccurred, this, &CommPort::onError);
+}
+
+CommPort::~CommPort()
+{
+    if (port_.isOpen())
+        port_.close();
+}
+
+void CommPort::setPortNumber(int portNumber)
+{
+    if (portNumber == portNumber_)
+        return;
+    if (port_.isOpen())
+        Fail(QStringLiteral("Port %1 is open: close it before choosing port %2")
+                 .arg(portNumber_)
+                 .arg(portNumber));
+    portNumber_ = portNumber;
+}
+
+void CommPort::setSettings(const QString &settings)
+{
+    const LineSettings parsed = ParseLineSettings(settings);
+    if (port_.isOpen() && !ApplyLineSettings(port_, parsed)) {
+        const QString reason = port_.errorString();
+        ApplyLineSettings(port_, ParseLineSettings(settings_));
+        port_.clearError();
+        Fail(
+            QStringLiteral("Port %1 refuses the settings \"%2\": %3").arg(portNumber_).arg(settings, reason));
+    }
+    settings_ = settings;
+}
+
+bool CommPort::PortOpen() const
+{
+    return port_.isOpen();
+}
+
+void CommPort::setPortOpen(bool open)
+{
+    if (open == port_.isOpen())
+        return;
+    if (!open) {
+        port_.close();
+        port_.clearError();
+        return;
+    }
+
+    const QString device = DeviceForPort(portNumber_);
+    if (device.isEmpty())
+        Fail(QStringLiteral("Port %1 names no serial device").arg(portNumber_));
+    // The lock file is named after the path, so every link to one device must lock the same name.
+    const QFileInfo deviceInfo(device);
+    port_.setPortName(deviceInfo.exists() ? deviceInfo.canonicalFilePath() : device);
+    ApplyLineSettings(port_, ParseLineSettings(settings_));
+    // Flow control is applied after the open, where a device that refuses it cannot fail the open.
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        const QString reason = port_.errorString();
+        port_.clearError();
+        Fail(QStringLiteral("Port %1 (%2) cannot be opened: %3").arg(portNumber_).arg(device, reason));
+    }
+    ++openGeneration_;
+    failurePending_ = false;
+    applyLineControls();
+}
+
+void CommPort::setRTSEnable(bool enable)
+{
+    rts_ = enable;
+    applyLineControls();
+}
+
+void CommPort::setDTREnable(bool enable)
+{
+    dtr_ = enable;
+    applyLineControls();
+}
+
+void CommPort::setHandshaking(int mode)
+{
+    if (mode < HandshakeNone || mode > HandshakeRTSXOnXOff)
+        Fail(QStringLiteral("Invalid handshaking mode %1: expected 0 to 3").arg(mode));
+    handshaking_ = mode;
+    applyLineControls();
+}
+
+// A pseudo-terminal refuses RTS, DTR and some flow controls; such refusals are not failures of the
+// line, so they are dropped along with the error state they leave.
+void CommPort::applyLineControls()
+{
+    if (!port_.isOpen())
+        return;
+    port_.setFlowControl(FlowControlFor(handshaking_));
+    if (port_.flowControl() != QSerialPort::HardwareControl)
+        port_.setRequestToSend(rts_);
+    port_.setDataTerminalReady(dtr_);
+    port_.clearError();
+}
+
+int CommPort::InBufferCount() const
+{
+    if (!port_.isOpen())
+        return 0;
+    return static_cast<int>(qMin<qint64>(port_.bytesAvailable(), INT_MAX));
+}
+
+void CommPort::setInBufferCount(int count)
+{
+    if (count != 0)
+        Fail(QStringLiteral("InBufferCount can only be set to 0, not %1").arg(count));
+    if (!port_.isOpen())
+        return;
+    port_.clear(QSerialPort::Input);
+    port_.readAll(); // what the device object had already taken in
+    port_.clearError();
+}
+
+void CommPort::setRThreshold(int threshold)
+{
+    if (threshold < 0)
+        Fail(QStringLiteral("Invalid receive threshold %1: expected 0 or more").arg(threshold));
+    rThreshold_ = threshold;
+}
+
+QByteArray CommPort::Input()
+{
+    if (!port_.isOpen())
+        return {};
+    return port_.readAll();
+}
+
+void CommPort::Output(const QByteArray &bytes)
+{
+    if (!port_.isOpen() || bytes.isEmpty())
+        return;
+    port_.write(bytes);
+    // Hand the bytes to the driver now, as the caller starts its reply timers right after.
+    port_.flush();
+}
+
+void CommPort::onReadyRead()
+{
+    if (rThreshold_ > 0 && InBufferCount() >= rThreshold_)
+        notify(EventReceive);
+}
+
+void CommPort::onError(QSerialPort::SerialPortError error)
+{
+    // Errors of a closed port belong to a failed open, which reports them itself.
+    if (error == QSerialPort::NoError || !port_.isOpen())
+        return;
+    if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
+        // The device is gone (adapter unplugged, other end of a pseudo-terminal closed): its read
+        // notifications would fire without end. Closing is deferred because the port object is in
+        // the middle of its own read handling.
+        if (!failurePending_) {
+            failurePending_ = true;
+            QMetaObject::invokeMethod(
+                this, [this, generation = openGeneration_] { onDeviceFailure(generation); },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    // Refused line controls or a full output buffer leave the port usable.
+    port_.clearError();
+}
+
+void CommPort::onDeviceFailure(int generation)
+{
+    if (generation != openGeneration_ || !port_.isOpen())
+        return;
+    failurePending_ = false;
+    port_.close();
+    port_.clearError();
+    notify(EventError);
+}
+
+// Handlers of OnComm are expected to catch their own failures; this keeps one that does not from
+// unwinding through the serial port's signal.
+void CommPort::notify(Event event)
+{
+    commEvent_ = event;
+    try {
+        emit OnComm();
+    } catch (const std::exception &failure) {
+        qWarning("OnComm handler failed: %s", failure.what());
+    } catch (...) {
+        qWarning("OnComm handler failed");
+    }
+}
