@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <climits>
+#include <utility>
 
 namespace
 {
@@ -29,6 +30,26 @@ struct LineSettings {
              .arg(text));
 }
 
+template <typename Value, std::size_t Count>
+bool FindByName(const std::pair<const char *, Value> (&table)[Count], const QString &name, Value &found)
+{
+    for (const auto &[entryName, value] : table) {
+        if (name == QLatin1String(entryName)) {
+            found = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::pair<const char *, QSerialPort::Parity> Parities[] = {
+    {"n", QSerialPort::NoParity},   {"e", QSerialPort::EvenParity},  {"o", QSerialPort::OddParity},
+    {"m", QSerialPort::MarkParity}, {"s", QSerialPort::SpaceParity},
+};
+
+const std::pair<const char *, QSerialPort::StopBits> StopBitCounts[] = {
+    {"1", QSerialPort::OneStop}, {"1.5", QSerialPort::OneAndHalfStop}, {"2", QSerialPort::TwoStop}};
+
 // "baud,parity,data,stop", e.g. "9600,n,8,1"; blanks around each field are allowed.
 LineSettings ParseLineSettings(const QString &text)
 {
@@ -36,42 +57,20 @@ LineSettings ParseLineSettings(const QString &text)
     if (fields.size() != 4)
         FailSettings(text);
 
+    LineSettings settings{};
     bool isNumber = false;
-    const int baudRate = fields[0].trimmed().toInt(&isNumber);
-    if (!isNumber || baudRate <= 0)
+    settings.baudRate = fields[0].trimmed().toInt(&isNumber);
+    if (!isNumber || settings.baudRate <= 0)
         FailSettings(text);
-
-    const QString parityText = fields[1].trimmed().toLower();
-    QSerialPort::Parity parity;
-    if (parityText == QLatin1String("n"))
-        parity = QSerialPort::NoParity;
-    else if (parityText == QLatin1String("e"))
-        parity = QSerialPort::EvenParity;
-    else if (parityText == QLatin1String("o"))
-        parity = QSerialPort::OddParity;
-    else if (parityText == QLatin1String("m"))
-        parity = QSerialPort::MarkParity;
-    else if (parityText == QLatin1String("s"))
-        parity = QSerialPort::SpaceParity;
-    else
+    if (!FindByName(Parities, fields[1].trimmed().toLower(), settings.parity))
         FailSettings(text);
-
     const int dataBits = fields[2].trimmed().toInt(&isNumber);
     if (!isNumber || dataBits < 5 || dataBits > 8)
         FailSettings(text);
-
-    const QString stopText = fields[3].trimmed();
-    QSerialPort::StopBits stopBits;
-    if (stopText == QLatin1String("1"))
-        stopBits = QSerialPort::OneStop;
-    else if (stopText == QLatin1String("1.5"))
-        stopBits = QSerialPort::OneAndHalfStop;
-    else if (stopText == QLatin1String("2"))
-        stopBits = QSerialPort::TwoStop;
-    else
+    settings.dataBits = static_cast<QSerialPort::DataBits>(dataBits);
+    if (!FindByName(StopBitCounts, fields[3].trimmed(), settings.stopBits))
         FailSettings(text);
-
-    return {baudRate, parity, static_cast<QSerialPort::DataBits>(dataBits), stopBits};
+    return settings;
 }
 
 // On a closed port the values are only kept for the next open; on an open one they take effect.
@@ -261,10 +260,9 @@ void CommPort::onError(QSerialPort::SerialPortError error)
                 this, [this, generation = openGeneration_] { onDeviceFailure(generation); },
                 Qt::QueuedConnection);
         }
-        return;
     }
-    // Refused line controls or a full output buffer leave the port usable.
-    port_.clearError();
+    // Anything else (refused line controls, a full output buffer) leaves the port usable; the
+    // operation that met it reads and clears the error state.
 }
 
 void CommPort::onDeviceFailure(int generation)

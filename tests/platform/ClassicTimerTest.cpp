@@ -1,0 +1,97 @@
+#include "platform/ClassicTimer.h"
+#include "platform/YieldWait.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Counts the ticks of a timer and the time of the first one after Restart().
+struct TickCounter {
+    explicit TickCounter(ClassicTimer &timer)
+    {
+        QObject::connect(&timer, &ClassicTimer::Timer, [this] {
+            if (ticks++ == 0)
+                firstTickMs = clock.elapsed();
+        });
+        clock.start();
+    }
+    void Restart()
+    {
+        ticks = 0;
+        clock.restart();
+    }
+    bool WaitForTicks(int count)
+    {
+        return YieldWhile([&] { return ticks < count; }, 5000);
+    }
+
+    int ticks = 0;
+    qint64 firstTickMs = -1;
+    QElapsedTimer clock;
+};
+
+} // namespace
+
+TEST(ClassicTimer, EnabledAndIntervalAreIndependent)
+{
+    ClassicTimer timer(nullptr, 20);
+    TickCounter counter(timer);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 20);
+    timer.setInterval(10);
+    EXPECT_FALSE(timer.Enabled());
+    YieldFor(60);
+    EXPECT_EQ(counter.ticks, 0);
+
+    timer.setEnabled(true);
+    EXPECT_TRUE(counter.WaitForTicks(3));
+
+    timer.setEnabled(false);
+    const int ticksWhenStopped = counter.ticks;
+    YieldFor(60);
+    EXPECT_EQ(counter.ticks, ticksWhenStopped);
+    EXPECT_EQ(timer.Interval(), 10);
+}
+
+TEST(ClassicTimer, ZeroIntervalNeverFiresUntilAnIntervalIsSet)
+{
+    ClassicTimer timer;
+    TickCounter counter(timer);
+    timer.setEnabled(true);
+    YieldFor(60);
+    EXPECT_EQ(counter.ticks, 0);
+    EXPECT_TRUE(timer.Enabled());
+
+    timer.setInterval(-5);
+    EXPECT_EQ(timer.Interval(), 0);
+    YieldFor(30);
+    EXPECT_EQ(counter.ticks, 0);
+
+    timer.setInterval(10);
+    EXPECT_TRUE(counter.WaitForTicks(1));
+    timer.setInterval(0);
+    const int ticksWhenZeroed = counter.ticks;
+    YieldFor(60);
+    EXPECT_EQ(counter.ticks, ticksWhenZeroed);
+}
+
+// Setting the interval, or Enabled again, on a running timer starts its count anew: the next tick
+// comes a full interval later, not at the time the old count would have reached.
+TEST(ClassicTimer, SettingARunningTimerRestartsTheCount)
+{
+    for (const bool byInterval : {true, false}) {
+        ClassicTimer timer(nullptr, 200);
+        TickCounter counter(timer);
+        timer.setEnabled(true);
+        YieldFor(120);
+        counter.Restart();
+        if (byInterval)
+            timer.setInterval(200);
+        else
+            timer.setEnabled(true);
+        ASSERT_TRUE(counter.WaitForTicks(1));
+        EXPECT_GE(counter.firstTickMs, 190) << (byInterval ? "setInterval" : "setEnabled");
+    }
+}

@@ -1,0 +1,54 @@
+#include "platform/YieldWait.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(YieldWait, YieldOnceRunsPendingEvents)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    YieldOnce();
+    EXPECT_TRUE(ran);
+}
+
+TEST(YieldWait, SeesAConditionClearedByAnEvent)
+{
+    bool waiting = true;
+    QTimer::singleShot(50, [&] { waiting = false; });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(YieldWhile([&] { return waiting; }));
+    EXPECT_GE(clock.elapsed(), 40);
+}
+
+TEST(YieldWait, HonoursTheDeadline)
+{
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(YieldWhile([] { return true; }, 100));
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_LT(clock.elapsed(), 3000);
+
+    clock.restart();
+    YieldFor(60);
+    EXPECT_GE(clock.elapsed(), 60);
+    YieldFor(-5);
+}
+
+// A waiting loop must sleep between looks: a spinning one would test its condition many thousand
+// times in 200 ms.
+TEST(YieldWait, DoesNotSpin)
+{
+    int looks = 0;
+    QElapsedTimer clock;
+    clock.start();
+    YieldWhile(
+        [&] {
+            ++looks;
+            return clock.elapsed() < 200;
+        },
+        -1);
+    EXPECT_GE(looks, 2);
+    EXPECT_LT(looks, 300);
+}
