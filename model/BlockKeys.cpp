@@ -1,0 +1,274 @@
+#include "model/BlockKeys.h"
+#include "model/Blanks.h"
+#include "model/LineRefused.h"
+#include "model/MessageListText.h"
+#include "model/ReaderLimits.h"
+#include "model/TimeText.h"
+#include "model/WholeText.h"
+#include "runtime/NumberReading.h"
+#include "runtime/NumberText.h"
+#include "runtime/TextToNumber.h"
+#include "runtime/WholeNumber.h"
+
+namespace
+{
+
+QStringList CommaEntries(const QString &v)
+{
+    return v.split(QLatin1Char(','));
+}
+
+} // namespace
+
+BlockKeys::BlockKeys(Declara_Quorvex &quorvex, long long cellLimit) : quorvex(quorvex), cellLimit(cellLimit)
+{
+}
+
+FieldRec &BlockKeys::Block(std::int32_t n)
+{
+    return quorvex.Model.Fields(n);
+}
+
+FieldRec &BlockKeys::BlockWithTable(std::int32_t n)
+{
+    FieldRec &field = Block(n);
+    if (!field.Cells.IsAllocated())
+        throw LineRefused(QStringLiteral("Block %1 has no table (its FIELD_%1_RC line is missing)").arg(n));
+    return field;
+}
+
+KeyOutcome BlockKeys::ConfigurationColumns(const QString &key, std::int16_t k, const QString &v)
+{
+    ModelRec &model = quorvex.Model;
+    if (key == QLatin1String("NUMERIC_ROWS")) {
+        model.NumericRows = v.toUpper() == QLatin1String("YES");
+    } else if (key == QLatin1String("CONFIGURATION_NC")) {
+        const std::int16_t count = ToInt16(TextToNumber(v));
+        if (count < 0)
+            throw LineRefused(QStringLiteral("The number of configuration columns cannot be negative"));
+        model.ConfigColumns.Redim(count);
+        model.ConfigColumnCount = count;
+    } else if (key == QLatin1String("COL_#_DESC")) {
+        model.ConfigColumns(k).Desc = v;
+    } else if (key == QLatin1String("COL_#_WIDTH")) {
+        ConfigColumnRec &column = model.ConfigColumns(k);
+        column.Width = WholeTextToInt16(v);
+    } else if (key == QLatin1String("COL_#_ALIGNMENT")) {
+        model.ConfigColumns(k).Alignment = v;
+    } else if (key != QLatin1String("COL_#_TYPE")) {
+        return KeyOutcome::Unknown;
+    }
+    return KeyOutcome::Applied;
+}
+
+KeyOutcome BlockKeys::ConfigurationFields(const QString &key, std::int16_t k, const QString &v)
+{
+    if (key == QLatin1String("FIELD_#_DESC")) {
+        FieldRec &field = Block(k);
+        if (quorvex.Model.FieldCount >= MaxBlockNumber)
+            throw LineRefused(QStringLiteral("A template describes at most %1 blocks").arg(MaxBlockNumber));
+        ++quorvex.Model.FieldCount;
+        field.Desc = v;
+    } else if (key == QLatin1String("FIELD_#_RC")) {
+        SizeBlock(k, v);
+    } else {
+        return KeyOutcome::Unknown;
+    }
+    return KeyOutcome::Applied;
+}
+
+void BlockKeys::SizeBlock(std::int16_t k, const QString &v)
+{
+    const qsizetype comma = v.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return;
+    const std::int16_t rows = ToInt16(TextToNumber(v.left(comma + 1)));
+    const std::int16_t cols = ToInt16(TextToNumber(v.mid(comma + 1)));
+    FieldRec &field = Block(k);
+    if (rows < 0 || cols < 0)
+        throw LineRefused(QStringLiteral("Block %1 cannot have a negative number of rows or columns").arg(k));
+    long long otherCells = 0;
+    const long long lastBlock = quorvex.Model.Fields.UBound();
+    for (long long block = 0; block <= lastBlock; ++block) {
+        if (block != k)
+            otherCells += quorvex.Model.Fields(block).Cells.Size();
+    }
+    if (otherCells + (rows + 1LL) * (cols + 1LL) > cellLimit)
+        throw LineRefused(
+            QStringLiteral("The block tables would hold more than %1 cells in all").arg(cellLimit));
+    field.Rows = rows;
+    field.Cols = cols;
+    field.Cells.Redim(rows, cols);
+    listIndexes.erase(k);
+}
+
+KeyOutcome BlockKeys::FieldColumns(const QString &key, std::int32_t k, const QString &v, std::int32_t n)
+{
+    // Every line of the section needs the header cell, whatever its key.
+    CellRec &header = BlockWithTable(n).Cells(0, k);
+    if (key == QLatin1String("COL_#_DESC"))
+        header.Text = TrimBlanks(v);
+    else if (key == QLatin1String("COL_#_WIDTH"))
+        header.Width = WholeTextToInt16(TrimBlanks(v));
+    else if (key == QLatin1String("COL_#_ALIGNMENT"))
+        header.Alignment = TrimBlanks(v);
+    else if (key == QLatin1String("COL_#_TYPE"))
+        header.ColType = TrimBlanks(v);
+    else if (key == QLatin1String("COL_#_MODIFIABLE"))
+        header.Modifiable = TrimBlanks(v.toUpper()) == QLatin1String("YES");
+    else if (key == QLatin1String("COL_#_MDBUSREQUEST"))
+        header.ModbusRequest = TrimBlanks(v.toUpper());
+    else if (key == QLatin1String("COL_#_BITSNEGATIVEFORMAT"))
+        header.BitsNegativeFormat = TrimBlanks(v);
+    else
+        return KeyOutcome::Unknown;
+    return KeyOutcome::Applied;
+}
+
+template <typename Apply>
+void BlockKeys::ForEachRowEntry(std::int32_t n, std::int16_t k, const QString &v, Apply apply)
+{
+    FieldRec &field = BlockWithTable(n);
+    const QStringList entries = CommaEntries(v);
+    for (qsizetype i = 1; i <= entries.size(); ++i)
+        apply(field.Cells(k, i), entries.at(i - 1), i);
+}
+
+void BlockKeys::SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, const QString &address)
+{
+    const QString oldAddress = cell.Address;
+    cell.Address = address;
+    if (const auto index = listIndexes.find(n); index != listIndexes.end())
+        index->second.AddressChanged(k, i, oldAddress, cell);
+}
+
+KeyOutcome BlockKeys::FieldConfiguration(const QString &key, std::int16_t k, const QString &v, std::int32_t n)
+{
+    if (key == QLatin1String("ROWADDRESS_#")) {
+        ForEachRowEntry(n, k, v, [&](CellRec &cell, const QString &entry, long long i) {
+            SetAddress(n, k, i, cell, entry);
+        });
+    } else if (key == QLatin1String("ROWASCIIRANGE_#")) {
+        ForEachRowEntry(n, k, v, [&](CellRec &cell, const QString &entry, long long i) {
+            const qsizetype dash = entry.indexOf(QLatin1Char('-'));
+            if (dash < 0) {
+                SetAddress(n, k, i, cell, entry);
+                return;
+            }
+            SetAddress(n, k, i, cell, entry.left(dash));
+            cell.EndAddress = entry.mid(dash + 1);
+            cell.IsAscii = true;
+        });
+    } else if (key == QLatin1String("ROWADDRESSNUMERICMAXVALUE_#")) {
+        ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
+            cell.MaxValue = IsNumberText(entry) ? entry : QStringLiteral("32767");
+        });
+    } else if (key == QLatin1String("ROWADDRESSNUMERICMINVALUE_#")) {
+        ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
+            cell.MinValue = IsNumberText(entry) ? entry : QStringLiteral("-32768");
+        });
+    } else if (key == QLatin1String("ROWADDRESSTIMEMINVALUE_#")) {
+        ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
+            cell.MinValue =
+                FUN_Valid_Time_Text(entry) ? NumberText(FUN_Text_To_Minutes(entry)) : QStringLiteral("0");
+        });
+    } else if (key == QLatin1String("ROWADDRESSTIMEMAXVALUE_#")) {
+        ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
+            cell.MaxValue =
+                FUN_Valid_Time_Text(entry) ? NumberText(FUN_Text_To_Minutes(entry)) : QStringLiteral("0");
+        });
+    } else if (key == QLatin1String("ROWADDRESSFORMAT_#")) {
+        ForEachRowEntry(
+            n, k, v, [](CellRec &cell, const QString &entry, long long) { cell.Format = TrimBlanks(entry); });
+    } else {
+        return KeyOutcome::Unknown;
+    }
+    return KeyOutcome::Applied;
+}
+
+KeyOutcome BlockKeys::FieldMessages(const QString &key, std::int32_t k, const QString &v, std::int32_t n)
+{
+    if (key != QLatin1String("ADDRESS_#"))
+        return KeyOutcome::Unknown;
+    MakeMessageList(n, k, v);
+    return KeyOutcome::Applied;
+}
+
+void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, const QString &v)
+{
+    FieldRec &field = BlockWithTable(n);
+    ListCellIndex &index = listIndexes.try_emplace(n, field).first->second;
+    const QString address = QString::number(k);
+    long long row = 0;
+    long long col = 0;
+    if (!index.TakeFirst({address + QLatin1String("/LO"), address + QLatin1String("/HI"), address}, row, col))
+        return;
+    CellRec &cell = field.Cells(row, col);
+    cell.IsList = true;
+    cell.Items.Redim(0);
+    const QStringList entries = CommaEntries(v);
+    for (qsizetype i = 1; i <= entries.size(); ++i) {
+        const QString &entry = entries.at(i - 1);
+        const qsizetype open = entry.indexOf(QLatin1Char('('));
+        const qsizetype close = entry.indexOf(QLatin1Char(')'));
+        if (open < 0 || close < 0)
+            continue;
+        if (close < open)
+            throw LineRefused(QStringLiteral("Message %1 of the list has its \")\" before its \"(\"").arg(i));
+        cell.Items.RedimPreserve(i);
+        cell.Items(i).Number = ToInt32(TextToNumber(entry.mid(open + 1, close - open - 1)));
+        cell.Items(i).Text = entry.mid(close + 1);
+    }
+}
+
+KeyOutcome BlockKeys::FieldDefault(const QString &key, std::int16_t k, const QString &v, std::int32_t n)
+{
+    if (key != QLatin1String("ROW_#"))
+        return KeyOutcome::Unknown;
+    FieldRec &field = Block(n);
+    const QStringList entries = CommaEntries(v);
+    for (qsizetype i = 1; i <= entries.size(); ++i) {
+        if (i > field.Cols)
+            return KeyOutcome::Refused;
+        if (k <= field.Rows) {
+            CellRec &cell = field.Cells(k, i);
+            cell.Text = DefaultCellText(n, k, i, cell, entries.at(i - 1));
+        }
+    }
+    return KeyOutcome::Applied;
+}
+
+QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, const CellRec &cell,
+                                   const QString &entry)
+{
+    if (cell.IsList)
+        return QString::number(
+            FUN_Default_List_Value(quorvex.Model, n, k, static_cast<std::int32_t>(i), entry));
+    if (cell.Format.toUpper() != QLatin1String("TIME"))
+        return entry;
+    if (entry.contains(QLatin1Char(':')))
+        return entry;
+    if (IsNumberText(entry))
+        return MinutesToTwoDigitTime(ToInt32(TextToNumber(entry)));
+    return QStringLiteral("0:00");
+}
+
+KeyOutcome BlockKeys::ConfigurationDefault(const QString &key, std::int16_t k, const QString &v)
+{
+    if (key != QLatin1String("FIELD_#"))
+        return KeyOutcome::Unknown;
+    FieldRec &field = Block(k);
+    const QStringList entries = CommaEntries(v);
+    field.ConfigValues.RedimPreserve(entries.size());
+    for (qsizetype i = 1; i <= entries.size(); ++i)
+        field.ConfigValues(i) = entries.at(i - 1);
+    return KeyOutcome::Applied;
+}
+
+KeyOutcome BlockKeys::DefaultColumns(const QString &key, std::int32_t k, const QString &v, std::int32_t n)
+{
+    if (key != QLatin1String("COL_#_WIDTH"))
+        return KeyOutcome::Unknown;
+    BlockWithTable(n).Cells(0, k).Width = WholeTextToInt16(v);
+    return KeyOutcome::Applied;
+}

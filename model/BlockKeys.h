@@ -1,0 +1,41 @@
+#pragma once
+#include "model/Declara_Quorvex.h"
+#include "model/KeyOutcome.h"
+#include "model/ListCellIndex.h"
+#include <map>
+
+// The sections that lay out and fill the parameter blocks: configuration columns, the block list
+// and sizes, each block's header, cells and message lists, and a document's values and widths.
+// Each takes the key upper-cased with its number k taken out, the value v and, for the block
+// sections, the block n (the section number). An address the model does not have throws.
+class BlockKeys
+{
+public:
+    BlockKeys(Declara_Quorvex &quorvex, long long cellLimit);
+
+    KeyOutcome ConfigurationColumns(const QString &key, std::int16_t k, const QString &v);
+    KeyOutcome ConfigurationFields(const QString &key, std::int16_t k, const QString &v);
+    KeyOutcome FieldColumns(const QString &key, std::int32_t k, const QString &v, std::int32_t n);
+    KeyOutcome FieldConfiguration(const QString &key, std::int16_t k, const QString &v, std::int32_t n);
+    KeyOutcome FieldMessages(const QString &key, std::int32_t k, const QString &v, std::int32_t n);
+    KeyOutcome FieldDefault(const QString &key, std::int16_t k, const QString &v, std::int32_t n);
+    KeyOutcome ConfigurationDefault(const QString &key, std::int16_t k, const QString &v);
+    KeyOutcome DefaultColumns(const QString &key, std::int32_t k, const QString &v, std::int32_t n);
+
+private:
+    FieldRec &Block(std::int32_t n);
+    // The block with its table; throws when the block has none.
+    FieldRec &BlockWithTable(std::int32_t n);
+    void SizeBlock(std::int16_t k, const QString &v);
+    // Applies entry i of the comma list v to cell (k, i) of block n, in order.
+    template <typename Apply>
+    void ForEachRowEntry(std::int32_t n, std::int16_t k, const QString &v, Apply apply);
+    void SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, const QString &address);
+    void MakeMessageList(std::int32_t n, std::int32_t k, const QString &v);
+    QString DefaultCellText(std::int32_t n, std::int16_t k, long long i, const CellRec &cell,
+                            const QString &entry);
+
+    Declara_Quorvex &quorvex;
+    long long cellLimit;
+    std::map<std::int32_t, ListCellIndex> listIndexes; // by block, built at its first message list
+};

@@ -1,0 +1,113 @@
+#include "model/CfxKeyInterpreter.h"
+#include "model/Blanks.h"
+#include "model/CfxSyntax.h"
+#include "runtime/TextToNumber.h"
+#include "runtime/WholeNumber.h"
+
+namespace
+{
+
+struct SectionRule {
+    const char *name;
+    CfxSection section;
+    KeyNumberForm form;
+};
+
+// In the order the interpreter compares them.
+constexpr SectionRule SectionRules[] = {
+    {"HARDWARE", CfxSection::Hardware, KeyNumberForm::Middle},
+    {"CONFIGURATION_COLUMNS", CfxSection::ConfigurationColumns, KeyNumberForm::Middle},
+    {"CONFIGURATION_FIELDS", CfxSection::ConfigurationFields, KeyNumberForm::Middle},
+    {"FIELD_#_COLUMNS", CfxSection::FieldColumns, KeyNumberForm::Middle},
+    {"FIELD_#_CONFIGURATION", CfxSection::FieldConfiguration, KeyNumberForm::End},
+    {"FIELD_#_MESSAGES", CfxSection::FieldMessages, KeyNumberForm::End},
+    {"ADDRESS_NOTDOWNLOADABLE", CfxSection::AddressNotDownloadable, KeyNumberForm::Mixed},
+    {"PORT_CONFIGURATION", CfxSection::PortConfiguration, KeyNumberForm::Mixed},
+    {"FIELD_#_DEFAULT", CfxSection::FieldDefault, KeyNumberForm::End},
+    {"CONFIGURATION_DEFAULT", CfxSection::ConfigurationDefault, KeyNumberForm::End},
+    {"DEFAULT_#_COLUMNS", CfxSection::DefaultColumns, KeyNumberForm::Middle},
+    {"COLORS", CfxSection::Colors, KeyNumberForm::Middle},
+};
+
+KeyNumberForm FormOf(CfxSection section)
+{
+    for (const SectionRule &rule : SectionRules) {
+        if (rule.section == section)
+            return rule.form;
+    }
+    return KeyNumberForm::None;
+}
+
+std::int16_t Number16(const QString &text)
+{
+    return text.isEmpty() ? 0 : ToInt16(TextToNumber(text));
+}
+std::int32_t Number32(const QString &text)
+{
+    return text.isEmpty() ? 0 : ToInt32(TextToNumber(text));
+}
+
+} // namespace
+
+CfxSection SectionFromName(const QString &name)
+{
+    const QString upper = name.toUpper();
+    for (const SectionRule &rule : SectionRules) {
+        if (upper == QLatin1String(rule.name))
+            return rule.section;
+    }
+    return CfxSection::Unknown;
+}
+
+CfxKeyInterpreter::CfxKeyInterpreter(Declara_Quorvex &quorvex, TemplateControl &control, long long cellLimit)
+    : blockKeys(quorvex, cellLimit), hardwareKeys(quorvex, control)
+{
+}
+
+bool CfxKeyInterpreter::PRO_Apply_CFX_Key(const QString &Section, const QString &Key, const QString &Value,
+                                          const std::int32_t &SectionNumber)
+{
+    return Apply(SectionFromName(Section), Key, Value, SectionNumber) != KeyOutcome::Refused;
+}
+
+KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, const QString &key, const QString &value,
+                                    std::int32_t sectionNumber)
+{
+    if (section == CfxSection::Unknown)
+        return KeyOutcome::Unknown;
+    // Only the column widths of a document take their key trimmed.
+    const NumberedKey numbered =
+        TakeKeyNumber(section == CfxSection::DefaultColumns ? TrimBlanks(key) : key, FormOf(section));
+    const QString upperKey = numbered.key.toUpper();
+    const QString &k = numbered.numberText;
+    const std::int32_t n = sectionNumber;
+    switch (section) {
+    case CfxSection::Hardware:
+        return hardwareKeys.Hardware(upperKey, value);
+    case CfxSection::ConfigurationColumns:
+        return blockKeys.ConfigurationColumns(upperKey, Number16(k), value);
+    case CfxSection::ConfigurationFields:
+        return blockKeys.ConfigurationFields(upperKey, Number16(k), value);
+    case CfxSection::FieldColumns:
+        return blockKeys.FieldColumns(upperKey, Number32(k), value, n);
+    case CfxSection::FieldConfiguration:
+        return blockKeys.FieldConfiguration(upperKey, Number16(k), value, n);
+    case CfxSection::FieldMessages:
+        return blockKeys.FieldMessages(upperKey, Number32(k), value, n);
+    case CfxSection::AddressNotDownloadable:
+        return hardwareKeys.AddressNotDownloadable(upperKey, value);
+    case CfxSection::PortConfiguration:
+        return hardwareKeys.PortConfiguration(upperKey, Number32(k), value);
+    case CfxSection::FieldDefault:
+        return blockKeys.FieldDefault(upperKey, Number16(k), value, n);
+    case CfxSection::ConfigurationDefault:
+        return blockKeys.ConfigurationDefault(upperKey, Number16(k), value);
+    case CfxSection::DefaultColumns:
+        return blockKeys.DefaultColumns(upperKey, Number32(k), value, n);
+    case CfxSection::Colors:
+        return hardwareKeys.Colors(upperKey, value);
+    case CfxSection::Unknown:
+        break;
+    }
+    return KeyOutcome::Unknown;
+}

@@ -1,0 +1,157 @@
+#include "model/CfxReader.h"
+#include "model/Blanks.h"
+#include "model/CaseInsensitivePath.h"
+#include "model/CfxKeyInterpreter.h"
+#include "model/CfxSyntax.h"
+#include "model/TextLines.h"
+#include "runtime/Windows1252.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+
+QString ProgramFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+bool IsBlank(QStringView line)
+{
+    return TrimBlanks(line.toString()).isEmpty();
+}
+
+} // namespace
+
+CfxReader::CfxReader(Declara_Quorvex &quorvex, TemplateControl &control) : quorvex(quorvex), control(control)
+{
+}
+
+ReadResult CfxReader::PRO_Leer_INIFIle(const QString &Path)
+{
+    quorvex.AlwaysBlockCount = 0;
+    const QString missing = QStringLiteral("The CFX file (") + Path +
+                            QStringLiteral(") was not found in: \r\n") + ProgramFolder();
+    ReadResult result = ReadFile(Path, missing, 16, false);
+    if (result.outcome != ReadResult::Outcome::FileMissing)
+        CountAlwaysBlocks();
+    return result;
+}
+
+ReadResult CfxReader::PRO_Leer_DefaultFIle(const QString &Path)
+{
+    return ReadFile(Path, QStringLiteral("The default file was not found in: \r\n") + ProgramFolder(), 64,
+                    true);
+}
+
+ReadResult CfxReader::ReadTemplateText(const QByteArray &bytes, const QString &file)
+{
+    quorvex.AlwaysBlockCount = 0;
+    ReadResult result = Read(bytes, file, false);
+    CountAlwaysBlocks();
+    return result;
+}
+
+ReadResult CfxReader::ReadDocumentText(const QByteArray &bytes, const QString &file)
+{
+    return Read(bytes, file, true);
+}
+
+ReadResult CfxReader::ReadFile(const QString &path, const QString &missingMessage, int missingStyle,
+                               bool stopAtRefusal)
+{
+    const QString found = FindFileIgnoringCase(path);
+    if (found.isEmpty()) {
+        ReadResult missing;
+        missing.outcome = ReadResult::Outcome::FileMissing;
+        missing.file = path;
+        missing.reason = missingMessage;
+        missing.messageStyle = missingStyle;
+        return missing;
+    }
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReadResult unreadable;
+        unreadable.outcome = ReadResult::Outcome::EndedEarly;
+        unreadable.file = found;
+        unreadable.reason = file.errorString();
+        return unreadable;
+    }
+    return Read(file.readAll(), found, stopAtRefusal);
+}
+
+ReadResult CfxReader::Read(const QByteArray &bytes, const QString &file, bool stopAtRefusal)
+{
+    ReadResult result;
+    result.file = file;
+    const QString text = FromWindows1252(bytes);
+    TextLines lines(text);
+    CfxKeyInterpreter interpreter(quorvex, control, cellLimit);
+    CfxSection section = CfxSection::Unknown;
+    std::int32_t sectionNumber = 0;
+    KeyLine keyLine;
+    QStringView line;
+    int lineNumber = 0;
+    const auto endAt = [&](const QString &reason) {
+        result.outcome = ReadResult::Outcome::EndedEarly;
+        result.line = lineNumber;
+        result.reason = reason;
+    };
+    while (lines.Next(line)) {
+        ++lineNumber;
+        try {
+            switch (KindOfLine(line)) {
+            case CfxLineKind::Comment:
+                break;
+            case CfxLineKind::Header: {
+                const SectionHeader header = ParseSectionHeader(line);
+                section = SectionFromName(header.name);
+                if (header.numbered)
+                    sectionNumber = header.number;
+                break;
+            }
+            case CfxLineKind::Key:
+                if (!SplitKeyLine(line, keyLine)) {
+                    if (!IsBlank(line))
+                        result.passedOver.append(lineNumber);
+                    break;
+                }
+                switch (interpreter.Apply(section, keyLine.key, keyLine.value, sectionNumber)) {
+                case KeyOutcome::Applied:
+                    break;
+                case KeyOutcome::Unknown:
+                    result.passedOver.append(lineNumber);
+                    break;
+                case KeyOutcome::Refused:
+                    if (stopAtRefusal) {
+                        endAt(QStringLiteral("A row of block %1 has more values than the block has columns")
+                                  .arg(sectionNumber));
+                        return result;
+                    }
+                    result.passedOver.append(lineNumber);
+                    break;
+                }
+                break;
+            }
+        } catch (const std::exception &error) {
+            endAt(QString::fromStdString(error.what()));
+            return result;
+        } catch (...) {
+            endAt(QStringLiteral("Unknown error"));
+            return result;
+        }
+    }
+    return result;
+}
+
+void CfxReader::CountAlwaysBlocks()
+{
+    std::int32_t count = 0;
+    for (long long i = 0; i <= quorvex.HoldingBlockCount; ++i) {
+        if (quorvex.HoldingBlocks.IsAllocated() && i <= quorvex.HoldingBlocks.UBound() &&
+            quorvex.HoldingBlocks(i).Mode == QLatin1String("ALWAYS"))
+            ++count;
+    }
+    quorvex.AlwaysBlockCount = count;
+}

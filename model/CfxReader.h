@@ -1,0 +1,39 @@
+#pragma once
+#include "model/Declara_Quorvex.h"
+#include "model/ReadResult.h"
+#include "model/ReaderLimits.h"
+#include "model/TemplateControl.h"
+#include <QByteArray>
+
+// Reads templates <MODEL>.CFX and documents <name>.<MODEL> (Windows-1252 text) into the model.
+// File Open prepares the model (Declara_Quorvex::PrepareForTemplate), reads the template, then
+// the document.
+class CfxReader
+{
+public:
+    CfxReader(Declara_Quorvex &quorvex, TemplateControl &control);
+
+    // The most cells that all block tables may hold together (fuzzing keeps it small).
+    void SetCellLimit(long long limit) { cellLimit = limit; }
+
+    // Reads a template. AlwaysBlockCount starts at 0 and counts the "ALWAYS" polling blocks read,
+    // also when a line ended the reading early. Unrecognised lines are passed over.
+    ReadResult PRO_Leer_INIFIle(const QString &Path);
+    // Reads a document over the template read before; it fits when every line was taken. A row
+    // with more values than its block has columns ends the reading.
+    ReadResult PRO_Leer_DefaultFIle(const QString &Path);
+
+    // The same readings over the bytes of a file already in memory.
+    ReadResult ReadTemplateText(const QByteArray &bytes, const QString &file);
+    ReadResult ReadDocumentText(const QByteArray &bytes, const QString &file);
+
+private:
+    ReadResult ReadFile(const QString &path, const QString &missingMessage, int missingStyle,
+                        bool stopAtRefusal);
+    ReadResult Read(const QByteArray &bytes, const QString &file, bool stopAtRefusal);
+    void CountAlwaysBlocks();
+
+    Declara_Quorvex &quorvex;
+    TemplateControl &control;
+    long long cellLimit = MaxCellsInAll;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+// The line syntax of templates and documents: comment lines (";" first), section headers ("["
+// first) and key lines key=value. Blanks are spaces only.
+
+enum class CfxLineKind { Comment, Header, Key };
+CfxLineKind KindOfLine(QStringView line);
+
+// A section header after the section-number rule: [FIELD_3_COLUMNS] gives FIELD_#_COLUMNS and 3.
+struct SectionHeader {
+    QString name;
+    bool numbered = false;
+    std::int32_t number = 0;
+};
+// Throws LineRefused for a header of one character and OverflowError for a number beyond 32 bits.
+SectionHeader ParseSectionHeader(QStringView line);
+
+// A key line split at its first "=": the key as it stands, the value trimmed and cut before its
+// first ";". False for a line without "=" or starting with it.
+struct KeyLine {
+    QString key;
+    QString value;
+};
+bool SplitKeyLine(QStringView line, KeyLine &keyLine);
+
+// The number in a key: taken out and replaced by "#".
+//   Middle: between the first two "_" (COL_2_WIDTH gives COL_#_WIDTH and 2).
+//   End: everything after the first "_" (ROW_3 gives ROW_# and 3).
+//   Mixed: middle with two "_", end with one.
+enum class KeyNumberForm { None, Middle, End, Mixed };
+struct NumberedKey {
+    QString key;
+    QString numberText; // empty when the key has no number in its form
+};
+NumberedKey TakeKeyNumber(const QString &key, KeyNumberForm form);

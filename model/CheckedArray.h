@@ -1,0 +1,60 @@
+#pragma once
+#include "model/SubscriptOutOfRange.h"
+#include <vector>
+
+// A dynamic array with lower bound 0 and a checked upper bound, the way the model's lists are
+// kept: absent until first sized, every new element empty, and every access checked.
+template <typename T> class CheckedArray
+{
+public:
+    bool IsAllocated() const { return allocated; }
+    long long UBound() const
+    {
+        if (!allocated)
+            throw SubscriptOutOfRange();
+        return static_cast<long long>(elements.size()) - 1;
+    }
+
+    // Sizes the array anew to bounds 0 to upper, every element empty.
+    void Redim(long long upper)
+    {
+        CheckUpper(upper);
+        elements.assign(static_cast<std::size_t>(upper) + 1, T{});
+        allocated = true;
+    }
+    // Sizes the array to bounds 0 to upper, keeping the elements that remain.
+    void RedimPreserve(long long upper)
+    {
+        CheckUpper(upper);
+        elements.resize(static_cast<std::size_t>(upper) + 1);
+        allocated = true;
+    }
+    void Erase()
+    {
+        elements.clear();
+        allocated = false;
+    }
+
+    T &operator()(long long index) { return elements[Checked(index)]; }
+    const T &operator()(long long index) const { return elements[Checked(index)]; }
+
+    bool operator==(const CheckedArray &) const = default;
+
+private:
+    static void CheckUpper(long long upper)
+    {
+        if (upper < 0)
+            throw SubscriptOutOfRange(upper, 0, upper);
+    }
+    std::size_t Checked(long long index) const
+    {
+        if (!allocated)
+            throw SubscriptOutOfRange();
+        if (index < 0 || index >= static_cast<long long>(elements.size()))
+            throw SubscriptOutOfRange(index, 0, static_cast<long long>(elements.size()) - 1);
+        return static_cast<std::size_t>(index);
+    }
+
+    std::vector<T> elements;
+    bool allocated = false;
+};

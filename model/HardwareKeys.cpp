@@ -1,0 +1,143 @@
+#include "model/HardwareKeys.h"
+#include "model/Blanks.h"
+#include "model/LineRefused.h"
+#include "model/ReaderLimits.h"
+#include "runtime/TextToNumber.h"
+#include "runtime/WholeNumber.h"
+#include <limits>
+
+namespace
+{
+
+// A count held in 16 bits that one more line would take past its range.
+void CountOneMore(std::int16_t &count, const char *what)
+{
+    if (count == std::numeric_limits<std::int16_t>::max())
+        throw LineRefused(QStringLiteral("Too many %1").arg(QLatin1String(what)));
+    ++count;
+}
+
+} // namespace
+
+HardwareKeys::HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control)
+    : quorvex(quorvex), control(control)
+{
+}
+
+KeyOutcome HardwareKeys::Hardware(const QString &key, const QString &v)
+{
+    if (key == QLatin1String("CONTROLLER"))
+        quorvex.Model.Controller = TrimBlanks(v.toUpper());
+    else if (key == QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKNUMERIC"))
+        AddDownloadRange(v, 0);
+    else if (key == QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKMESSAGELIST"))
+        AddDownloadRange(v, 1);
+    else if (key == QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKASCII"))
+        AddDownloadRange(v, 2);
+    else
+        return KeyOutcome::Unknown;
+    return KeyOutcome::Applied;
+}
+
+void HardwareKeys::AddDownloadRange(const QString &v, std::int16_t blockType)
+{
+    const qsizetype dash = v.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return;
+    // Stored files rely on it: the end is cut to as many characters as the start has.
+    const QString start = v.left(dash);
+    const QString end = v.mid(dash + 1, start.size());
+    CheckedArray<DownloadBlockRec> &ranges = quorvex.DownloadBlocks;
+    const long long last = ranges.UBound();
+    ranges(last) = DownloadBlockRec{start, end, blockType};
+    ranges.RedimPreserve(last + 1);
+}
+
+KeyOutcome HardwareKeys::AddressNotDownloadable(const QString &key, const QString &v)
+{
+    if (key != QLatin1String("ADDRESS_#"))
+        return KeyOutcome::Unknown;
+    CountOneMore(quorvex.NotDownloadableCount, "addresses that are not downloaded");
+    quorvex.NotDownloadable.RedimPreserve(quorvex.NotDownloadableCount);
+    quorvex.NotDownloadable(quorvex.NotDownloadableCount) = v;
+    return KeyOutcome::Applied;
+}
+
+KeyOutcome HardwareKeys::PortConfiguration(const QString &key, std::int32_t k, const QString &v)
+{
+    if (key == QLatin1String("COMMUNICATIONS_#_REQUEST")) {
+        quorvex.RequestTime = ToInt32(TextToNumber(v));
+        control.FUN_Define_Timers(quorvex.RequestTime, quorvex.RequestTimeOut);
+    } else if (key == QLatin1String("COMMUNICATIONS_#_OUT")) {
+        quorvex.RequestTimeOut = ToInt32(TextToNumber(v));
+        control.FUN_Define_Timers(quorvex.RequestTime, quorvex.RequestTimeOut);
+    } else if (key == QLatin1String("HOLDINGREGISTERS")) {
+        SizeRegisterStore(v);
+    } else if (key == QLatin1String("HOLDINGREGISTERSBLOCK_#")) {
+        AddHoldingBlock(v);
+    } else if (key == QLatin1String("HOLDINGREQUESTBLOCK_#")) {
+        // Only blocks already counted exist: a request line before its block line ends the reading.
+        if (k > quorvex.HoldingBlockCount)
+            throw SubscriptOutOfRange(k, 0, quorvex.HoldingBlockCount);
+        quorvex.HoldingBlocks(k).Mode = TrimBlanks(v).toUpper();
+    } else if (key != QLatin1String("PORT") && key != QLatin1String("SETTINGS") &&
+               key != QLatin1String("RTU") && key != QLatin1String("RETRIES") &&
+               key != QLatin1String("COMMUNICATIONS_#_SIZE")) {
+        return KeyOutcome::Unknown;
+    }
+    return KeyOutcome::Applied;
+}
+
+void HardwareKeys::SizeRegisterStore(const QString &v)
+{
+    const double registers = TextToNumber(v);
+    if (registers < 0 || registers > MaxHoldingRegisters)
+        throw LineRefused(QStringLiteral("HOLDINGREGISTERS must lie in 0 to %1").arg(MaxHoldingRegisters));
+    std::int32_t offset = 1;
+    std::int32_t count = ToInt32(registers);
+    bool clear = true;
+    std::int32_t unit = 1;
+    control.Define_DB_Analogas(offset, count, clear, unit);
+}
+
+void HardwareKeys::AddHoldingBlock(const QString &v)
+{
+    CountOneMore(quorvex.HoldingBlockCount, "polling blocks");
+    quorvex.HoldingBlocks.RedimPreserve(quorvex.HoldingBlockCount);
+    const qsizetype dash = v.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return;
+    HoldingBlockRec &block = quorvex.HoldingBlocks(quorvex.HoldingBlockCount);
+    block.StartReg = ToInt32(TextToNumber(v.left(dash + 1)));
+    block.EndReg = ToInt32(TextToNumber(v.mid(dash + 1)));
+    block.Mode = QStringLiteral("NONE");
+}
+
+KeyOutcome HardwareKeys::Colors(const QString &key, const QString &v)
+{
+    struct ColourKey {
+        const char *key;
+        QString Declara_Quorvex::*name;
+    };
+    static const ColourKey keys[] = {
+        {"TXT_#_MODIFIABLEVALUES", &Declara_Quorvex::TXT_MODIFIABLEVALUES},
+        {"TXT_#_EXCEPTIONCOMM", nullptr},
+        {"TXT_#_WRITTINGCOMM", &Declara_Quorvex::TXT_WRITTINGCOMM},
+        {"TXT_#_ERRORWRITTINGCOMM", &Declara_Quorvex::TXT_ERRORWRITTINGCOMM},
+        {"TXT_#_NORMAL", &Declara_Quorvex::TXT_NORMAL},
+        {"BCKGRND_#_MODIFIABLEVALUES", &Declara_Quorvex::BCKGRND_MODIFIABLEVALUES},
+        {"BCKGRND_#_EXCEPTIONCOMM", nullptr},
+        {"BCKGRND_#_WRITTINGCOMM", &Declara_Quorvex::BCKGRND_WRITTINGCOMM},
+        {"BCKGRND_#_ERRORWRITTINGCOMM", &Declara_Quorvex::BCKGRND_ERRORWRITTINGCOMM},
+        {"BCKGRND_#_NORMAL", &Declara_Quorvex::BCKGRND_NORMAL},
+    };
+    for (const ColourKey &colour : keys) {
+        if (key != QLatin1String(colour.key))
+            continue;
+        // The exception pair is accepted and has no effect.
+        if (colour.name != nullptr)
+            quorvex.*colour.name = v;
+        return KeyOutcome::Applied;
+    }
+    return KeyOutcome::Unknown;
+}

@@ -1,0 +1,45 @@
+#include "model/MessageListText.h"
+#include "model/Blanks.h"
+#include "runtime/NumberReading.h"
+#include "runtime/TextToNumber.h"
+
+namespace
+{
+
+const CheckedArray<MessageItem> &ItemsOf(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                         std::int32_t Col)
+{
+    return Model.Fields(Field).Cells(Row, Col).Items;
+}
+
+} // namespace
+
+QString FUN_List_Text_From_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                 std::int32_t Col, const std::int32_t &Value)
+{
+    const CheckedArray<MessageItem> &items = ItemsOf(Model, Field, Row, Col);
+    const long long last = items.UBound();
+    for (long long i = 1; i <= last; ++i) {
+        if (items(i).Number == Value)
+            return items(i).Text;
+    }
+    return QString();
+}
+
+std::int32_t FUN_Default_List_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                    std::int32_t Col, const QString &Text)
+{
+    const CheckedArray<MessageItem> &items = ItemsOf(Model, Field, Row, Col);
+    const QString wanted = TrimBlanks(Text.toUpper());
+    const bool isNumber = IsNumberText(Text);
+    const double number = isNumber ? TextToNumber(Text) : 0.0;
+    const long long last = items.UBound();
+    for (long long i = 0; i <= last; ++i) {
+        const MessageItem &item = items(i);
+        if (wanted == TrimBlanks(item.Text.toUpper()))
+            return item.Number;
+        if (isNumber && number == static_cast<double>(item.Number))
+            return item.Number;
+    }
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "model/ModelRecords.h"
+
+// Message-list values and their texts. Both address the cell Cells(Row, Col) of block Fields(Field)
+// and throw SubscriptOutOfRange when the model has no such cell or the cell has no list.
+
+// The text of the first item (from item 1) whose Number is Value; empty when none.
+QString FUN_List_Text_From_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                 std::int32_t Col, const std::int32_t &Value);
+
+// The number of the first item (from item 0) that Text names by its text (any letter case,
+// blanks around ignored) or by its number; 0 when none.
+std::int32_t FUN_Default_List_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                    std::int32_t Col, const QString &Text);

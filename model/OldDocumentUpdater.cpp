@@ -1,0 +1,134 @@
+#include "model/OldDocumentUpdater.h"
+#include "model/Blanks.h"
+#include "model/CaseInsensitivePath.h"
+#include "model/CfxSyntax.h"
+#include "model/SaveWholeFile.h"
+#include "model/TextLines.h"
+#include "runtime/Windows1252.h"
+#include <QFile>
+
+namespace
+{
+
+struct SwapRule {
+    const char *literal;
+    const char *replacement;
+};
+
+constexpr SwapRule SwapRules[] = {
+    {"[FIELD_1_DEFAULT]", "[FIELD_2_DEFAULT]"},
+    {"[FIELD_2_DEFAULT]", "[FIELD_1_DEFAULT]"},
+    {"[FIELD_1_COLUMNS]", "[FIELD_2_COLUMNS]"},
+    {"[FIELD_2_COLUMNS]", "[FIELD_1_COLUMNS]"},
+    {"FIELD_1=,CHANNEL SETUP,YES,DESCRIPTIONS ARE STORED OFFLINE ONLY",
+     "FIELD_2=,Channel Setup,Yes,Descriptions are stored offline only"},
+    {"FIELD_2=,OUTPUT SETUP,YES,DESCRIPTIONS ARE STORED OFFLINE ONLY",
+     "FIELD_1=,Output Setup,Yes,Descriptions are stored offline only"},
+};
+
+// The replacement for a line equal to a rule's literal apart from letter case, or null.
+const char *SwapFor(const QString &line)
+{
+    const QString upper = line.toUpper();
+    for (const SwapRule &rule : SwapRules) {
+        if (upper == QLatin1String(rule.literal))
+            return rule.replacement;
+    }
+    return nullptr;
+}
+
+bool IsWidthSectionHeader(QStringView line)
+{
+    try {
+        return ParseSectionHeader(line).name.toUpper() == QLatin1String("DEFAULT_#_COLUMNS");
+    } catch (const std::exception &) {
+        return false; // a header the reader would refuse is copied as it stands
+    }
+}
+
+bool IsWidthLine(QStringView line)
+{
+    KeyLine keyLine;
+    return SplitKeyLine(line, keyLine) &&
+           TakeKeyNumber(TrimBlanks(keyLine.key), KeyNumberForm::Middle).key.toUpper() ==
+               QLatin1String("COL_#_WIDTH");
+}
+
+// The widths of blocks 1 to 4 in the current layout; a line of one carriage return separates them.
+QStringList AppendedWidths(const QString &Ext)
+{
+    const QString separator = QStringLiteral("\r");
+    QStringList lines{QStringLiteral("[Default_1_Columns]"),
+                      QStringLiteral("COL_1_WIDTH=1100"),
+                      QStringLiteral("COL_2_WIDTH=800"),
+                      QStringLiteral("COL_3_WIDTH=4415"),
+                      separator,
+                      QStringLiteral("[Default_2_Columns]"),
+                      QStringLiteral("COL_1_WIDTH=345"),
+                      QStringLiteral("COL_2_WIDTH=555"),
+                      QStringLiteral("COL_3_WIDTH=495"),
+                      QStringLiteral("COL_4_WIDTH=495"),
+                      QStringLiteral("COL_5_WIDTH=495"),
+                      QStringLiteral("COL_6_WIDTH=555"),
+                      QStringLiteral("COL_7_WIDTH=1115"),
+                      QStringLiteral("COL_8_WIDTH=2625"),
+                      separator,
+                      QStringLiteral("[Default_3_Columns]"),
+                      QStringLiteral("COL_1_WIDTH=1100"),
+                      QStringLiteral("COL_2_WIDTH=800"),
+                      QStringLiteral("COL_3_WIDTH=4415"),
+                      separator,
+                      QStringLiteral("[Default_4_Columns]"),
+                      QStringLiteral("COL_1_WIDTH=1100"),
+                      QStringLiteral("COL_2_WIDTH=800")};
+    if (TrimBlanks(Ext).toUpper() == QLatin1String("QELT103C"))
+        lines << QStringLiteral("COL_3_WIDTH=4415");
+    else
+        lines << QStringLiteral("COL_3_WIDTH=675") << QStringLiteral("COL_4_WIDTH=1695");
+    return lines;
+}
+
+} // namespace
+
+QByteArray UpdatedDocumentText(const QByteArray &input, const QString &Ext)
+{
+    const QString text = FromWindows1252(input);
+    QString output;
+    output.reserve(text.size() + 1024);
+    const auto write = [&output](QStringView line) {
+        output += line;
+        output += QLatin1String("\r\n");
+    };
+    TextLines lines(text);
+    QStringView line;
+    bool inWidthSection = false;
+    while (lines.Next(line)) {
+        const bool isHeader = KindOfLine(line) == CfxLineKind::Header;
+        if (isHeader)
+            inWidthSection = IsWidthSectionHeader(line);
+        if (TrimBlanks(line.toString()).isEmpty()) {
+            write(line);
+        } else if (const char *replacement = SwapFor(line.toString())) {
+            write(QString::fromLatin1(replacement));
+        } else if (!(inWidthSection && (isHeader || IsWidthLine(line)))) {
+            write(line);
+        }
+    }
+    for (const QString &appended : AppendedWidths(Ext))
+        write(appended);
+    return ToWindows1252(output);
+}
+
+QString PRO_Update_Old_File(const QString &BasePath, const QString &Ext)
+{
+    const QString inputPath = BasePath + QLatin1Char('.') + Ext;
+    const QString found = FindFileIgnoringCase(inputPath);
+    if (found.isEmpty())
+        return QStringLiteral("File not found: ") + inputPath;
+    QFile input(found);
+    if (!input.open(QIODevice::ReadOnly))
+        return input.errorString();
+    const QByteArray updated = UpdatedDocumentText(input.readAll(), Ext);
+    input.close();
+    return SaveWholeFile(BasePath + QStringLiteral("_Updated.") + Ext, updated);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// How a reading of a template or document ended. File Open tells the user where a reading ended
+// early; the document fits its template only when it was read to its end.
+struct ReadResult {
+    enum class Outcome {
+        Complete,    // read to the end of the file
+        FileMissing, // no such file: reason holds the message to show, with messageStyle
+        EndedEarly,  // a line the model cannot take ended the reading: line and reason say which
+    };
+    Outcome outcome = Outcome::Complete;
+    QString file;
+    int line = 0; // from 1; 0 when no line was read
+    QString reason;
+    int messageStyle = 0;
+    QList<int> passedOver; // key lines not recognised: skipped without effect
+
+    bool Fits() const { return outcome == Outcome::Complete; }
+};

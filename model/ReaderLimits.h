@@ -1,0 +1,9 @@
+#pragma once
+
+// What a template or document may ask of the model and the control. Beyond these a line ends
+// the reading, so that no file can make the tool allocate without bound.
+constexpr int MaxBlockNumber = 100;          // blocks are 0 to 100; at most 100 are counted
+constexpr long long MaxCellsInAll = 1000000; // cells of all block tables together
+constexpr int MaxHoldingRegisters = 65536;   // size of the control's register store
+// The control keeps registers 0 to the asked number + 2.
+constexpr long long LargestRegisterStore = MaxHoldingRegisters + 3LL;
