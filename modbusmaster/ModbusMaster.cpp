@@ -1,0 +1,383 @@
+#include "modbusmaster/ModbusMaster.h"
+#include "modbusmaster/Declara.h"
+#include "modbusmaster/FrameTexts.h"
+#include "modbusmaster/LibraryPath.h"
+#include "modbusmaster/ReplyCheck.h"
+#include "modbusmaster/TrafficTexts.h"
+#include "platform/YieldWait.h"
+#include <QFileInfo>
+#include <QTime>
+#include <algorithm>
+
+namespace
+{
+
+// A reopen lets the message loop run this many times between closing and opening the port.
+constexpr int ReopenYields = 1000;
+// Ten failed replies in a row mean the link is lost.
+constexpr std::uint8_t LostAfterErrors = 10;
+constexpr std::uint8_t LostErrorCount = 11;
+constexpr int LongestTimerInterval = 65535;
+
+} // namespace
+
+ModbusMaster::ModbusMaster(QObject *parent) : QObject(parent), log_(QFileInfo(LibraryPath()).absolutePath())
+{
+    connect(&TMR_Pide_Bloques, &ClassicTimer::Timer, this,
+            [this] { Guarded([this] { TMR_Pide_Bloques_Timer(); }); });
+    connect(&TMR_Retry_peticion, &ClassicTimer::Timer, this,
+            [this] { Guarded([this] { TMR_Retry_peticion_Timer(); }); });
+    connect(&TMR_Exception, &ClassicTimer::Timer, this,
+            [this] { Guarded([this] { TMR_Exception_Timer(); }); });
+    connect(&TMR_Out, &ClassicTimer::Timer, this, [this] { Guarded([this] { TMR_Out_Timer(); }); });
+    connect(&TMR_Forza_analoga, &ClassicTimer::Timer, this,
+            [this] { Guarded([this] { TMR_Forza_analoga_Timer(); }); });
+    connect(&TMR_Retry, &ClassicTimer::Timer, this, [this] { Guarded([this] { TMR_Retry_Timer(); }); });
+    connect(&comm2_, &CommPort::OnComm, this, [this] { Guarded([this] { comm2_OnComm(); }); });
+}
+
+// No failure leaves a handler: the exchange in hand is ended as a time-out would end it.
+template <class Handler> void ModbusMaster::Guarded(Handler handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &) {
+        TMR_Out.setEnabled(true);
+    }
+}
+
+// --- Serial-link settings -------------------------------------------------------------------------
+
+void ModbusMaster::PRO_Detecta_Puertos()
+{
+    Declara &state = declara();
+    state.Puertos_Disponibles = ::PRO_Detecta_Puertos(comm2_);
+    state.Hay_Puertos = AnyPortAvailable(state.Puertos_Disponibles);
+}
+
+void ModbusMaster::PRO_Lee_SerLink()
+{
+    declara().serLink = SerialLinkSettings::Read();
+    PRO_Aplica_SerLink();
+}
+
+void ModbusMaster::PRO_Aplica_SerLink()
+{
+    Declara &state = declara();
+    ApplySerialLink(::PRO_Aplica_SerLink(state.serLink, state.Puertos_Disponibles, *state.messageBox));
+}
+
+void ModbusMaster::ApplySerialLink(const AppliedSerialLink &applied)
+{
+    Declara &state = declara();
+    applied_ = applied;
+    state.Bloques.SetSlaveOfEveryBlock(applied.RTU_Actual);
+    state.RTU_Actual = applied.RTU_Actual;
+    state.Settings_Actual = applied.Settings_Actual;
+    state.Puerto_Actual = applied.Puerto_Actual;
+    for (ClassicTimer *timer : {&TMR_Pide_Bloques, &TMR_Retry, &TMR_Retry_peticion, &TMR_Forza_analoga})
+        timer->setInterval(applied.delayMs);
+    TMR_Out.setInterval(applied.timeOutMs);
+    state.Max_Retries = applied.Max_Retries;
+}
+
+// --- Port and polling -----------------------------------------------------------------------------
+
+void ModbusMaster::Activa_comunicacion()
+{
+    Declara &state = declara();
+    PRO_Aplica_SerLink();
+    if (comm2_.PortOpen())
+        comm2_.setPortOpen(false);
+    comm2_.setPortNumber(state.Puerto_Actual);
+    comm2_.setSettings(state.Settings_Actual);
+    comm2_.setPortOpen(true);
+    comm2_.setRTSEnable(applied_.rtsEnable);
+    comm2_.setDTREnable(applied_.dtrEnable);
+    comm2_.setHandshaking(applied_.handshaking);
+
+    state.Comunicacion_Activa = true;
+    state.Bloques.Inicializa_Contador_Bloques();
+    state.Lost_Communication = false;
+    state.Errores_Consecutivos = 0;
+    state.Bloque_Perdido = false;
+    WriteLog(StartLogLine(QTime::currentTime()));
+    StartPollTimer();
+}
+
+void ModbusMaster::Desactiva_comunicacion()
+{
+    declara().Comunicacion_Activa = false;
+    StopPollTimer();
+}
+
+void ModbusMaster::FUN_Abre_Puerto(std::int16_t num_p, const QString &cad_set)
+{
+    Declara &state = declara();
+    comm2_.setPortNumber(num_p);
+    comm2_.setSettings(cad_set);
+    state.Puerto_Actual = num_p;
+    state.Settings_Actual = cad_set;
+    comm2_.setPortOpen(true);
+}
+
+void ModbusMaster::FUN_Cierra_Puerto()
+{
+    comm2_.setPortOpen(false);
+}
+
+// The platform's timers take 0 to 65535 ms.
+void ModbusMaster::FUN_Define_Timers(std::int32_t betweenBlocks, std::int32_t timeOut)
+{
+    const int delay = std::clamp(betweenBlocks, 0, LongestTimerInterval);
+    for (ClassicTimer *timer : {&TMR_Pide_Bloques, &TMR_Retry, &TMR_Retry_peticion, &TMR_Forza_analoga})
+        timer->setInterval(delay);
+    TMR_Out.setInterval(std::clamp(timeOut, 0, LongestTimerInterval));
+}
+
+void ModbusMaster::Salida_puerto_1(const QByteArray &bytes)
+{
+    comm2_.Output(bytes);
+}
+
+// A poll tick or write retry that the pause swallowed runs now, so the cycle and a pending write
+// go on from where they stood.
+void ModbusMaster::PRO_Continua_Comunicacion()
+{
+    declara().Comunicacion_Pausada = false;
+    if (std::exchange(pollTickSwallowed_, false))
+        TMR_Pide_Bloques_Timer();
+    if (std::exchange(writeRetrySwallowed_, false) && declara().Forzando_Analoga)
+        TMR_Retry_Timer();
+}
+
+void ModbusMaster::StopPollTimer()
+{
+    TMR_Pide_Bloques.setEnabled(false);
+    pollTickSwallowed_ = false;
+}
+
+void ModbusMaster::StopWriteRetry()
+{
+    TMR_Retry.setEnabled(false);
+    writeRetrySwallowed_ = false;
+}
+
+// Reabrir_Puerto: the settings dialog asked for the port to be reopened with its new values.
+// Returns whether the caller may still send: false when the port did not open again, or when the
+// restarted poll cycle already put a request on the wire meanwhile.
+bool ModbusMaster::ReopenPortIfAsked()
+{
+    Declara &state = declara();
+    if (!state.Reabrir_Puerto)
+        return true;
+    state.Reabrir_Puerto = false;
+    Desactiva_comunicacion();
+    for (int i = 0; i < ReopenYields; ++i)
+        YieldOnce();
+    try {
+        Activa_comunicacion();
+    } catch (const std::exception &) {
+        GiveUpAfterFailedReopen();
+        return false;
+    }
+    return onWire_.isEmpty();
+}
+
+void ModbusMaster::GiveUpAfterFailedReopen()
+{
+    Declara &state = declara();
+    state.Comunicacion_Activa = false;
+    StopPollTimer();
+    transaccionOcupada_ = false;
+    onWire_.clear();
+    state.Lost_Communication = true;
+    if (state.Forzando_Analoga)
+        FailWrite();
+}
+
+void ModbusMaster::Limpiar_TX_RX()
+{
+    cadenaRx_.clear();
+    cadenaTx_.clear();
+}
+
+// --- Sending --------------------------------------------------------------------------------------
+
+// Whatever waits from before (a late reply) is dropped, then the frame goes out and everything that
+// ends the exchange is armed before anything else can run.
+void ModbusMaster::Send(const QByteArray &frame)
+{
+    comm2_.setInBufferCount(0);
+    Salida_puerto_1(frame);
+    onWire_ = frame;
+    comm2_.setRThreshold(CompleteReplyLength(frame));
+    TMR_Out.setEnabled(true);
+    bytesPrevios_ = 0;
+    TMR_Exception.setEnabled(true);
+}
+
+void ModbusMaster::TraceRequest(const QByteArray &frame, bool emptyCadenaRx)
+{
+    if (emptyCadenaRx)
+        cadenaRx_.clear();
+    const RequestTraces traces = RequestTexts(QTime::currentTime(), frame);
+    declara().Trama_Hex = HexText(frame);
+    cadenaTx_ = traces.cadenaTx;
+    ShowRow(traces.monitorRow);
+    emit CadenasTXRX(cadenaTx_, QString());
+    WriteLog(traces.logLine);
+}
+
+void ModbusMaster::ShowRow(const QString &row)
+{
+    const Declara &state = declara();
+    if (state.Monitor_Abierto && !state.Monitor_Detenido)
+        state.monitor->AddTrafficRow(row);
+}
+
+void ModbusMaster::WriteLog(const QString &line)
+{
+    const Declara &state = declara();
+    if (state.Opcion_Store_Serial)
+        log_.PRO_Escribe_Log(line, *state.monitor);
+}
+
+// --- Receiving ------------------------------------------------------------------------------------
+
+void ModbusMaster::comm2_OnComm()
+{
+    if (comm2_.CommEvent() != CommPort::EventReceive)
+        return;
+    const QByteArray bytes = comm2_.Input();
+    // Bytes that no request asked for never reach the store.
+    if (bytes.isEmpty() || onWire_.isEmpty())
+        return;
+    HandleCompleteReply(bytes);
+}
+
+void ModbusMaster::HandleCompleteReply(const QByteArray &reply)
+{
+    Declara &state = declara();
+    bytesPrevios_ = 0;
+    TMR_Exception.setEnabled(false);
+    TMR_Out.setEnabled(false);
+    const QByteArray request = std::exchange(onWire_, QByteArray());
+
+    const ReplyCheck check = CheckReply(request, reply);
+    const bool accepted = check.verdict == ReplyVerdict::Good;
+    state.Buffer_Rx = reply.left(MaxReplyLength);
+    state.Trama_Hex = HexText(reply);
+    const ReplyTraces traces = CompleteReplyTexts(QTime::currentTime(), reply, accepted);
+    ShowRow(traces.monitorRow);
+    emit CadenasTXRX(QString(), traces.eventText);
+    if (accepted) {
+        state.counters.CountGoodReply();
+        state.Errores_Consecutivos = 0;
+        state.Lost_Communication = false;
+        state.Bloque_Perdido = false;
+    } else {
+        CountBadReply();
+    }
+    WriteLog(traces.logLine);
+    cadenaRx_ = traces.cadenaRx;
+
+    if (!request.isEmpty() && request[1] == 3)
+        ReadReplied(request, reply, accepted);
+    else if (!request.isEmpty() && state.Forzando_Analoga)
+        WriteReplied(request, reply, accepted);
+    else
+        ReplyTail();
+}
+
+void ModbusMaster::TMR_Exception_Timer()
+{
+    const int waiting = comm2_.InBufferCount();
+    if (waiting < 1)
+        return;
+    if (waiting != bytesPrevios_) {
+        bytesPrevios_ = waiting;
+        return;
+    }
+    // The reply stopped short of its length.
+    bytesPrevios_ = 0;
+    TMR_Exception.setEnabled(false);
+    TMR_Out_Timer();
+}
+
+void ModbusMaster::TMR_Out_Timer()
+{
+    QByteArray waiting;
+    if (comm2_.InBufferCount() > 0) {
+        waiting = comm2_.Input();
+        comm2_.setInBufferCount(0);
+    }
+    HandleReplyTimeOut(waiting);
+}
+
+void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
+{
+    Declara &state = declara();
+    TMR_Exception.setEnabled(false);
+    TMR_Out.setEnabled(false);
+    const QByteArray request = std::exchange(onWire_, QByteArray());
+
+    state.counters.CountLostRequest();
+    state.Bloque_Perdido = true;
+    state.Lost_Communication = state.Errores_Consecutivos >= LostAfterErrors;
+    if (state.Lost_Communication)
+        state.Errores_Consecutivos = LostErrorCount;
+
+    // A short reply is only an answer when it is this request's exception (or, late, its reply).
+    const ReplyVerdict verdict = CheckReply(request, waiting).verdict;
+    const bool accepted = verdict == ReplyVerdict::Exception || verdict == ReplyVerdict::Good;
+    QString cadenaRx;
+    if (!waiting.isEmpty()) {
+        state.Buffer_Rx = waiting.left(MaxReplyLength);
+        const ReplyTraces traces = ShortReplyTexts(QTime::currentTime(), waiting, accepted);
+        ShowRow(traces.monitorRow);
+        emit CadenasTXRX(QString(), traces.eventText);
+        WriteLog(traces.logLine);
+        cadenaRx = traces.cadenaRx;
+    }
+
+    if (state.Forzando_Analoga)
+        WriteTimedOut(waiting, accepted, cadenaRx);
+    else
+        ReadTimedOut();
+}
+
+void ModbusMaster::CountFailedRequest()
+{
+    Declara &state = declara();
+    state.Bloque_Perdido = true;
+    ++state.Errores_Consecutivos;
+    if (state.Errores_Consecutivos >= LostAfterErrors) {
+        state.Lost_Communication = true;
+        state.Errores_Consecutivos = LostErrorCount;
+    }
+}
+
+// A bad reply counts as a CRC error, whatever was wrong with it.
+void ModbusMaster::CountBadReply()
+{
+    CountFailedRequest();
+    declara().counters.CountCrcError();
+}
+
+// Retry_Actual was just raised for a failure; compared as signed numbers, so limit 0 gives up at once.
+bool ModbusMaster::RetriesLeft() const
+{
+    const Declara &state = declara();
+    return int(state.Retry_Actual) <= int(state.Max_Retries) - 1;
+}
+
+void ModbusMaster::ReplyTail()
+{
+    Declara &state = declara();
+    comm2_.setInBufferCount(0);
+    comm2_.setSThreshold(1);
+    transaccionOcupada_ = false;
+    if (!state.Forzando_Analoga && state.Modo_Online)
+        StartPollTimer();
+}

@@ -1,0 +1,136 @@
+#pragma once
+#include "modbusmaster/SerialLinkApplication.h"
+#include "modbusmaster/TrafficLog.h"
+#include "platform/ClassicTimer.h"
+#include "platform/CommPort.h"
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <optional>
+
+// The transaction engine of one control instance: its serial port, its six timers and the poll
+// cycle, forced writes, replies, time-outs and retries, over the library's shared state.
+//
+// A request is "on the wire" from the moment its frame is written until its reply or time-out is
+// handled; only then may another frame go out, and only a reply to that request is taken.
+// Replies can be handed in without a port (HandleCompleteReply, HandleReplyTimeOut), which is what
+// the receive notification and the time-out do with the bytes they read.
+class ModbusMaster : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ModbusMaster(QObject *parent = nullptr);
+
+    CommPort &comm2() { return comm2_; }
+    const CommPort &comm2() const { return comm2_; }
+
+    // Serial-link settings: the port probe, then reading and applying the stored settings.
+    void PRO_Detecta_Puertos();
+    void PRO_Lee_SerLink();
+    void PRO_Aplica_SerLink();
+
+    // Port and polling. Activa_comunicacion and FUN_Abre_Puerto throw CommPortError when the port
+    // will not open.
+    void Activa_comunicacion();
+    void Desactiva_comunicacion();
+    void FUN_Abre_Puerto(std::int16_t num_p, const QString &cad_set);
+    void FUN_Cierra_Puerto();
+    void FUN_Define_Timers(std::int32_t betweenBlocks, std::int32_t timeOut);
+    std::int32_t PollInterval() const { return TMR_Pide_Bloques.Interval(); }
+    std::int32_t TimeOutInterval() const { return TMR_Out.Interval(); }
+    // Every frame leaves here; nothing is written while the port is closed.
+    void Salida_puerto_1(const QByteArray &bytes);
+    void PRO_Continua_Comunicacion();
+
+    // Forced writes. Single writes go to the configured slave; arrdat[0] is not sent.
+    void Forza_Single_Analoga_1(std::int32_t direc, std::int32_t valor);
+    void Forza_Multiple_Analoga_1(std::int32_t un, std::int32_t direc, const QVector<std::int32_t> &arrdat);
+
+    bool Transaccion_Ocupada() const { return transaccionOcupada_; }
+    bool RequestOnWire() const { return !onWire_.isEmpty(); }
+    QString Cadena_Tx() const { return cadenaTx_; }
+    QString Cadena_Rx() const { return cadenaRx_; }
+    void Limpiar_TX_RX();
+    QString Exception_Response() const { return exceptionResponse_; }
+    void PRO_Limpia_Exception_Response() { exceptionResponse_.clear(); }
+
+    // The timer and port handlers, public so that the reply handling can be driven directly.
+    void TMR_Pide_Bloques_Timer();
+    void TMR_Retry_peticion_Timer();
+    void TMR_Exception_Timer();
+    void TMR_Out_Timer();
+    void TMR_Forza_analoga_Timer();
+    void TMR_Retry_Timer();
+    void comm2_OnComm();
+
+    // A reply as long as the request's complete reply (the receive notification's bytes).
+    void HandleCompleteReply(const QByteArray &reply);
+    // The time-out, or a reply that stopped short: what was waiting (possibly nothing).
+    void HandleReplyTimeOut(const QByteArray &waiting);
+
+signals:
+    void CadenasTXRX(const QString &TX, const QString &RX);
+
+private:
+    // A forced write as it went out, so that its reply is stored where it was sent.
+    struct SentWrite {
+        std::int32_t direccion = 0;
+        QVector<std::int32_t> values;
+    };
+
+    void ApplySerialLink(const AppliedSerialLink &applied);
+    void StopPollTimer();
+    void StartPollTimer() { TMR_Pide_Bloques.setEnabled(true); }
+    void StopWriteRetry();
+    bool ReopenPortIfAsked();
+    void GiveUpAfterFailedReopen();
+
+    void Send(const QByteArray &frame);
+    void TraceRequest(const QByteArray &frame, bool emptyCadenaRx);
+    void ShowRow(const QString &row);
+    void WriteLog(const QString &line);
+    void CountFailedRequest();
+    void CountBadReply();
+    bool RetriesLeft() const;
+    void ReplyTail();
+
+    // Poll cycle.
+    void SendReadRequest(bool isRetry);
+    void GiveUpRead();
+    void ReadReplied(const QByteArray &request, const QByteArray &reply, bool accepted);
+    void ReadTimedOut();
+
+    // Forced writes.
+    std::optional<QByteArray> PendingWriteFrame() const;
+    void WaitUntilLineIsFree() const;
+    void QueueWrite();
+    void FailWrite();
+    void FailWriteAtOnce();
+    void WriteReplied(const QByteArray &request, const QByteArray &reply, bool accepted);
+    void WriteTimedOut(const QByteArray &waiting, bool accepted, const QString &cadenaRx);
+
+    template <class Handler> void Guarded(Handler handler);
+
+    CommPort comm2_;
+    ClassicTimer TMR_Pide_Bloques{this, 100};
+    ClassicTimer TMR_Out{this, 120};
+    ClassicTimer TMR_Exception{this, 40};
+    ClassicTimer TMR_Retry_peticion{this, 250};
+    ClassicTimer TMR_Retry{this, 250};
+    ClassicTimer TMR_Forza_analoga{this, 100};
+
+    AppliedSerialLink applied_;
+    TrafficLog log_;
+    int bytesPrevios_ = 0;
+    bool transaccionOcupada_ = false;
+    QString exceptionResponse_;
+    QString cadenaTx_;
+    QString cadenaRx_;
+    QByteArray onWire_;
+    SentWrite sentWrite_;
+    // Ticks that fell due during a pause, run again when it ends.
+    bool pollTickSwallowed_ = false;
+    bool writeRetrySwallowed_ = false;
+};

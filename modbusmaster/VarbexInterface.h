@@ -1,0 +1,109 @@
+#pragma once
+#include "modbusmaster/PropertyBag.h"
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+
+// The Modbus RTU master control Varbex as its host sees it. The host creates it through the
+// component loader and calls it only through this interface:
+//
+//   auto *varbex = ComponentLoader::Create<_Varbex>(VarbexClassId, VarbexInterfaceId, VarbexLibraryName);
+//
+// Every member runs on the GUI thread. Only Activa_comunicacion and FUN_Abre_Puerto throw: a port
+// that will not open raises std::runtime_error. Outcomes of exchanges are read from the flags and
+// counters below, never raised.
+inline constexpr char VarbexClassId[] = "{16A460DA-023C-49BD-BE4A-A959331C6BF7}";
+inline constexpr char VarbexInterfaceId[] = "{527E7416-492F-47AF-9917-C571ACC54E90}";
+inline constexpr char VarbexLibraryName[] = "libvarbex.so";
+
+class _Varbex : public QObject
+{
+    Q_OBJECT
+public:
+    ~_Varbex() override = default;
+
+    // Persisted properties (the host's form keeps them).
+    virtual std::uint8_t NumPort() const = 0;
+    virtual std::uint8_t RTU() const = 0;
+    virtual QString Credits() const = 0;
+    // Only marks the property changed; the credits text is fixed.
+    virtual void setCredits(const QString &credits) = 0;
+    virtual void setNumPort(std::uint8_t numPort) = 0;
+    virtual void setRTU(std::uint8_t rtu) = 0;
+    virtual QString SettingsComm() const = 0;
+    virtual void setSettingsComm(const QString &settings) = 0;
+
+    // Port and timing.
+    virtual void FUN_Abre_Puerto(std::int16_t num_p, const QString &cad_set) = 0;
+    virtual void FUN_Define_Timers(std::int32_t TMR_Entre_Bloques, std::int32_t TIM_Out) = 0;
+    virtual std::int32_t FUN_Valor_timer_entre_bloques() const = 0;
+    virtual void PRO_Define_retries(std::uint8_t ret) = 0;
+    virtual void FUN_Cierra_Puerto() = 0;
+    virtual void Salida_puerto(std::uint8_t valor) = 0;
+    // One byte per character (Windows-1252).
+    virtual void Salida_puerto_1(const QString &valor) = 0;
+
+    // Forced writes and the register store.
+    virtual void Forza_Single_Analoga(std::int32_t un, std::int32_t direc, std::int32_t valor) = 0;
+    virtual void Forza_Single_Analoga_1(std::int32_t un, std::int32_t direc, std::int32_t valor) = 0;
+    // Writes arrdat[1] .. arrdat[last] from register direc on; arrdat[0] is not sent.
+    virtual void Forza_Multiple_Analoga_1(std::int32_t un, std::int32_t direc,
+                                          const QVector<std::int32_t> &arrdat) = 0;
+    virtual std::int32_t Valor_analoga(std::int32_t uni, std::int32_t direc,
+                                       bool signed_value = false) const = 0;
+
+    // Store size and poll blocks.
+    virtual void Define_Analogas(std::int32_t offset_analogas, std::int32_t numero_de_analogas,
+                                 std::int32_t bloquesde, bool inicializar, std::int32_t Num_RTU) = 0;
+    virtual void Define_DB_Analogas(std::int32_t offset_analogs, std::int32_t numero_de_analogas,
+                                    bool inicializar, std::int32_t Num_RTU) = 0;
+    virtual void Limpia_Bloques() = 0;
+    virtual void Inicializa_Contador_Bloques() = 0;
+    virtual void Agrega_Bloque_Analogas(std::int32_t inicio, std::int32_t final, bool inicializar,
+                                        const QString &comunic_grupo, std::int32_t Num_RTU) = 0;
+
+    // Polling.
+    virtual void Activa_comunicacion() = 0;
+    virtual void Desactiva_comunicacion() = 0;
+    virtual void PRO_online() = 0;
+    virtual void PRO_offline() = 0;
+    virtual bool FUN_Bloque_Perdido() const = 0;
+    virtual void Limpiar_TX_RX() = 0;
+    virtual std::int32_t FUN_Transmitidos_puerto() const = 0;
+    virtual std::int32_t FUN_Recibidos_puerto() const = 0;
+    virtual bool FUN_Lost_communication() const = 0;
+    virtual QString FUN_Obtiene_Exception_Response() const = 0;
+    virtual void PRO_Limpia_Exception_Response() = 0;
+    virtual QString FUN_Obtiene_Cadena_Tx() const = 0;
+    virtual QString FUN_Obtiene_Cadena_Rx() const = 0;
+    virtual std::uint8_t FUN_Obtiene_Retry() const = 0;
+    virtual std::uint8_t FUN_Obtiene_MaxRetries() const = 0;
+    virtual void PRO_Grupo_Modbus_Activo(const QString &Grp) = 0;
+    virtual QString FUN_Grupo_Modbus_activo() const = 0;
+    virtual bool FUN_Error_Forzado() const = 0;
+    virtual void PRO_Limpia_Error_Forzado() = 0;
+    virtual QString FUN_RTU() const = 0;
+    // Slave, settings text, port, retry limit, reply time-out and poll interval, as texts.
+    virtual QStringList ReadSettingsComm() const = 0;
+    virtual void PRO_Pausa_Comunicacion() = 0;
+    virtual void PRO_Continua_Comunicacion() = 0;
+    virtual std::int32_t FUN_Bloques_maximo() const = 0;
+    virtual std::int32_t FUN_Bloque_activo() const = 0;
+    virtual bool FUN_Forzando_analoga() const = 0;
+    virtual void Limpia_Retry() = 0;
+
+    // The host form's persistence: read when the form loads, written when it is saved.
+    virtual void ReadProperties(const PropertyBag &bag) = 0;
+    virtual void WriteProperties(PropertyBag &bag) const = 0;
+
+signals:
+    // After each request written (TX filled, RX empty) and each reply read (TX empty, RX filled).
+    void CadenasTXRX(const QString &TX, const QString &RX);
+    // A persisted property was set, so the host's form has changes to save.
+    void PropertyChanged(const QString &name);
+
+protected:
+    explicit _Varbex(QObject *parent = nullptr) : QObject(parent) {}
+};
