@@ -27,14 +27,23 @@ std::uint64_t BytesInTime(Clock::duration time, int baud)
 
 } // namespace
 
-void PacedWriter::Enqueue(Chunk chunk, Clock::time_point now)
+void PacedWriter::Enqueue(Message message, Clock::time_point now)
 {
-    // An empty chunk would only postpone the next one, which its own delay already does.
-    if (chunk.bytes.empty())
+    // An empty chunk only passes its delay on to the next one.
+    Pending queued;
+    Clock::duration carried{};
+    for (Chunk &chunk : message) {
+        carried += chunk.delay;
+        if (chunk.bytes.empty())
+            continue;
+        chunk.delay = carried;
+        carried = {};
+        queued.chunks.push_back(std::move(chunk));
+    }
+    if (queued.chunks.empty())
         return;
-    if (chunks_.empty())
-        headReadyAt_ = now + chunk.delay;
-    chunks_.push_back(std::move(chunk));
+    queued.readyAt = now + queued.chunks.front().delay;
+    pending_.push_back(std::move(queued));
 }
 
 void PacedWriter::SetBaudRate(int baud)
@@ -42,29 +51,39 @@ void PacedWriter::SetBaudRate(int baud)
     baud_ = std::max(baud, 0);
 }
 
-PacedWriter::Run PacedWriter::NextRun(int baud) const
+std::list<PacedWriter::Pending>::const_iterator PacedWriter::NextToSend() const
 {
-    if (baud > 0 && baud == runBaud_ && run_.sent > 0 && headReadyAt_ <= lineFreeAt_)
+    if (written_ > 0)
+        return pending_.begin();
+    // The earliest ready; of equals, the first queued.
+    return std::min_element(pending_.begin(), pending_.end(),
+                            [](const Pending &a, const Pending &b) { return a.readyAt < b.readyAt; });
+}
+
+PacedWriter::Run PacedWriter::NextRun(Clock::time_point readyAt, int baud) const
+{
+    if (baud > 0 && baud == runBaud_ && run_.sent > 0 && readyAt <= lineFreeAt_)
         return run_;
-    return {std::max(headReadyAt_, lineFreeAt_), 0};
+    return {std::max(readyAt, lineFreeAt_), 0};
 }
 
 bool PacedWriter::WriteDue(int fd, Clock::time_point now)
 {
-    while (!chunks_.empty()) {
+    while (!pending_.empty()) {
+        const auto next = NextToSend();
         const int baud = baud_;
-        const Run run = NextRun(baud);
+        const Run run = NextRun(next->readyAt, baud);
         if (now < run.start)
             return false;
-        const Chunk &head = chunks_.front();
-        std::size_t due = head.bytes.size() - written_;
+        const Bytes &bytes = next->chunks.front().bytes;
+        std::size_t due = bytes.size() - written_;
         if (baud > 0) {
             const std::uint64_t slotsElapsed = BytesInTime(now - run.start, baud);
             if (slotsElapsed <= run.sent)
                 return false;
             due = static_cast<std::size_t>(std::min<std::uint64_t>(due, slotsElapsed - run.sent));
         }
-        const ssize_t written = write(fd, head.bytes.data() + written_, due);
+        const ssize_t written = write(fd, bytes.data() + written_, due);
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0 && errno != EAGAIN) {
@@ -73,33 +92,37 @@ bool PacedWriter::WriteDue(int fd, Clock::time_point now)
         }
         if (written <= 0)
             return true;
+        pending_.splice(pending_.begin(), pending_, next);
         run_ = {run.start, run.sent + static_cast<std::uint64_t>(written)};
         runBaud_ = baud;
         lineFreeAt_ = baud > 0 ? run_.start + TimeForBytes(run_.sent, baud) : now;
         written_ += static_cast<std::size_t>(written);
+        if (written_ == bytes.size()) {
+            Pending &sent = pending_.front();
+            sent.chunks.pop_front();
+            written_ = 0;
+            if (sent.chunks.empty())
+                pending_.pop_front();
+            else
+                sent.readyAt = lineFreeAt_ + sent.chunks.front().delay;
+        }
         if (static_cast<std::size_t>(written) < due)
             return true;
-        if (written_ == head.bytes.size()) {
-            chunks_.pop_front();
-            written_ = 0;
-            if (!chunks_.empty())
-                headReadyAt_ = lineFreeAt_ + chunks_.front().delay;
-        }
     }
     return false;
 }
 
 std::optional<Clock::time_point> PacedWriter::NextDue() const
 {
-    if (chunks_.empty())
+    if (pending_.empty())
         return std::nullopt;
     const int baud = baud_;
-    const Run run = NextRun(baud);
+    const Run run = NextRun(NextToSend()->readyAt, baud);
     return baud > 0 ? run.start + TimeForBytes(run.sent + 1, baud) : run.start;
 }
 
 void PacedWriter::Clear()
 {
-    chunks_.clear();
+    pending_.clear();
     written_ = 0;
 }

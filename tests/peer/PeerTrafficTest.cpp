@@ -116,6 +116,22 @@ TEST(PeerTraffic, RunsTheScriptInOrderThenPasses)
     EXPECT_EQ(peer.RequestCount(), 3u);
 }
 
+// A master that gave up on a late reply and asked again gets the new reply at once; the late one
+// still comes, later.
+TEST(PeerTraffic, DelaysOnlyTheScriptedReply)
+{
+    ModbusPeer peer;
+    peer.SetRegister(0, 5);
+    peer.Script({{.action = Action::Delay, .delayMs = 1500}});
+    LibmodbusMaster master(peer.MasterDevice());
+    std::uint16_t value = 0;
+
+    EXPECT_EQ(modbus_read_registers(master.Context(), 0, 1, &value), -1);
+    EXPECT_EQ(errno, ETIMEDOUT);
+    ASSERT_EQ(modbus_read_registers(master.Context(), 0, 1, &value), 1) << modbus_strerror(errno);
+    EXPECT_EQ(value, 5);
+}
+
 TEST(PeerTraffic, FramesRequestsByLengthOrBySilence)
 {
     ModbusPeer peer;

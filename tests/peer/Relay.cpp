@@ -209,7 +209,7 @@ void Relay::HandleRequest(FrameAssembler::Frame frame, Clock::time_point now)
     if (ScriptedAnswer::UsesSlave(step.action)) {
         // A request the slave left unanswered (another address, a broadcast) gives up its step here.
         awaitingReply_ = step;
-        toSlave_.Enqueue({std::move(frame.bytes)}, now);
+        toSlave_.Enqueue({{std::move(frame.bytes)}}, now);
     } else {
         QueueForMaster(ScriptedAnswer::Instead(step, frame.bytes), now);
     }
@@ -222,12 +222,10 @@ void Relay::HandleReply(FrameAssembler::Frame frame, Clock::time_point now)
     QueueForMaster(ScriptedAnswer::Shaped(step, std::move(frame.bytes)), now);
 }
 
-void Relay::QueueForMaster(std::vector<PacedWriter::Chunk> chunks, Clock::time_point now)
+void Relay::QueueForMaster(PacedWriter::Message message, Clock::time_point now)
 {
-    if (masterLine_.NearFd() < 0)
-        return;
-    for (PacedWriter::Chunk &chunk : chunks)
-        toMaster_.Enqueue(std::move(chunk), now);
+    if (masterLine_.NearFd() >= 0)
+        toMaster_.Enqueue(std::move(message), now);
 }
 
 std::optional<Clock::time_point> Relay::NextDeadline() const

@@ -40,7 +40,7 @@ private:
     bool TakeCommands(Clock::time_point now);
     void HandleRequest(FrameAssembler::Frame frame, Clock::time_point now);
     void HandleReply(FrameAssembler::Frame frame, Clock::time_point now);
-    void QueueForMaster(std::vector<PacedWriter::Chunk> chunks, Clock::time_point now);
+    void QueueForMaster(PacedWriter::Message message, Clock::time_point now);
     std::optional<Clock::time_point> NextDeadline() const;
 
     PseudoTerminal &masterLine_;

@@ -52,7 +52,7 @@ bool UsesSlave(Action action)
     return action != Action::Drop && action != Action::Exception && action != Action::Garbage;
 }
 
-Chunks Instead(const ModbusPeer::Step &step, const Bytes &request)
+Message Instead(const ModbusPeer::Step &step, const Bytes &request)
 {
     switch (step.action) {
     case Action::Exception:
@@ -64,7 +64,7 @@ Chunks Instead(const ModbusPeer::Step &step, const Bytes &request)
     }
 }
 
-Chunks Shaped(const ModbusPeer::Step &step, Bytes reply)
+Message Shaped(const ModbusPeer::Step &step, Bytes reply)
 {
     switch (step.action) {
     case Action::CutShort:

@@ -9,14 +9,14 @@ namespace ScriptedAnswer
 {
 
 using Bytes = PacedWriter::Bytes;
-using Chunks = std::vector<PacedWriter::Chunk>;
+using Message = PacedWriter::Message;
 
 // Whether the step forwards the request to the slave and works on its reply; the others leave the
 // slave out (its registers do not change).
 bool UsesSlave(ModbusPeer::Action action);
 // What the relay answers by itself for a step that leaves the slave out (nothing for Drop).
-Chunks Instead(const ModbusPeer::Step &step, const Bytes &request);
+Message Instead(const ModbusPeer::Step &step, const Bytes &request);
 // The slave's reply as the step shapes it.
-Chunks Shaped(const ModbusPeer::Step &step, Bytes reply);
+Message Shaped(const ModbusPeer::Step &step, Bytes reply);
 
 } // namespace ScriptedAnswer
