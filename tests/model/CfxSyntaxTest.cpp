@@ -1,0 +1,134 @@
+#include "model/CfxSyntax.h"
+#include "model/LineRefused.h"
+#include "model/TextLines.h"
+#include "runtime/WholeNumber.h"
+#include <QStringList>
+#include <gtest/gtest.h>
+
+TEST(CfxSyntax, LineKindsGoByTheFirstCharacterUnchanged)
+{
+    const struct {
+        const char *line;
+        CfxLineKind kind;
+    } cases[] = {
+        {"; comment", CfxLineKind::Comment},
+        {"[HARDWARE]", CfxLineKind::Header},
+        {"KEY=1", CfxLineKind::Key},
+        {"  [HARDWARE]", CfxLineKind::Key},
+        {"  ; not a comment", CfxLineKind::Key},
+        {"", CfxLineKind::Key},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KindOfLine(QString::fromLatin1(c.line)), c.kind) << c.line;
+}
+
+TEST(CfxSyntax, SectionHeaders)
+{
+    const struct {
+        const char *line;
+        const char *name;
+        bool numbered;
+        int number;
+    } cases[] = {
+        {"[FIELD_3_COLUMNS]", "FIELD_#_COLUMNS", true, 3},
+        {"[Default_12_Columns]", "Default_#_Columns", true, 12},
+        {"  [HARDWARE]  ", "HARDWARE", false, 0},
+        {"[PORT_CONFIGURATION]", "PORT_CONFIGURATION", false, 0},
+        {"[FIELD_#_DEFAULT]", "FIELD_#_DEFAULT", true, 0},
+        {"[FIELD_3_COLUMNS", "FIELD_#_COLUMN", true, 3},
+        {"[FIELD_2.5_DEFAULT]", "FIELD_#_DEFAULT", true, 2},
+        {"[]", "", false, 0},
+    };
+    for (const auto &c : cases) {
+        const SectionHeader header = ParseSectionHeader(QString::fromLatin1(c.line));
+        EXPECT_EQ(header.name, QString::fromLatin1(c.name)) << c.line;
+        EXPECT_EQ(header.numbered, c.numbered) << c.line;
+        EXPECT_EQ(header.number, c.number) << c.line;
+    }
+    EXPECT_THROW(ParseSectionHeader(u"["), LineRefused);
+    EXPECT_THROW(ParseSectionHeader(u" [ "), LineRefused);
+    EXPECT_THROW(ParseSectionHeader(u"[FIELD_1e12_DEFAULT]"), OverflowError);
+}
+
+TEST(CfxSyntax, KeyLines)
+{
+    const struct {
+        const char *line;
+        bool split;
+        const char *key;
+        const char *value;
+    } cases[] = {
+        {"CONTROLLER=K7290-16 ; note", true, "CONTROLLER", "K7290-16 "},
+        {"CONTROLLER = K7290-16", true, "CONTROLLER ", "K7290-16"},
+        {"A=  x;y;z", true, "A", "x"},
+        {"A=;x", true, "A", ""},
+        {"A=", true, "A", ""},
+        {"A=b=c", true, "A", "b=c"},
+        {"=value", false, "", ""},
+        {"no equals", false, "", ""},
+        {"A=\tx ", true, "A", "\tx"},
+    };
+    for (const auto &c : cases) {
+        KeyLine keyLine;
+        EXPECT_EQ(SplitKeyLine(QString::fromLatin1(c.line), keyLine), c.split) << c.line;
+        if (c.split) {
+            EXPECT_EQ(keyLine.key, QString::fromLatin1(c.key)) << c.line;
+            EXPECT_EQ(keyLine.value, QString::fromLatin1(c.value)) << c.line;
+        }
+    }
+}
+
+TEST(CfxSyntax, KeyNumberForms)
+{
+    const struct {
+        const char *key;
+        KeyNumberForm form;
+        const char *result;
+        const char *number;
+    } cases[] = {
+        {"COL_2_WIDTH", KeyNumberForm::Middle, "COL_#_WIDTH", "2"},
+        {"ROW_3", KeyNumberForm::Middle, "ROW_3", ""},
+        {"CONTROLLER", KeyNumberForm::Middle, "CONTROLLER", ""},
+        {"ROW_3", KeyNumberForm::End, "ROW_#", "3"},
+        {"ROWADDRESSFORMAT_7", KeyNumberForm::End, "ROWADDRESSFORMAT_#", "7"},
+        {"ROW_1_2", KeyNumberForm::End, "ROW_#", "1_2"},
+        {"ADDRESS_040001", KeyNumberForm::End, "ADDRESS_#", "040001"},
+        {"COMMUNICATIONS_1_OUT", KeyNumberForm::Mixed, "COMMUNICATIONS_#_OUT", "1"},
+        {"HOLDINGREGISTERSBLOCK_2", KeyNumberForm::Mixed, "HOLDINGREGISTERSBLOCK_#", "2"},
+        {"HOLDINGREGISTERS", KeyNumberForm::Mixed, "HOLDINGREGISTERS", ""},
+        {"TXT_NORMAL", KeyNumberForm::Middle, "TXT_NORMAL", ""},
+        {"COL_2_WIDTH", KeyNumberForm::None, "COL_2_WIDTH", ""},
+    };
+    for (const auto &c : cases) {
+        const NumberedKey numbered = TakeKeyNumber(QString::fromLatin1(c.key), c.form);
+        EXPECT_EQ(numbered.key, QString::fromLatin1(c.result)) << c.key;
+        EXPECT_EQ(numbered.numberText, QString::fromLatin1(c.number)) << c.key;
+    }
+}
+
+TEST(TextLines, CrLfCrAndLfAloneEndLines)
+{
+    const struct {
+        const char *text;
+        QStringList lines;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+        {"last", {"last"}},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        TextLines lines(text);
+        QStringList read;
+        QStringView line;
+        while (lines.Next(line))
+            read << line.toString();
+        EXPECT_EQ(read, c.lines) << c.text;
+    }
+}
