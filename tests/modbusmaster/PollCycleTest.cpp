@@ -1,0 +1,305 @@
+// The poll cycle against the pty peer: replies, time-outs, retries, bad replies, pause, a vanished
+// port.
+#include "ControlOnPeer.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+
+using Action = ModbusPeer::Action;
+using Step = ModbusPeer::Step;
+
+class PollCycle : public ControlOnPeer
+{
+protected:
+    // Runs `snapshot` inside the control's event for request number `count` (from 1), when the
+    // state is exactly what the handling of the earlier requests left.
+    void OnRequest(int count, std::function<void()> snapshot)
+    {
+        QObject::connect(varbex_.get(), &_Varbex::CadenasTXRX, varbex_.get(),
+                         [this, count, snapshot, seen = 0](const QString &TX, const QString &) mutable {
+                             if (!TX.isEmpty() && ++seen == count)
+                                 snapshot();
+                         });
+    }
+
+    std::vector<std::int32_t> Registers(int first, int last) const
+    {
+        std::vector<std::int32_t> values;
+        for (int r = first; r <= last; ++r)
+            values.push_back(varbex_->Valor_analoga(0, r));
+        return values;
+    }
+
+    static std::vector<std::int32_t> PeerValues(int first, int last)
+    {
+        std::vector<std::int32_t> values;
+        for (int r = first; r <= last; ++r)
+            values.push_back(1000 + r - 40001);
+        return values;
+    }
+};
+
+TEST_F(PollCycle, CleanCycleFillsTheStoreAndStartsOver)
+{
+    CreateControl();
+    AddBlock(40001, 40010);
+    AddBlock(40011, 40020);
+    AddBlock(40021, 40025);
+    QStringList tx, rx;
+    QObject::connect(varbex_.get(), &_Varbex::CadenasTXRX, varbex_.get(),
+                     [&](const QString &TX, const QString &RX) {
+                         if (!TX.isEmpty())
+                             tx << TX;
+                         if (!RX.isEmpty())
+                             rx << RX;
+                         EXPECT_TRUE(TX.isEmpty() != RX.isEmpty());
+                     });
+    StartPolling();
+
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Recibidos_puerto() >= 4; }));
+    EXPECT_EQ(Registers(40001, 40025), PeerValues(40001, 40025));
+    const std::vector<Frame> requests = Requests();
+    ASSERT_GE(requests.size(), 4u);
+    EXPECT_EQ(requests[0], (Frame{0x01, 0x03, 0x00, 0x00, 0x00, 0x0A, 0xC5, 0xCD}));
+    EXPECT_EQ(requests[1], ReadFrame(40011, 40020));
+    EXPECT_EQ(requests[2], ReadFrame(40021, 40025));
+    EXPECT_EQ(requests[3], ReadFrame(40001, 40010));
+    EXPECT_FALSE(varbex_->FUN_Bloque_Perdido());
+    EXPECT_FALSE(varbex_->FUN_Lost_communication());
+    EXPECT_EQ(declara().counters.Errores_CRC, 0);
+    EXPECT_EQ(declara().counters.Perdidos_puerto, 0);
+
+    ASSERT_GE(rx.size(), 1);
+    EXPECT_TRUE(
+        QRegularExpression("^\\d\\d:\\d\\d:\\d\\d G TX 01 03 00 00 00 0A C5 CD $").match(tx[0]).hasMatch())
+        << tx[0].toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d G RX01 03 14 03 E8 03 E9 ").match(rx[0]).hasMatch())
+        << rx[0].toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d G RX 01 03 ")
+                    .match(varbex_->FUN_Obtiene_Cadena_Rx())
+                    .hasMatch());
+}
+
+// Limit 3: each block goes out three times, each time-out counts as lost, the give-up costs one
+// more consecutive error, and the ninth time-out in a row marks the link lost.
+TEST_F(PollCycle, SilentSlaveIsAskedThreeTimesPerBlock)
+{
+    CreateControl({50, 200, 3});
+    AddBlock(40001, 40010);
+    AddBlock(40011, 40020);
+    AddBlock(40021, 40025);
+    peer_.Script(std::vector<Step>(9, Step{.action = Action::Drop}));
+    int replyEvents = 0;
+    QObject::connect(varbex_.get(), &_Varbex::CadenasTXRX, varbex_.get(),
+                     [&](const QString &, const QString &RX) { replyEvents += RX.isEmpty() ? 0 : 1; });
+    struct {
+        std::int32_t lost = -1;
+        int errors = -1;
+        int block = -1;
+        int events = -1;
+    } afterFirstBlock;
+    OnRequest(4, [&] {
+        afterFirstBlock = {declara().counters.Perdidos_puerto, declara().Errores_Consecutivos,
+                           varbex_->FUN_Bloque_activo(), replyEvents};
+    });
+    bool lostBeforeNinth = true, lostAfterNinth = false;
+    OnRequest(9, [&] { lostBeforeNinth = varbex_->FUN_Lost_communication(); });
+    OnRequest(10, [&] { lostAfterNinth = varbex_->FUN_Lost_communication(); });
+    StartPolling();
+
+    ASSERT_TRUE(WaitForRequests(10));
+    const std::vector<Frame> requests = Requests();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(requests[i], ReadFrame(40001, 40010));
+        EXPECT_EQ(requests[3 + i], ReadFrame(40011, 40020));
+        EXPECT_EQ(requests[6 + i], ReadFrame(40021, 40025));
+    }
+    EXPECT_EQ(requests[9], ReadFrame(40001, 40010));
+    EXPECT_EQ(afterFirstBlock.lost, 3);
+    EXPECT_EQ(afterFirstBlock.errors, 4);
+    EXPECT_EQ(afterFirstBlock.block, 2);
+    EXPECT_EQ(afterFirstBlock.events, 0); // a silent time-out raises no event
+    EXPECT_FALSE(lostBeforeNinth);
+    EXPECT_TRUE(lostAfterNinth);
+    ASSERT_TRUE(WaitUntil([&] { return !varbex_->FUN_Lost_communication(); })); // the next good reply
+}
+
+struct BadReplyCase {
+    const char *name;
+    Step step;
+    std::int32_t lost;      // Perdidos_puerto after it
+    std::int32_t crcErrors; // Errores_CRC after it (at least, for a burst that may come in pieces)
+};
+
+class BadReplyToRead : public PollCycle, public ::testing::WithParamInterface<BadReplyCase>
+{
+};
+
+// With limit 1 a bad reply gives the block up at once: nothing of it reaches the store, it is
+// counted, and the cycle reads the next block; a later cycle fills the first.
+TEST_P(BadReplyToRead, IsCountedNotStoredAndTheCycleMovesOn)
+{
+    const BadReplyCase &badReply = GetParam();
+    CreateControl({50, 200, 1});
+    AddBlock(40001, 40010);
+    AddBlock(40011, 40020);
+    peer_.Script({badReply.step});
+    std::vector<std::int32_t> firstBlockAtSecondRequest;
+    std::int32_t lost = -1, crcErrors = -1;
+    OnRequest(2, [&] {
+        firstBlockAtSecondRequest = Registers(40001, 40010);
+        lost = declara().counters.Perdidos_puerto;
+        crcErrors = declara().counters.Errores_CRC;
+    });
+    StartPolling();
+
+    ASSERT_TRUE(WaitForRequests(2));
+    EXPECT_EQ(Requests()[1], ReadFrame(40011, 40020));
+    EXPECT_EQ(firstBlockAtSecondRequest, std::vector<std::int32_t>(10, 0));
+    EXPECT_EQ(lost, badReply.lost);
+    if (badReply.step.action == Action::Garbage && badReply.step.bytes > 512)
+        EXPECT_GE(crcErrors, badReply.crcErrors);
+    else
+        EXPECT_EQ(crcErrors, badReply.crcErrors);
+    ASSERT_TRUE(WaitUntil([&] { return Registers(40001, 40020) == PeerValues(40001, 40020); }));
+    EXPECT_EQ(Registers(40021, 40030), std::vector<std::int32_t>(10, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, BadReplyToRead,
+    ::testing::Values(BadReplyCase{"Exception", Step{.action = Action::Exception, .code = 2}, 1, 0},
+                      BadReplyCase{"CutShort", Step{.action = Action::CutShort, .bytes = 10}, 1, 0},
+                      BadReplyCase{"BadCrc", Step{.action = Action::FlipCrcBit}, 0, 1},
+                      BadReplyCase{"OtherSlave", Step{.action = Action::OtherSlave, .slave = 7}, 0, 1},
+                      BadReplyCase{"Garbage", Step{.action = Action::Garbage, .bytes = 30}, 0, 1},
+                      BadReplyCase{"Burst", Step{.action = Action::Garbage, .bytes = 600}, 0, 1}),
+    [](const ::testing::TestParamInfo<BadReplyCase> &info) { return std::string(info.param.name); });
+
+// An exception to a read is shown with its bytes and the read is asked again.
+TEST_F(PollCycle, ExceptionToReadIsShownAndRetried)
+{
+    CreateControl({50, 200, 3});
+    AddBlock(40001, 40010);
+    peer_.Script({Step{.action = Action::Exception, .code = 2}});
+    QStringList rx;
+    QObject::connect(varbex_.get(), &_Varbex::CadenasTXRX, varbex_.get(),
+                     [&](const QString &, const QString &RX) {
+                         if (!RX.isEmpty())
+                             rx << RX;
+                     });
+    StartPolling();
+
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Recibidos_puerto() >= 1; }));
+    EXPECT_EQ(Requests()[0], Requests()[1]);
+    EXPECT_EQ(declara().counters.Perdidos_puerto, 1);
+    ASSERT_GE(rx.size(), 2);
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d G RX 01 83 02 [0-9A-F]{2} [0-9A-F]{2} $")
+                    .match(rx[0])
+                    .hasMatch())
+        << rx[0].toStdString();
+    EXPECT_EQ(Registers(40001, 40010), PeerValues(40001, 40010));
+}
+
+// The first block's reply comes after its time-out, while the control waits to send the next
+// request: it is dropped, and the second block holds its own values.
+TEST_F(PollCycle, LateReplyIsNotStoredAsTheNextBlock)
+{
+    CreateControl({400, 420, 1});
+    AddBlock(40001, 40010);
+    AddBlock(40011, 40020);
+    peer_.Script({Step{.action = Action::Delay, .delayMs = 610}});
+    std::vector<std::int32_t> firstBlock, secondBlock;
+    OnRequest(3, [&] {
+        firstBlock = Registers(40001, 40010);
+        secondBlock = Registers(40011, 40020);
+    });
+    StartPolling();
+
+    ASSERT_TRUE(WaitForRequests(3));
+    EXPECT_EQ(Requests()[1], ReadFrame(40011, 40020));
+    EXPECT_EQ(firstBlock, std::vector<std::int32_t>(10, 0));
+    EXPECT_EQ(secondBlock, PeerValues(40011, 40020));
+    EXPECT_EQ(declara().counters.Errores_CRC, 0);
+}
+
+// A block longer than Modbus allows is never sent; it counts as failed and the cycle goes on.
+TEST_F(PollCycle, ForbiddenBlockIsNotSent)
+{
+    CreateControl();
+    AddBlock(40001, 40126);
+    AddBlock(40001, 40005);
+    StartPolling();
+
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Recibidos_puerto() >= 2; }));
+    for (const Frame &request : Requests())
+        EXPECT_EQ(request, ReadFrame(40001, 40005));
+    EXPECT_EQ(varbex_->Valor_analoga(0, 40006), 0);
+}
+
+// The poll tick that falls into a pause runs when the pause ends, at the block where the cycle stood.
+TEST_F(PollCycle, PauseStopsTheCycleAndContinueResumesIt)
+{
+    CreateControl();
+    AddBlock(40001, 40010);
+    AddBlock(40011, 40020);
+    AddBlock(40021, 40025);
+    StartPolling();
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Recibidos_puerto() >= 2; }));
+
+    varbex_->PRO_Pausa_Comunicacion();
+    ASSERT_TRUE(WaitUntil([&] { return !varbex_->Engine().Transaccion_Ocupada(); }));
+    YieldFor(200);
+    const std::size_t sent = peer_.RequestCount();
+    const int block = varbex_->FUN_Bloque_activo();
+    YieldFor(300);
+    EXPECT_EQ(peer_.RequestCount(), sent);
+
+    varbex_->PRO_Continua_Comunicacion();
+    ASSERT_TRUE(WaitForRequests(sent + 2));
+    const Frame expected = block == 1   ? ReadFrame(40001, 40010)
+                           : block == 2 ? ReadFrame(40011, 40020)
+                                        : ReadFrame(40021, 40025);
+    EXPECT_EQ(Requests()[sent], expected);
+}
+
+// Pulling the adapter mid-request: retries go to a dead line and time out, a write queued then
+// still returns and fails, and nothing hangs.
+TEST_F(PollCycle, VanishedPortNeitherHangsNorCrashes)
+{
+    CreateControl();
+    AddBlock(40001, 40010);
+    peer_.Script({Step{.action = Action::Drop}});
+    StartPolling();
+    ASSERT_TRUE(WaitForRequests(1));
+    peer_.CutLine();
+
+    ASSERT_TRUE(WaitUntil([&] { return declara().counters.Perdidos_puerto >= 3; }));
+    varbex_->Forza_Single_Analoga_1(1, 40001, 5);
+    ASSERT_TRUE(WaitUntilWriteEnds());
+    EXPECT_TRUE(varbex_->FUN_Error_Forzado());
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
+}
+
+// The settings dialog asked for a reopen and the port is gone by the retry: polling stops, the
+// link is lost, and a write waiting for the line goes ahead instead of waiting for ever.
+TEST_F(PollCycle, FailedReopenInRetryStopsPolling)
+{
+    CreateControl();
+    AddBlock(40001, 40010);
+    peer_.Script({Step{.action = Action::Drop}});
+    StartPolling();
+    ASSERT_TRUE(WaitForRequests(1));
+    declara().Reabrir_Puerto = true;
+    SaveVarbexSetting("Ports", "Com1", settingsRoot_.filePath("unplugged"));
+
+    ASSERT_TRUE(WaitUntil([&] { return !declara().Comunicacion_Activa; }));
+    EXPECT_FALSE(varbex_->Engine().Transaccion_Ocupada());
+    EXPECT_TRUE(varbex_->FUN_Lost_communication());
+    EXPECT_FALSE(declara().Reabrir_Puerto);
+    YieldFor(300);
+    EXPECT_EQ(peer_.RequestCount(), 1u);
+}
+
+} // namespace
