@@ -17,6 +17,7 @@ class RecordingMessageBox : public MessageBoxSeam
 {
 public:
     void ShowNotice(const QString &text) override { notices << text; }
+    bool AskYesNo(const QString &, const QString &) override { return false; }
     QStringList notices;
 };
 
