@@ -1,0 +1,19 @@
+#pragma once
+#include <QSet>
+#include <QString>
+
+// The character devices that other processes hold open, as far as /proc shows them to this user.
+// A serial port held by a program that neither locks it nor asks for exclusive use still opens
+// here, yet it is not free; this is how the port probe of the settings dialog tells.
+class DevicesHeldElsewhere
+{
+public:
+    // Looks at every open file of every other process once.
+    DevicesHeldElsewhere();
+
+    // Whether devicePath (a link is followed) is one of those devices.
+    bool Holds(const QString &devicePath) const;
+
+private:
+    QSet<quint64> devices_;
+};

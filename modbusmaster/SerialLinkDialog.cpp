@@ -1,0 +1,328 @@
+#include "modbusmaster/SerialLinkDialog.h"
+
+#include "modbusmaster/Declara.h"
+#include "modbusmaster/DialogPortProbe.h"
+#include "modbusmaster/SerialLinkFieldRules.h"
+#include "modbusmaster/WindowTwips.h"
+#include "platform/PortMap.h"
+#include "runtime/NumberReading.h"
+#include "runtime/TextToNumber.h"
+#include "runtime/WholeNumber.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+#include <algorithm>
+#include <tuple>
+
+namespace
+{
+
+constexpr int ClientWidth = 5850;
+constexpr int CollapsedHeight = 1515;
+constexpr int ExpandedHeight = 4095;
+constexpr int LabelLeft = 120;
+constexpr int LabelGap = 60;
+constexpr int LastPort = 16;
+
+const QStringList HandshakingEntries{QStringLiteral("None"), QStringLiteral("ComXOnXOff"),
+                                     QStringLiteral("ComRTS"), QStringLiteral("ComRTSXOnXOff")};
+
+// A label right-aligned against the left edge of its field.
+void AddLabel(QWidget *parent, const QString &text, const QRect &fieldTwips, int labelLeft = LabelLeft)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(
+        TwipsRect(labelLeft, fieldTwips.y(), fieldTwips.x() - LabelGap - labelLeft, fieldTwips.height()));
+}
+
+// Two option buttons "Yes" and "No" in a frame of their own, so that they exclude each other.
+std::pair<QRadioButton *, QRadioButton *> AddYesNoPair(QWidget *parent, const QString &yesName,
+                                                       const QString &noName, const QRect &frameTwips)
+{
+    auto *frame = new QGroupBox(parent);
+    frame->setGeometry(TwipsRect(frameTwips));
+    auto *yes = new QRadioButton(QStringLiteral("Yes"), frame);
+    auto *no = new QRadioButton(QStringLiteral("No"), frame);
+    yes->setObjectName(yesName);
+    no->setObjectName(noName);
+    yes->setGeometry(TwipsRect(90, 90, 600, 285));
+    no->setGeometry(TwipsRect(780, 90, 600, 285));
+    return {yes, no};
+}
+
+// Selects the first entry that equals the text, blanks at both ends not counting; none when
+// there is no such entry.
+void SelectEntry(QComboBox &list, const QString &text)
+{
+    const QString wanted = text.trimmed();
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.itemText(i).trimmed() == wanted) {
+            list.setCurrentIndex(i);
+            return;
+        }
+    }
+    list.setCurrentIndex(-1);
+}
+
+// A stored handshaking value that names none of the four entries shows "None".
+int HandshakingPosition(const QString &stored)
+{
+    const double value = TextToNumber(stored);
+    if (value < -0.5 || value > HandshakingEntries.size() - 0.5)
+        return 0;
+    return ToInt16(value);
+}
+
+using FieldRule = QString (*)(const QString &);
+
+void ApplyRule(QLineEdit *field, FieldRule rule)
+{
+    const QString ruled = rule(field->text());
+    if (ruled != field->text())
+        field->setText(ruled);
+}
+
+// Keeps a field's text within its rule whenever it changes.
+void KeepRule(QLineEdit *field, FieldRule rule)
+{
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, rule] { ApplyRule(field, rule); });
+}
+
+QLineEdit *AddNumberField(QWidget *parent, const QString &name, const QRect &twips, int maxLength)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setGeometry(TwipsRect(twips));
+    if (maxLength > 0)
+        field->setMaxLength(maxLength);
+    return field;
+}
+
+QString TrimmedOr(const QString &text, const char *defaultText)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? QString::fromLatin1(defaultText) : trimmed;
+}
+
+} // namespace
+
+SerialLinkDialog::SerialLinkDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Seriallink"));
+    setWindowTitle(QStringLiteral("Port Settings"));
+    BuildBasicPart();
+    BuildAdvancedPart();
+    Load();
+}
+
+QComboBox *SerialLinkDialog::AddList(const QString &name, const QRect &twips, const QStringList &entries)
+{
+    auto *list = new QComboBox(this);
+    list->setObjectName(name);
+    list->setGeometry(TwipsRect(twips));
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+void SerialLinkDialog::BuildBasicPart()
+{
+    const auto *digitsOnly =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+
+    const QRect slaveTwips(2070, 120, 615, 315);
+    AddLabel(this, QStringLiteral("Target slave number :"), slaveTwips);
+    EDT_Slave_Number = AddNumberField(this, QStringLiteral("EDT_Slave_Number"), slaveTwips, 0);
+    EDT_Slave_Number->setValidator(digitsOnly);
+    KeepRule(EDT_Slave_Number, SlaveNumberRule);
+
+    const QRect portTwips(1200, 570, 1500, 315);
+    AddLabel(this, QStringLiteral("Port :"), portTwips);
+    CBO_Port = AddList(QStringLiteral("CBO_Port"), portTwips, {});
+
+    const QRect baudTwips(1200, 1050, 1500, 315);
+    AddLabel(this, QStringLiteral("Baudrate :"), baudTwips);
+    CBO_Baudrate = AddList(QStringLiteral("CBO_Baudrate"), baudTwips,
+                           {QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"),
+                            QStringLiteral("57600"), QStringLiteral("115200")});
+
+    auto *okey = new QPushButton(QStringLiteral("&Ok"), this);
+    okey->setObjectName(QStringLiteral("Okey"));
+    okey->setGeometry(TwipsRect(4080, 120, 1665, 350));
+    okey->setDefault(true);
+    connect(okey, &QPushButton::clicked, this, &SerialLinkDialog::Okey_Click);
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setGeometry(TwipsRect(4080, 570, 1665, 350));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    BOT_Advanced_down = new QToolButton(this);
+    BOT_Advanced_down->setObjectName(QStringLiteral("BOT_Advanced_down"));
+    BOT_Advanced_down->setArrowType(Qt::DownArrow);
+    BOT_Advanced_down->setGeometry(TwipsRect(4080, 1020, 1665, 345));
+    connect(BOT_Advanced_down, &QToolButton::clicked, this, &SerialLinkDialog::Expand);
+    Bot_Advanced_up = new QToolButton(this);
+    Bot_Advanced_up->setObjectName(QStringLiteral("Bot_Advanced_up"));
+    Bot_Advanced_up->setArrowType(Qt::UpArrow);
+    Bot_Advanced_up->setGeometry(TwipsRect(4080, 1020, 1665, 345));
+    connect(Bot_Advanced_up, &QToolButton::clicked, this, &SerialLinkDialog::Collapse);
+}
+
+void SerialLinkDialog::BuildAdvancedPart()
+{
+    auto *rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setGeometry(TwipsRect(30, 1530, 5700, 50));
+
+    const QRect parityTwips(1290, 1620, 1500, 315);
+    AddLabel(this, QStringLiteral("Parity :"), parityTwips);
+    CBO_Parity = AddList(QStringLiteral("CBO_Parity"), parityTwips,
+                         {QStringLiteral("None"), QStringLiteral("Even"), QStringLiteral("Odd")});
+    const QRect formatTwips(1290, 2010, 1500, 315);
+    AddLabel(this, QStringLiteral("Format :"), formatTwips);
+    CBO_Format = AddList(QStringLiteral("CBO_Format"), formatTwips,
+                         {QStringLiteral("8 bits, 1 stop"), QStringLiteral("8 bits, 2 stop"),
+                          QStringLiteral("7 bits, 1 stop"), QStringLiteral("7 bits, 2 stop")});
+
+    const QRect rtsTwips(1290, 2340, 1485, 435);
+    AddLabel(this, QStringLiteral("RTS Enable :"), rtsTwips);
+    std::tie(CHK_YesRTS, CHK_NoRTS) =
+        AddYesNoPair(this, QStringLiteral("CHK_YesRTS"), QStringLiteral("CHK_NoRTS"), rtsTwips);
+    const QRect dtrTwips(1290, 2790, 1485, 435);
+    AddLabel(this, QStringLiteral("DTR Enable :"), dtrTwips);
+    std::tie(CHK_YesDTR, CHK_NoDTR) =
+        AddYesNoPair(this, QStringLiteral("CHK_YesDTR"), QStringLiteral("CHK_NoDTR"), dtrTwips);
+
+    const QRect handshakingTwips(1260, 3240, 1500, 315);
+    AddLabel(this, QStringLiteral("Handshaking :"), handshakingTwips);
+    CBO_Handshaking = AddList(QStringLiteral("CBO_Handshaking"), handshakingTwips, HandshakingEntries);
+
+    auto *control = new QGroupBox(QStringLiteral(" Control "), this);
+    control->setGeometry(TwipsRect(2850, 1830, 2955, 1485));
+    const auto *digitsOnly =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    constexpr int ControlLabelLeft = 60;
+    const QRect timeoutTwips(2160, 240, 675, 270);
+    AddLabel(control, QStringLiteral("Time out (mS):"), timeoutTwips, ControlLabelLeft);
+    EDT_Timeout = AddNumberField(control, QStringLiteral("EDT_Timeout"), timeoutTwips, 5);
+    EDT_Timeout->setValidator(digitsOnly);
+    const QRect retriesTwips(2160, 540, 675, 270);
+    AddLabel(control, QStringLiteral("Retries :"), retriesTwips, ControlLabelLeft);
+    EDT_Retries = AddNumberField(control, QStringLiteral("EDT_Retries"), retriesTwips, 2);
+    EDT_Retries->setValidator(digitsOnly);
+    KeepRule(EDT_Retries, RetriesRule);
+    const QRect delayTwips(2160, 840, 675, 270);
+    AddLabel(control, QStringLiteral("RTS/TX Delay (mS):"), delayTwips, ControlLabelLeft);
+    EDT_Tx_delay = AddNumberField(control, QStringLiteral("EDT_Tx_delay"), delayTwips, 5);
+    EDT_Tx_delay->setValidator(digitsOnly);
+    const QRect bytesDelayTwips(2160, 1140, 675, 270);
+    AddLabel(control, QStringLiteral("Delay between bytes(mS):"), bytesDelayTwips, ControlLabelLeft);
+    EDT_bytes_Delay = AddNumberField(control, QStringLiteral("EDT_bytes_Delay"), bytesDelayTwips, 5);
+
+    EDT_Tx_delay->installEventFilter(this);
+    EDT_Timeout->installEventFilter(this);
+}
+
+// The delay and time-out rules hold once the user leaves the field.
+bool SerialLinkDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == EDT_Tx_delay)
+            EDT_Tx_delay->setText(TxDelayRule(EDT_Tx_delay->text()));
+        if (watched == EDT_Tx_delay || watched == EDT_Timeout)
+            EDT_Timeout->setText(TimeOutRule(EDT_Timeout->text(), EDT_Tx_delay->text()));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SerialLinkDialog::Load()
+{
+    Declara &state = declara();
+    state.Puertos_Disponibles = PRO_Scan_Ports(comm3, state.Puerto_Actual);
+
+    const SerialLinkSettings settings = state.serLink;
+    EDT_Slave_Number->setText(settings.SerLink_Slave_Number.trimmed());
+    ApplyRule(EDT_Slave_Number, SlaveNumberRule); // also when the text did not change
+
+    const int port = ChoosePort(settings.SerLink_Port, state.Puertos_Disponibles);
+    if (port == 0)
+        state.messageBox->ShowNotice(QStringLiteral("No ports available were found!"));
+    for (int n = 1; n <= LastPort; ++n) {
+        if (!state.Puertos_Disponibles[n])
+            continue;
+        CBO_Port->addItem(QStringLiteral("Com %1").arg(n));
+        // So that the user can tell which adapter a number names.
+        CBO_Port->setItemData(CBO_Port->count() - 1, DeviceForPort(n), Qt::ToolTipRole);
+    }
+    SelectEntry(*CBO_Port, port == 0 ? QString() : QStringLiteral("Com %1").arg(port));
+    SelectEntry(*CBO_Baudrate, settings.SerLink_Baud_Rate);
+    SelectEntry(*CBO_Parity, settings.SerLink_Parity);
+    SelectEntry(*CBO_Format, settings.SerLink_Format);
+
+    EDT_Timeout->setText(settings.SerLink_Time_Out.trimmed());
+    EDT_Retries->setText(settings.SerLink_Retries.trimmed());
+    ApplyRule(EDT_Retries, RetriesRule);
+    EDT_Tx_delay->setText(settings.SerLink_Delay.trimmed());
+    EDT_bytes_Delay->setText(settings.SerLink_Delay_bb.trimmed());
+
+    const bool rts = settings.SerLink_RTSEnable.toUpper() == QLatin1String("1");
+    (rts ? CHK_YesRTS : CHK_NoRTS)->setChecked(true);
+    const bool dtr = settings.SerLink_DTREnable.toUpper() == QLatin1String("1");
+    (dtr ? CHK_YesDTR : CHK_NoDTR)->setChecked(true);
+    CBO_Handshaking->setCurrentIndex(HandshakingPosition(settings.SerLink_Handshaking));
+
+    Collapse();
+}
+
+void SerialLinkDialog::Expand()
+{
+    ShowPart(ExpandedHeight, true);
+}
+
+void SerialLinkDialog::Collapse()
+{
+    ShowPart(CollapsedHeight, false);
+}
+
+void SerialLinkDialog::ShowPart(int clientHeightTwips, bool expanded)
+{
+    setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(clientHeightTwips));
+    Bot_Advanced_up->setVisible(expanded);
+    BOT_Advanced_down->setVisible(!expanded);
+}
+
+void SerialLinkDialog::Okey_Click()
+{
+    SerialLinkSettings settings;
+    const QString slave = EDT_Slave_Number->text().trimmed();
+    settings.SerLink_Slave_Number = IsNumberText(slave) ? slave : QStringLiteral("1");
+    settings.SerLink_Port = TrimmedOr(CBO_Port->currentText(), "Com 1");
+    settings.SerLink_Baud_Rate = TrimmedOr(CBO_Baudrate->currentText(), "9600");
+    settings.SerLink_Parity = TrimmedOr(CBO_Parity->currentText(), "None");
+    settings.SerLink_Format = TrimmedOr(CBO_Format->currentText(), "8 bits, 1 stop");
+    // A value typed without leaving its field has not met the field's rule yet.
+    settings.SerLink_Delay = TxDelayRule(TrimmedOr(EDT_Tx_delay->text(), "300"));
+    settings.SerLink_Time_Out = TimeOutRule(TrimmedOr(EDT_Timeout->text(), "500"), settings.SerLink_Delay);
+    settings.SerLink_Retries = TrimmedOr(EDT_Retries->text(), "3");
+    settings.SerLink_Delay_bb = DelayBetweenBytesRule(EDT_bytes_Delay->text().trimmed());
+    settings.SerLink_RTSEnable = CHK_YesRTS->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    settings.SerLink_DTREnable = CHK_YesDTR->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    settings.SerLink_Handshaking = QString::number(std::max(CBO_Handshaking->currentIndex(), 0));
+
+    Declara &state = declara();
+    state.serLink = settings;
+    settings.Save();
+    state.RTU_Actual = ToInt16(TextToNumber(SlaveNumberRule(settings.SerLink_Slave_Number)));
+    state.Reabrir_Puerto = true;
+    accept();
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <deque>
+
+// The rows of the traffic monitor's grid, newest first: the fixed columns time, "G"/"B" and
+// "TX"/"RX", then one column per byte of the frame. A row arrives as text with TAB between its
+// columns. Bytes past the last column are cut, and past MaxRows rows the oldest row goes, so the
+// grid stays small however fast frames come.
+class TrafficMonitorModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int ColumnCount = 256;
+    static constexpr int FixedColumns = 3;
+    static constexpr int MaxRows = 500;
+
+    // Starts as a cleared grid: one empty row.
+    explicit TrafficMonitorModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    QString Text(int row, int column) const;
+
+    // The row becomes row 0.
+    void AddRow(const QString &row);
+    // Every cell of row 0 emptied, the row kept.
+    void EmptyFirstRow();
+    // One empty row left.
+    void Clear();
+
+private:
+    // Each row's cells up to its last non-empty one.
+    std::deque<QStringList> rows_;
+};

@@ -1,0 +1,395 @@
+#include "modbusmaster/TrafficMonitorWindow.h"
+
+#include "modbusmaster/Declara.h"
+#include "modbusmaster/LibraryPath.h"
+#include "modbusmaster/LogStatusText.h"
+#include "modbusmaster/SelectedBytesValue.h"
+#include "modbusmaster/TrafficGrid.h"
+#include "modbusmaster/TrafficLog.h"
+#include "modbusmaster/TrafficTexts.h"
+#include "modbusmaster/WindowTwips.h"
+#include "platform/SettingsStore.h"
+#include "runtime/NumberText.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+constexpr int StatisticsLeft = 60;
+constexpr int StatisticsTop = 30;
+constexpr int StatisticsHeight = 675;
+constexpr int GridLeft = 60;
+constexpr int GridGap = 50;
+constexpr int GridRightMargin = 180;
+constexpr int LoadWidth = 7500;
+constexpr int DesignedHeight = 5400;
+constexpr int Panel2Width = 1200;
+constexpr int Panel1Margin = 200;
+constexpr int HintAbovePointer = 350;
+
+const QString Application = QStringLiteral("Varbex");
+const QString MonitorSection = QStringLiteral("ModbusMonitor");
+const QString LogOptionKey = QStringLiteral("opc");
+
+QLabel *AddLabel(QGridLayout &layout, const QString &text, int row, int column)
+{
+    auto *label = new QLabel(text);
+    layout.addWidget(label, row, column);
+    return label;
+}
+
+QLabel *AddValue(QGridLayout &layout, const QString &name, int row, int column)
+{
+    QLabel *value = AddLabel(layout, QStringLiteral("0"), row, column);
+    value->setObjectName(name);
+    return value;
+}
+
+QGridLayout &TightGrid(QGroupBox &frame)
+{
+    auto *layout = new QGridLayout(&frame);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->setVerticalSpacing(0);
+    return *layout;
+}
+
+} // namespace
+
+TrafficMonitorWindow::TrafficMonitorWindow(QWidget *parent)
+    : QMainWindow(parent), logPath_(TrafficLog(QFileInfo(LibraryPath()).absolutePath()).Path())
+{
+    setObjectName(QStringLiteral("Modbus_monitor"));
+    setWindowTitle(QStringLiteral("Modbus Monitor"));
+
+    auto *client = new QWidget(this);
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+    setCentralWidget(client);
+    topRule_ = new QFrame(client);
+    topRule_->setFrameShape(QFrame::HLine);
+    BuildStatistics(client);
+    BuildConversion(client);
+    grid_ = new TrafficGrid(model_, client);
+    grid_->setObjectName(QStringLiteral("EDT_status"));
+    connect(grid_, &TrafficGrid::PointerMoved, this, &TrafficMonitorWindow::EDT_status_MouseMove);
+    connect(grid_, &TrafficGrid::ButtonReleased, this, &TrafficMonitorWindow::EDT_status_MouseUp);
+    Lbl_bit = new QLabel(client);
+    Lbl_bit->setObjectName(QStringLiteral("Lbl_bit"));
+    Lbl_bit->setFrameShape(QFrame::Box);
+    Lbl_bit->setAutoFillBackground(true);
+    Lbl_bit->hide();
+    BuildMenu();
+    BuildStatusBar();
+
+    connect(&Timer1, &ClassicTimer::Timer, this, &TrafficMonitorWindow::Timer1_Timer);
+    connect(&TMR_Quita_Bit, &ClassicTimer::Timer, this, &TrafficMonitorWindow::TMR_Quita_Bit_Timer);
+    Timer1.setEnabled(true);
+    TMR_Quita_Bit.setEnabled(true);
+    Load();
+}
+
+void TrafficMonitorWindow::BuildMenu()
+{
+    MNU_Start =
+        menuBar()->addAction(QStringLiteral("&Start display"), this, &TrafficMonitorWindow::MNU_Start_Click);
+    MNU_Start->setObjectName(QStringLiteral("MNU_Start"));
+    MNU_stop =
+        menuBar()->addAction(QStringLiteral("S&top display"), this, &TrafficMonitorWindow::MNU_stop_Click);
+    MNU_stop->setObjectName(QStringLiteral("MNU_stop"));
+    QAction *clear =
+        menuBar()->addAction(QStringLiteral("&Clear display"), this, &TrafficMonitorWindow::MNU_Clear_Click);
+    clear->setObjectName(QStringLiteral("MNU_Clear"));
+    QMenu *settings = menuBar()->addMenu(QStringLiteral("S&ettings"));
+    settings->setObjectName(QStringLiteral("MNU_Settings"));
+    MNU_SaveData = settings->addAction(QStringLiteral("Start Saving &Data"));
+    MNU_SaveData->setObjectName(QStringLiteral("MNU_SaveData"));
+    MNU_SaveData->setCheckable(true);
+    connect(MNU_SaveData, &QAction::triggered, this, &TrafficMonitorWindow::MNU_SaveData_Click);
+}
+
+void TrafficMonitorWindow::BuildStatistics(QWidget *client)
+{
+    statistics_ = new QGroupBox(QStringLiteral(" Statistics "), client);
+    statistics_->setGeometry(TwipsRect(StatisticsLeft, StatisticsTop, 4785, StatisticsHeight));
+    statistics_->setMouseTracking(true);
+    QGridLayout &layout = TightGrid(*statistics_);
+    QLabel *requests = AddLabel(layout, QStringLiteral("No. of requests:"), 0, 0);
+    txt_Transmitidos = AddValue(layout, QStringLiteral("txt_Transmitidos"), 0, 1);
+    QLabel *received = AddLabel(layout, QStringLiteral("No. of received:"), 0, 2);
+    txt_recibidos = AddValue(layout, QStringLiteral("txt_recibidos"), 0, 3);
+    QLabel *crcErrors = AddLabel(layout, QStringLiteral("No. of CRC errors:"), 1, 0);
+    txt_crc_errors = AddValue(layout, QStringLiteral("txt_crc_errors"), 1, 1);
+    QLabel *noResponse = AddLabel(layout, QStringLiteral("No. of No Response:"), 1, 2);
+    TXT_perdidos = AddValue(layout, QStringLiteral("TXT_perdidos"), 1, 3);
+
+    clearOnDoubleClick_ = {statistics_,      requests,      received,      crcErrors,
+                           txt_Transmitidos, txt_recibidos, txt_crc_errors};
+    clearOnClick_ = {noResponse, TXT_perdidos};
+    for (QObject *target : clearOnDoubleClick_ + clearOnClick_)
+        target->installEventFilter(this);
+}
+
+void TrafficMonitorWindow::BuildConversion(QWidget *client)
+{
+    conversion_ = new QGroupBox(QStringLiteral(" Decimal Conversion "), client);
+    conversion_->setGeometry(TwipsRect(4920, StatisticsTop, 2325, StatisticsHeight));
+    conversion_->setMouseTracking(true);
+    conversion_->installEventFilter(this);
+    QGridLayout &layout = TightGrid(*conversion_);
+    AddLabel(layout, QStringLiteral("Unsigned :"), 0, 0);
+    txt_unsigned = AddValue(layout, QStringLiteral("txt_unsigned"), 0, 1);
+    AddLabel(layout, QStringLiteral("Signed :"), 1, 0);
+    txt_signed = AddValue(layout, QStringLiteral("txt_signed"), 1, 1);
+}
+
+void TrafficMonitorWindow::BuildStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    panel1_ = new QLabel;
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    statusBar()->addWidget(panel1_);
+    panel2_ = new QLabel;
+    panel2_->setObjectName(QStringLiteral("Panel2"));
+    panel2_->setFixedWidth(TwipsToPixels(Panel2Width));
+    statusBar()->addPermanentWidget(panel2_);
+}
+
+void TrafficMonitorWindow::Load()
+{
+    Declara &state = declara();
+    state.Monitor_Detenido = false;
+    MNU_Start->setEnabled(false);
+    MNU_stop->setEnabled(true);
+    grid_->SetInspection(false);
+    PlaceOuterTwips(*this, QRect(OuterGeometryTwips(*this).topLeft(), QSize(LoadWidth, DesignedHeight)));
+    state.Opcion_Store_Serial = PRO_Lee_Opcion_Store_Serial();
+    MNU_SaveData->setChecked(state.Opcion_Store_Serial);
+    panel1_->setText(LogStatusText(state.Opcion_Store_Serial, logPath_));
+}
+
+void TrafficMonitorWindow::AddTrafficRow(const QString &row)
+{
+    model_.AddRow(row);
+}
+
+void TrafficMonitorWindow::ShowLogStatus(const QString &text)
+{
+    panel1_->setText(text);
+}
+
+bool TrafficMonitorWindow::PRO_Lee_Opcion_Store_Serial()
+{
+    return SettingsStore::GetSetting(Application, MonitorSection, LogOptionKey, QStringLiteral("0")) ==
+           QLatin1String("1");
+}
+
+void TrafficMonitorWindow::PRO_Guarda_Opcion_Store_Serial(bool opc)
+{
+    SettingsStore::SaveSetting(Application, MonitorSection, LogOptionKey,
+                               opc ? QStringLiteral("1") : QStringLiteral("0"));
+    panel1_->setText(LogStatusText(opc, logPath_));
+}
+
+void TrafficMonitorWindow::MNU_SaveData_Click(bool checked)
+{
+    declara().Opcion_Store_Serial = checked;
+    PRO_Guarda_Opcion_Store_Serial(checked);
+}
+
+// --- Display --------------------------------------------------------------------------------------
+
+void TrafficMonitorWindow::MNU_stop_Click()
+{
+    declara().Monitor_Detenido = true;
+    MNU_Start->setEnabled(true);
+    MNU_stop->setEnabled(false);
+    grid_->SetInspection(true);
+    grid_->CollapseSelection();
+}
+
+// Also empties row 0, as the display always has.
+void TrafficMonitorWindow::MNU_Start_Click()
+{
+    declara().Monitor_Detenido = false;
+    grid_->ScrollToStart();
+    MNU_Start->setEnabled(false);
+    MNU_stop->setEnabled(true);
+    grid_->SetInspection(false);
+    ShowConversion({QStringLiteral("0"), QStringLiteral("0")});
+    model_.EmptyFirstRow();
+    grid_->CollapseSelection();
+}
+
+// The display stays stopped or running as it was.
+void TrafficMonitorWindow::MNU_Clear_Click()
+{
+    model_.Clear();
+    grid_->SetInspection(false);
+    ShowConversion({QStringLiteral("0"), QStringLiteral("0")});
+}
+
+void TrafficMonitorWindow::ShowConversion(const SelectedBytesValue &value)
+{
+    txt_unsigned->setText(value.unsignedText);
+    txt_signed->setText(value.signedText);
+}
+
+void TrafficMonitorWindow::EDT_status_MouseUp(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton || !declara().Monitor_Detenido) {
+        ShowConversion({QStringLiteral("0"), QStringLiteral("0")});
+        return;
+    }
+    // Only the current cell's row counts, whatever rows the selection spans.
+    const TrafficGrid::CellRun run = grid_->SelectedRun();
+    QStringList cells;
+    if (run.row >= 0)
+        for (int column = run.first; column <= run.last; ++column)
+            cells << model_.Text(run.row, column);
+    ShowConversion(ConvertSelectedBytes(cells));
+}
+
+// The hint names the byte under the pointer (byte 1 is the first byte column).
+void TrafficMonitorWindow::EDT_status_MouseMove(QPoint point)
+{
+    if (!declara().Monitor_Detenido)
+        return;
+    const int row = grid_->RowAt(point);
+    const int column = grid_->ByteColumnAt(point);
+    if (row < 0 || row >= model_.rowCount() || column < TrafficMonitorModel::FixedColumns) {
+        Lbl_bit->hide();
+        return;
+    }
+    Lbl_bit->setText(QStringLiteral("Bit ") + NumberText(column - TrafficMonitorModel::FixedColumns + 1));
+    Lbl_bit->adjustSize();
+    Lbl_bit->move(grid_->pos() + point - QPoint(0, TwipsToPixels(HintAbovePointer)));
+    Lbl_bit->show();
+    Lbl_bit->raise();
+}
+
+void TrafficMonitorWindow::TMR_Quita_Bit_Timer()
+{
+    if (declara().Monitor_Detenido)
+        Lbl_bit->hide();
+}
+
+// --- Statistics -----------------------------------------------------------------------------------
+
+void TrafficMonitorWindow::Timer1_Timer()
+{
+    const TrafficCounters &counters = declara().counters;
+    txt_Transmitidos->setText(NumberText(counters.Transmitidos_puerto));
+    txt_recibidos->setText(NumberText(counters.Recibidos_puerto));
+    txt_crc_errors->setText(NumberText(counters.Errores_CRC));
+    TXT_perdidos->setText(NumberText(counters.Perdidos_puerto));
+    panel2_->setText(TimeOfDayText(QTime::currentTime()));
+}
+
+void TrafficMonitorWindow::AskToClearStatistics()
+{
+    Declara &state = declara();
+    if (state.messageBox->AskYesNo(QStringLiteral("Do you want all the statistics cleared?"),
+                                   QStringLiteral("Statistics")))
+        state.counters = TrafficCounters();
+}
+
+bool TrafficMonitorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (watched == centralWidget() || watched == statistics_ || watched == conversion_)
+            Lbl_bit->hide();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (clearOnDoubleClick_.contains(watched)) {
+            AskToClearStatistics();
+            return true;
+        }
+        if (clearOnClick_.contains(watched)) {
+            releaseEndsDoubleClick_ = true;
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (clearOnClick_.contains(watched)) {
+            if (!std::exchange(releaseEndsDoubleClick_, false))
+                AskToClearStatistics();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Placement ------------------------------------------------------------------------------------
+
+void TrafficMonitorWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    LayOut();
+    SavePlacement();
+}
+
+void TrafficMonitorWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (!isMinimized())
+        SavePlacement();
+}
+
+// While the host lives in the tray, a minimised monitor leaves the task bar too.
+void TrafficMonitorWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && declara().Minimizado_Tray)
+        hide();
+}
+
+void TrafficMonitorWindow::LayOut()
+{
+    const int outerWidth = OuterGeometryTwips(*this).width();
+    const int gridTop = StatisticsTop + StatisticsHeight + GridGap;
+    const int gridHeight = PixelsToTwips(centralWidget()->height()) - gridTop;
+    topRule_->setGeometry(TwipsRect(0, 0, outerWidth, 30));
+    grid_->setGeometry(TwipsToPixels(GridLeft), TwipsToPixels(gridTop),
+                       std::max(TwipsToPixels(outerWidth - GridLeft - GridRightMargin), 1),
+                       std::max(TwipsToPixels(gridHeight), 1));
+    panel1_->setFixedWidth(std::max(TwipsToPixels(outerWidth - Panel2Width - Panel1Margin), 1));
+}
+
+void TrafficMonitorWindow::SavePlacement()
+{
+    const QRect outer = OuterGeometryTwips(*this);
+    Declara &state = declara();
+    state.Left_Modbus_Dialog = outer.x();
+    state.Top_Modbus_Dialog = outer.y();
+    state.Width_Modbus_Dialog = outer.width();
+    state.Height_Modbus_Dialog = outer.height();
+}
+
+// Closing never refuses: the placement is kept and the window unloads.
+void TrafficMonitorWindow::closeEvent(QCloseEvent *event)
+{
+    SavePlacement();
+    model_.Clear();
+    Declara &state = declara();
+    state.Monitor_Detenido = false;
+    state.Monitor_Abierto = false;
+    event->accept();
+    emit Unloaded();
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include "modbusmaster/TrafficMonitorModel.h"
+#include "modbusmaster/TrafficMonitorSink.h"
+#include "platform/ClassicTimer.h"
+#include <QMainWindow>
+#include <QSet>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QFrame;
+class TrafficGrid;
+struct SelectedBytesValue;
+
+// "Modbus Monitor": every frame of the control's traffic as a grid row, newest first, the four
+// traffic counters, the decimal value of the byte cells selected while the display is stopped,
+// and the traffic log switch. The constructor is the load; closing it unloads it (Unloaded), and
+// whoever keeps it deletes it then. Its controls carry their product names as object names; the
+// status panels are "Panel1" and "Panel2".
+class TrafficMonitorWindow : public QMainWindow, public TrafficMonitorSink
+{
+    Q_OBJECT
+public:
+    explicit TrafficMonitorWindow(QWidget *parent = nullptr);
+
+    // The engine decides whether a row is shown; this only shows it.
+    void AddTrafficRow(const QString &row) override;
+    void ShowLogStatus(const QString &text) override;
+
+    // Stores the log option ("opc" of section ModbusMonitor) and shows it in panel 1.
+    void PRO_Guarda_Opcion_Store_Serial(bool opc);
+    // The stored log option: on only for exactly "1".
+    static bool PRO_Lee_Opcion_Store_Serial();
+
+    TrafficMonitorModel &Model() { return model_; }
+    TrafficGrid &Grid() { return *grid_; }
+
+signals:
+    void Unloaded();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildMenu();
+    void BuildStatistics(QWidget *client);
+    void BuildConversion(QWidget *client);
+    void BuildStatusBar();
+    void Load();
+
+    void MNU_Start_Click();
+    void MNU_stop_Click();
+    void MNU_Clear_Click();
+    void MNU_SaveData_Click(bool checked);
+    void Timer1_Timer();
+    void TMR_Quita_Bit_Timer();
+    void EDT_status_MouseMove(QPoint point);
+    void EDT_status_MouseUp(Qt::MouseButton button);
+    void AskToClearStatistics();
+
+    void LayOut();
+    void SavePlacement();
+    void ShowConversion(const SelectedBytesValue &value);
+
+    TrafficMonitorModel model_;
+    QString logPath_;
+    TrafficGrid *grid_ = nullptr;
+    QFrame *topRule_ = nullptr;
+    QGroupBox *statistics_ = nullptr;
+    QGroupBox *conversion_ = nullptr;
+    QLabel *txt_Transmitidos = nullptr;
+    QLabel *txt_recibidos = nullptr;
+    QLabel *txt_crc_errors = nullptr;
+    QLabel *TXT_perdidos = nullptr;
+    QLabel *txt_unsigned = nullptr;
+    QLabel *txt_signed = nullptr;
+    QLabel *Lbl_bit = nullptr;
+    QLabel *panel1_ = nullptr;
+    QLabel *panel2_ = nullptr;
+    QAction *MNU_Start = nullptr;
+    QAction *MNU_stop = nullptr;
+    QAction *MNU_SaveData = nullptr;
+    ClassicTimer Timer1{this, 100};
+    ClassicTimer TMR_Quita_Bit{this, 2000};
+    // Where a double click, or a single click, asks to clear the statistics.
+    QSet<QObject *> clearOnDoubleClick_;
+    QSet<QObject *> clearOnClick_;
+    // A double click's second release is not a click of its own.
+    bool releaseEndsDoubleClick_ = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <QRect>
+
+class QWidget;
+
+// The control's windows are laid out and placed in twips; Qt works in pixels.
+int TwipsToPixels(int twips);
+int PixelsToTwips(int pixels);
+// A child's geometry given in twips (left, top, width, height).
+QRect TwipsRect(int left, int top, int width, int height);
+QRect TwipsRect(const QRect &twips);
+
+// A window's outer geometry (its frame included) in twips.
+QRect OuterGeometryTwips(const QWidget &window);
+// Places a window by its outer geometry in twips. A width or height that is not above 0 keeps the
+// window's current one, so a placement never saved cannot shrink a window to nothing.
+void PlaceOuterTwips(QWidget &window, const QRect &twips);

@@ -1,0 +1,81 @@
+#pragma once
+#include "modbusmaster/ControlWindows.h"
+#include "modbusmaster/Declara.h"
+#include "modbusmaster/TrafficMonitorWindow.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable texts in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &texts, std::ostream *out)
+{
+    *out << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
+}
+QT_END_NAMESPACE
+
+// Answers the control's message boxes as a test tells it and remembers what they said.
+class AnsweringMessageBox : public MessageBoxSeam
+{
+public:
+    void ShowNotice(const QString &text) override { notices << text; }
+    bool AskYesNo(const QString &text, const QString &caption) override
+    {
+        questions << caption + QStringLiteral(": ") + text;
+        return answerYes;
+    }
+
+    QStringList notices;
+    QStringList questions;
+    bool answerYes = false;
+};
+
+// Fresh shared state and a settings store of its own, in which no port number names a device
+// until the test maps it. Whatever window the test left open is unloaded afterwards.
+class ControlWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settingsRoot.isValid());
+        SettingsStore::SetRoot(settingsRoot.path());
+        declara() = Declara{};
+        declara().messageBox = &messageBox;
+        for (int port = 1; port <= 16; ++port)
+            MapPort(port, settingsRoot.filePath(QStringLiteral("absent")));
+    }
+
+    void TearDown() override
+    {
+        if (TrafficMonitorWindow *monitor = ControlWindows::ExistingMonitor())
+            monitor->close();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        declara() = Declara{};
+        SettingsStore::SetRoot(QString());
+    }
+
+    static void MapPort(int port, const QString &device)
+    {
+        SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"),
+                                   QStringLiteral("Com%1").arg(port), device);
+    }
+
+    static QString Stored(const QString &section, const QString &key)
+    {
+        return SettingsStore::GetSetting(QStringLiteral("Varbex"), section, key, QStringLiteral("<missing>"));
+    }
+
+    QTemporaryDir settingsRoot;
+    AnsweringMessageBox messageBox;
+};
