@@ -31,18 +31,26 @@ CfxReader::CfxReader(Declara_Quorvex &quorvex, TemplateControl &control) : quorv
 ReadResult CfxReader::PRO_Leer_INIFIle(const QString &Path)
 {
     quorvex.AlwaysBlockCount = 0;
-    const QString missing = QStringLiteral("The CFX file (") + Path +
-                            QStringLiteral(") was not found in: \r\n") + ProgramFolder();
-    ReadResult result = ReadFile(Path, missing, 16, false);
-    if (result.outcome != ReadResult::Outcome::FileMissing)
+    ReadResult result = ReadFile(Path, false);
+    if (result.outcome == ReadResult::Outcome::FileMissing) {
+        result.reason = QStringLiteral("The CFX file (") + Path + QStringLiteral(") was not found in: \r\n") +
+                        ProgramFolder();
+        result.messageStyle = 16;
+    } else {
         CountAlwaysBlocks();
+    }
     return result;
 }
 
 ReadResult CfxReader::PRO_Leer_DefaultFIle(const QString &Path)
 {
-    return ReadFile(Path, QStringLiteral("The default file was not found in: \r\n") + ProgramFolder(), 64,
-                    true);
+    ReadResult result = ReadFile(Path, true);
+    if (result.outcome == ReadResult::Outcome::FileMissing) {
+        // The message names the program folder, not the document, as users know it.
+        result.reason = QStringLiteral("The default file was not found in: \r\n") + ProgramFolder();
+        result.messageStyle = 64;
+    }
+    return result;
 }
 
 ReadResult CfxReader::ReadTemplateText(const QByteArray &bytes, const QString &file)
@@ -58,16 +66,13 @@ ReadResult CfxReader::ReadDocumentText(const QByteArray &bytes, const QString &f
     return Read(bytes, file, true);
 }
 
-ReadResult CfxReader::ReadFile(const QString &path, const QString &missingMessage, int missingStyle,
-                               bool stopAtRefusal)
+ReadResult CfxReader::ReadFile(const QString &path, bool stopAtRefusal)
 {
     const QString found = FindFileIgnoringCase(path);
     if (found.isEmpty()) {
         ReadResult missing;
         missing.outcome = ReadResult::Outcome::FileMissing;
         missing.file = path;
-        missing.reason = missingMessage;
-        missing.messageStyle = missingStyle;
         return missing;
     }
     QFile file(found);

@@ -28,8 +28,7 @@ public:
     ReadResult ReadDocumentText(const QByteArray &bytes, const QString &file);
 
 private:
-    ReadResult ReadFile(const QString &path, const QString &missingMessage, int missingStyle,
-                        bool stopAtRefusal);
+    ReadResult ReadFile(const QString &path, bool stopAtRefusal);
     ReadResult Read(const QByteArray &bytes, const QString &file, bool stopAtRefusal);
     void CountAlwaysBlocks();
 

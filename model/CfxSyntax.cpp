@@ -67,11 +67,13 @@ bool SplitKeyLine(QStringView line, KeyLine &keyLine)
     if (equals <= 0)
         return false;
     keyLine.key = line.left(equals).toString();
-    QString value = TrimBlanks(line.mid(equals + 1).toString());
+    QStringView value = line.mid(equals + 1);
+    while (value.startsWith(QLatin1Char(' ')))
+        value = value.mid(1);
+    while (value.endsWith(QLatin1Char(' ')))
+        value.chop(1);
     const qsizetype semicolon = value.indexOf(QLatin1Char(';'));
-    if (semicolon >= 0)
-        value.truncate(semicolon);
-    keyLine.value = value;
+    keyLine.value = (semicolon >= 0 ? value.left(semicolon) : value).toString();
     return true;
 }
 

@@ -3,6 +3,7 @@
 ListCellIndex::ListCellIndex(const FieldRec &field) : columns(field.Cells.UBoundCols() + 1)
 {
     const long long lastRow = field.Cells.UBoundRows();
+    unclaimed.reserve(field.Cells.Size());
     for (long long row = 0; row <= lastRow; ++row) {
         for (long long col = 0; col < columns; ++col) {
             const CellRec &cell = field.Cells(row, col);

@@ -1,7 +1,8 @@
 #include "model/SaveWholeFile.h"
 #include <QSaveFile>
 
-namespace {
+namespace
+{
 
 QString Reason(const QSaveFile &file)
 {

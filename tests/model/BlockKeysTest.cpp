@@ -1,4 +1,6 @@
 #include "ModelHarness.h"
+#include "model/CfxKeyInterpreter.h"
+#include "runtime/WholeNumber.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -223,4 +225,17 @@ TEST(BlockKeys, ConfigurationValuesAndWidths)
     EXPECT_EQ(h.Block(1).ConfigValues.UBound(), 1);
     EXPECT_EQ(h.Cell(2, 0, 2).Width, 900);
     EXPECT_EQ(h.Cell(2, 0, 3).Width, -1);
+}
+
+TEST(BlockKeys, ApplyKeyAnswersFalseOnlyForARowWithTooManyValues)
+{
+    ModelHarness h;
+    ASSERT_TRUE(h.Template(ThreeColumnTemplate).Fits());
+    CfxKeyInterpreter interpreter(h.quorvex, h.control, MaxCellsInAll);
+    const std::int32_t block = 2;
+    EXPECT_TRUE(interpreter.PRO_Apply_CFX_Key("Field_#_Default", "row_1", "7,8,On", block));
+    EXPECT_EQ(h.Cell(2, 1, 3).Text, "1");
+    EXPECT_FALSE(interpreter.PRO_Apply_CFX_Key("FIELD_#_DEFAULT", "ROW_1", "1,2,3,4", block));
+    EXPECT_TRUE(interpreter.PRO_Apply_CFX_Key("NO_SUCH_SECTION", "ROW_1", "1,2,3,4", block));
+    EXPECT_THROW(interpreter.PRO_Apply_CFX_Key("FIELD_#_DEFAULT", "ROW_99999", "1", block), OverflowError);
 }

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
-class SilentControl : public TemplateControl {
+class SilentControl : public TemplateControl
+{
 public:
     void FUN_Define_Timers(std::int32_t &, std::int32_t &) override {}
     void Define_DB_Analogas(std::int32_t &, std::int32_t &, bool &, std::int32_t &) override {}

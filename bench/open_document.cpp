@@ -1,0 +1,158 @@
+// Opening a large document: reading a template and a document of 100 blocks x 100 rows x 8
+// columns into the model, against a bare read of the same bytes split into lines. Prints both
+// times, their ratio (goal: at most 3) and the peak memory; it never fails on the figures.
+#include "model/CfxReader.h"
+#include "model/TextLines.h"
+#include "runtime/Windows1252.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace
+{
+
+constexpr int Blocks = 100;
+constexpr int Rows = 100;
+constexpr int Columns = 8;
+constexpr int Rounds = 5;
+
+class SilentControl : public TemplateControl
+{
+public:
+    void FUN_Define_Timers(std::int32_t &, std::int32_t &) override {}
+    void Define_DB_Analogas(std::int32_t &, std::int32_t &, bool &, std::int32_t &) override {}
+};
+
+int Register(int block, int row, int col)
+{
+    return 40001 + ((block - 1) * Rows + (row - 1)) * Columns + col - 1;
+}
+
+// Column 2 is a message list, column 3 a time, the others numbers.
+QByteArray LargeTemplate()
+{
+    QString text = QStringLiteral(
+        "[HARDWARE]\r\nCONTROLLER=K7290-64\r\n[CONFIGURATION_COLUMNS]\r\nCONFIGURATION_NC=4\r\n"
+        "[CONFIGURATION_FIELDS]\r\n");
+    for (int block = 1; block <= Blocks; ++block)
+        text += QStringLiteral("FIELD_%1_DESC=Block %1\r\nFIELD_%1_RC=%2,%3\r\n")
+                    .arg(block)
+                    .arg(Rows)
+                    .arg(Columns);
+    for (int block = 1; block <= Blocks; ++block) {
+        text += QStringLiteral("[FIELD_%1_COLUMNS]\r\n").arg(block);
+        for (int col = 1; col <= Columns; ++col)
+            text +=
+                QStringLiteral("COL_%1_DESC=Value %1\r\nCOL_%1_WIDTH=800\r\nCOL_%1_ALIGNMENT=RIGHT\r\n"
+                               "COL_%1_TYPE=NUMERIC\r\nCOL_%1_MODIFIABLE=YES\r\nCOL_%1_MDBUSREQUEST=NONE\r\n")
+                    .arg(col);
+        text += QStringLiteral("[FIELD_%1_CONFIGURATION]\r\n").arg(block);
+        for (int row = 1; row <= Rows; ++row) {
+            QStringList addresses, minimums, maximums, formats;
+            for (int col = 1; col <= Columns; ++col) {
+                addresses << QString::number(Register(block, row, col));
+                minimums << QStringLiteral("-100");
+                maximums << QStringLiteral("1000");
+                formats << (col == 3 ? QStringLiteral("TIME") : QString());
+            }
+            text += QStringLiteral("ROWADDRESS_%1=%2\r\nROWADDRESSNUMERICMINVALUE_%1=%3\r\n"
+                                   "ROWADDRESSNUMERICMAXVALUE_%1=%4\r\nROWADDRESSFORMAT_%1=%5\r\n")
+                        .arg(row)
+                        .arg(addresses.join(','), minimums.join(','), maximums.join(','), formats.join(','));
+        }
+        text += QStringLiteral("[FIELD_%1_MESSAGES]\r\n").arg(block);
+        for (int row = 1; row <= Rows; ++row)
+            text += QStringLiteral("ADDRESS_%1=(0)Off,(1)On,(2)Auto\r\n").arg(Register(block, row, 2));
+    }
+    return ToWindows1252(text);
+}
+
+QByteArray LargeDocument()
+{
+    QString text = QStringLiteral("[Configuration_Default]\r\n");
+    for (int block = 1; block <= Blocks; ++block)
+        text += QStringLiteral("FIELD_%1=,Block %1,Yes,\r\n").arg(block);
+    for (int block = 1; block <= Blocks; ++block) {
+        text += QStringLiteral("[Field_%1_Default]\r\n").arg(block);
+        for (int row = 1; row <= Rows; ++row)
+            text += QStringLiteral("ROW_%1=%2,Auto,1:30,4,5,6,7,8\r\n").arg(row).arg(row * 10);
+    }
+    for (int block = 1; block <= Blocks; ++block) {
+        text += QStringLiteral("[Default_%1_Columns]\r\n").arg(block);
+        for (int col = 1; col <= Columns; ++col)
+            text += QStringLiteral("COL_%1_WIDTH=900\r\n").arg(col);
+    }
+    return ToWindows1252(text);
+}
+
+void Save(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+qsizetype BareReadAndSplit(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QString text = FromWindows1252(file.readAll());
+    QStringList lines;
+    TextLines walker(text);
+    QStringView line;
+    while (walker.Next(line))
+        lines << line.toString();
+    return lines.size();
+}
+
+template <typename Work> double BestMilliseconds(Work work)
+{
+    double best = 1e300;
+    for (int round = 0; round < Rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir folder;
+    const QString templatePath = folder.filePath("BIG.CFX");
+    const QString documentPath = folder.filePath("PLANT.BIG");
+    Save(templatePath, LargeTemplate());
+    Save(documentPath, LargeDocument());
+
+    qsizetype lineCount = 0;
+    const double bare = BestMilliseconds(
+        [&] { lineCount = BareReadAndSplit(templatePath) + BareReadAndSplit(documentPath); });
+
+    bool fits = false;
+    const double model = BestMilliseconds([&] {
+        SilentControl control;
+        Declara_Quorvex quorvex;
+        quorvex.PrepareForTemplate();
+        CfxReader reader(quorvex, control);
+        fits =
+            reader.PRO_Leer_INIFIle(templatePath).Fits() && reader.PRO_Leer_DefaultFIle(documentPath).Fits();
+    });
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("open_document: %d blocks x %d rows x %d columns, %lld lines, read %s\n", Blocks, Rows,
+                Columns, static_cast<long long>(lineCount), fits ? "completely" : "WITH AN EARLY END");
+    std::printf("bare read and split: %.1f ms\n", bare);
+    std::printf("read into the model: %.1f ms\n", model);
+    std::printf("ratio: %.2f (goal: at most 3)\n", model / bare);
+    std::printf("peak memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);
+    return 0;
+}
