@@ -11,9 +11,11 @@
 //
 //   auto *varbex = ComponentLoader::Create<_Varbex>(VarbexClassId, VarbexInterfaceId, VarbexLibraryName);
 //
-// Every member runs on the GUI thread. Only Activa_comunicacion and FUN_Abre_Puerto throw: a port
-// that will not open raises std::runtime_error. Outcomes of exchanges are read from the flags and
-// counters below, never raised.
+// Every member runs on the GUI thread. A port that will not open raises std::runtime_error from
+// Activa_comunicacion and FUN_Abre_Puerto; a register count the store cannot take (below -2 or
+// above 65536) raises std::out_of_range from Define_DB_Analogas and Define_Analogas, leaving the
+// store as it was. Nothing else throws: outcomes of exchanges are read from the flags and counters
+// below.
 inline constexpr char VarbexClassId[] = "{16A460DA-023C-49BD-BE4A-A959331C6BF7}";
 inline constexpr char VarbexInterfaceId[] = "{527E7416-492F-47AF-9917-C571ACC54E90}";
 inline constexpr char VarbexLibraryName[] = "libvarbex.so";
