@@ -19,7 +19,8 @@ public:
     void Redim(long long upper)
     {
         CheckUpper(upper);
-        elements.assign(static_cast<std::size_t>(upper) + 1, T{});
+        elements.clear();
+        elements.resize(static_cast<std::size_t>(upper) + 1);
         allocated = true;
     }
     // Sizes the array to bounds 0 to upper, keeping the elements that remain.

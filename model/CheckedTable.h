@@ -22,7 +22,8 @@ public:
             throw SubscriptOutOfRange(lastColIndex, 0, lastColIndex);
         lastRow = lastRowIndex;
         lastCol = lastColIndex;
-        elements.assign(static_cast<std::size_t>((lastRow + 1) * (lastCol + 1)), T{});
+        elements.clear();
+        elements.resize(static_cast<std::size_t>((lastRow + 1) * (lastCol + 1)));
         allocated = true;
     }
     void Erase()
