@@ -85,16 +85,18 @@ void LoadMonitor()
     declara().monitor = &forwarder;
 }
 
+// Placed once shown, when the size of its frame is known.
 void DLG_Modbus_monitor(std::int32_t lef, std::int32_t top1, std::int32_t wid, std::int32_t hei)
 {
     TrafficMonitorWindow &monitor = Monitor();
     Declara &state = declara();
     const bool given = lef != 0 && top1 != 0 && wid != 0 && hei != 0;
-    PlaceOuterTwips(monitor, given ? QRect(lef, top1, wid, hei)
-                                   : QRect(state.Left_Modbus_Dialog, state.Top_Modbus_Dialog,
-                                           state.Width_Modbus_Dialog, state.Height_Modbus_Dialog));
+    const QRect placement = given ? QRect(lef, top1, wid, hei)
+                                  : QRect(state.Left_Modbus_Dialog, state.Top_Modbus_Dialog,
+                                          state.Width_Modbus_Dialog, state.Height_Modbus_Dialog);
     state.Monitor_Abierto = true;
     monitor.show();
+    PlaceOuterTwips(monitor, placement);
 }
 
 void Cierra_Modbus_Monitor()

@@ -352,12 +352,19 @@ void TrafficMonitorWindow::moveEvent(QMoveEvent *event)
         SavePlacement();
 }
 
-// While the host lives in the tray, a minimised monitor leaves the task bar too.
+// While the host lives in the tray, a minimised monitor leaves the task bar too. It hides once
+// the minimising is done, since showMinimized() shows the window after changing its state.
 void TrafficMonitorWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && declara().Minimizado_Tray)
-        hide();
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized() && declara().Minimizado_Tray)
+                    hide();
+            },
+            Qt::QueuedConnection);
 }
 
 void TrafficMonitorWindow::LayOut()
