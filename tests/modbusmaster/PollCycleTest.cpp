@@ -32,6 +32,16 @@ protected:
         return values;
     }
 
+    // One block whose first request gets no reply; returns once the peer has seen it.
+    void PollWithFirstRequestUnanswered()
+    {
+        CreateControl();
+        AddBlock(40001, 40010);
+        peer_.Script({Step{.action = Action::Drop}});
+        StartPolling();
+        ASSERT_TRUE(WaitForRequests(1));
+    }
+
     static std::vector<std::int32_t> PeerValues(int first, int last)
     {
         std::vector<std::int32_t> values;
@@ -268,11 +278,7 @@ TEST_F(PollCycle, PauseStopsTheCycleAndContinueResumesIt)
 // still returns and fails, and nothing hangs.
 TEST_F(PollCycle, VanishedPortNeitherHangsNorCrashes)
 {
-    CreateControl();
-    AddBlock(40001, 40010);
-    peer_.Script({Step{.action = Action::Drop}});
-    StartPolling();
-    ASSERT_TRUE(WaitForRequests(1));
+    ASSERT_NO_FATAL_FAILURE(PollWithFirstRequestUnanswered());
     peer_.CutLine();
 
     ASSERT_TRUE(WaitUntil([&] { return declara().counters.Perdidos_puerto >= 3; }));
@@ -283,14 +289,10 @@ TEST_F(PollCycle, VanishedPortNeitherHangsNorCrashes)
 }
 
 // The settings dialog asked for a reopen and the port is gone by the retry: polling stops, the
-// link is lost, and a write waiting for the line goes ahead instead of waiting for ever.
+// link is lost, and the read no longer holds the line (a write would not wait for it for ever).
 TEST_F(PollCycle, FailedReopenInRetryStopsPolling)
 {
-    CreateControl();
-    AddBlock(40001, 40010);
-    peer_.Script({Step{.action = Action::Drop}});
-    StartPolling();
-    ASSERT_TRUE(WaitForRequests(1));
+    ASSERT_NO_FATAL_FAILURE(PollWithFirstRequestUnanswered());
     declara().Reabrir_Puerto = true;
     SaveVarbexSetting("Ports", "Com1", settingsRoot_.filePath("unplugged"));
 
