@@ -45,10 +45,26 @@ void AddLabel(QWidget *parent, const QString &text, const QRect &fieldTwips, int
         TwipsRect(labelLeft, fieldTwips.y(), fieldTwips.x() - LabelGap - labelLeft, fieldTwips.height()));
 }
 
-// Two option buttons "Yes" and "No" in a frame of their own, so that they exclude each other.
-std::pair<QRadioButton *, QRadioButton *> AddYesNoPair(QWidget *parent, const QString &yesName,
-                                                       const QString &noName, const QRect &frameTwips)
+// A list with its label and its entries, none selected.
+QComboBox *AddLabelledList(QWidget *parent, const QString &label, const QString &name, const QRect &twips,
+                           const QStringList &entries)
 {
+    AddLabel(parent, label, twips);
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(TwipsRect(twips));
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+// Two option buttons "Yes" and "No" with their label, in a frame of their own so that they
+// exclude each other.
+std::pair<QRadioButton *, QRadioButton *> AddYesNoPair(QWidget *parent, const QString &label,
+                                                       const QString &yesName, const QString &noName,
+                                                       const QRect &frameTwips)
+{
+    AddLabel(parent, label, frameTwips);
     auto *frame = new QGroupBox(parent);
     frame->setGeometry(TwipsRect(frameTwips));
     auto *yes = new QRadioButton(QStringLiteral("Yes"), frame);
@@ -98,13 +114,17 @@ void KeepRule(QLineEdit *field, FieldRule rule)
     QObject::connect(field, &QLineEdit::textChanged, field, [field, rule] { ApplyRule(field, rule); });
 }
 
-QLineEdit *AddNumberField(QWidget *parent, const QString &name, const QRect &twips, int maxLength)
+// A text box with its label; maxLength 0 sets no limit, a null validator lets every key pass.
+QLineEdit *AddLabelledField(QWidget *parent, const QString &label, const QString &name, const QRect &twips,
+                            int maxLength, const QValidator *validator, int labelLeft = LabelLeft)
 {
+    AddLabel(parent, label, twips, labelLeft);
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setGeometry(TwipsRect(twips));
     if (maxLength > 0)
         field->setMaxLength(maxLength);
+    field->setValidator(validator);
     return field;
 }
 
@@ -116,7 +136,9 @@ QString TrimmedOr(const QString &text, const char *defaultText)
 
 } // namespace
 
-SerialLinkDialog::SerialLinkDialog(QWidget *parent) : QDialog(parent)
+SerialLinkDialog::SerialLinkDialog(QWidget *parent)
+    : QDialog(parent),
+      digitsOnly_(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this))
 {
     setObjectName(QStringLiteral("Seriallink"));
     setWindowTitle(QStringLiteral("Port Settings"));
@@ -125,36 +147,19 @@ SerialLinkDialog::SerialLinkDialog(QWidget *parent) : QDialog(parent)
     Load();
 }
 
-QComboBox *SerialLinkDialog::AddList(const QString &name, const QRect &twips, const QStringList &entries)
-{
-    auto *list = new QComboBox(this);
-    list->setObjectName(name);
-    list->setGeometry(TwipsRect(twips));
-    list->addItems(entries);
-    list->setCurrentIndex(-1);
-    return list;
-}
-
 void SerialLinkDialog::BuildBasicPart()
 {
-    const auto *digitsOnly =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-
-    const QRect slaveTwips(2070, 120, 615, 315);
-    AddLabel(this, QStringLiteral("Target slave number :"), slaveTwips);
-    EDT_Slave_Number = AddNumberField(this, QStringLiteral("EDT_Slave_Number"), slaveTwips, 0);
-    EDT_Slave_Number->setValidator(digitsOnly);
+    EDT_Slave_Number =
+        AddLabelledField(this, QStringLiteral("Target slave number :"), QStringLiteral("EDT_Slave_Number"),
+                         QRect(2070, 120, 615, 315), 0, digitsOnly_);
     KeepRule(EDT_Slave_Number, SlaveNumberRule);
 
-    const QRect portTwips(1200, 570, 1500, 315);
-    AddLabel(this, QStringLiteral("Port :"), portTwips);
-    CBO_Port = AddList(QStringLiteral("CBO_Port"), portTwips, {});
-
-    const QRect baudTwips(1200, 1050, 1500, 315);
-    AddLabel(this, QStringLiteral("Baudrate :"), baudTwips);
-    CBO_Baudrate = AddList(QStringLiteral("CBO_Baudrate"), baudTwips,
-                           {QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"),
-                            QStringLiteral("57600"), QStringLiteral("115200")});
+    CBO_Port = AddLabelledList(this, QStringLiteral("Port :"), QStringLiteral("CBO_Port"),
+                               QRect(1200, 570, 1500, 315), {});
+    CBO_Baudrate = AddLabelledList(this, QStringLiteral("Baudrate :"), QStringLiteral("CBO_Baudrate"),
+                                   QRect(1200, 1050, 1500, 315),
+                                   {QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"),
+                                    QStringLiteral("57600"), QStringLiteral("115200")});
 
     auto *okey = new QPushButton(QStringLiteral("&Ok"), this);
     okey->setObjectName(QStringLiteral("Okey"));
@@ -184,50 +189,38 @@ void SerialLinkDialog::BuildAdvancedPart()
     rule->setFrameShape(QFrame::HLine);
     rule->setGeometry(TwipsRect(30, 1530, 5700, 50));
 
-    const QRect parityTwips(1290, 1620, 1500, 315);
-    AddLabel(this, QStringLiteral("Parity :"), parityTwips);
-    CBO_Parity = AddList(QStringLiteral("CBO_Parity"), parityTwips,
-                         {QStringLiteral("None"), QStringLiteral("Even"), QStringLiteral("Odd")});
-    const QRect formatTwips(1290, 2010, 1500, 315);
-    AddLabel(this, QStringLiteral("Format :"), formatTwips);
-    CBO_Format = AddList(QStringLiteral("CBO_Format"), formatTwips,
-                         {QStringLiteral("8 bits, 1 stop"), QStringLiteral("8 bits, 2 stop"),
-                          QStringLiteral("7 bits, 1 stop"), QStringLiteral("7 bits, 2 stop")});
-
-    const QRect rtsTwips(1290, 2340, 1485, 435);
-    AddLabel(this, QStringLiteral("RTS Enable :"), rtsTwips);
+    CBO_Parity = AddLabelledList(this, QStringLiteral("Parity :"), QStringLiteral("CBO_Parity"),
+                                 QRect(1290, 1620, 1500, 315),
+                                 {QStringLiteral("None"), QStringLiteral("Even"), QStringLiteral("Odd")});
+    CBO_Format = AddLabelledList(this, QStringLiteral("Format :"), QStringLiteral("CBO_Format"),
+                                 QRect(1290, 2010, 1500, 315),
+                                 {QStringLiteral("8 bits, 1 stop"), QStringLiteral("8 bits, 2 stop"),
+                                  QStringLiteral("7 bits, 1 stop"), QStringLiteral("7 bits, 2 stop")});
     std::tie(CHK_YesRTS, CHK_NoRTS) =
-        AddYesNoPair(this, QStringLiteral("CHK_YesRTS"), QStringLiteral("CHK_NoRTS"), rtsTwips);
-    const QRect dtrTwips(1290, 2790, 1485, 435);
-    AddLabel(this, QStringLiteral("DTR Enable :"), dtrTwips);
+        AddYesNoPair(this, QStringLiteral("RTS Enable :"), QStringLiteral("CHK_YesRTS"),
+                     QStringLiteral("CHK_NoRTS"), QRect(1290, 2340, 1485, 435));
     std::tie(CHK_YesDTR, CHK_NoDTR) =
-        AddYesNoPair(this, QStringLiteral("CHK_YesDTR"), QStringLiteral("CHK_NoDTR"), dtrTwips);
-
-    const QRect handshakingTwips(1260, 3240, 1500, 315);
-    AddLabel(this, QStringLiteral("Handshaking :"), handshakingTwips);
-    CBO_Handshaking = AddList(QStringLiteral("CBO_Handshaking"), handshakingTwips, HandshakingEntries);
+        AddYesNoPair(this, QStringLiteral("DTR Enable :"), QStringLiteral("CHK_YesDTR"),
+                     QStringLiteral("CHK_NoDTR"), QRect(1290, 2790, 1485, 435));
+    CBO_Handshaking =
+        AddLabelledList(this, QStringLiteral("Handshaking :"), QStringLiteral("CBO_Handshaking"),
+                        QRect(1260, 3240, 1500, 315), HandshakingEntries);
 
     auto *control = new QGroupBox(QStringLiteral(" Control "), this);
     control->setGeometry(TwipsRect(2850, 1830, 2955, 1485));
-    const auto *digitsOnly =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    constexpr int ControlLabelLeft = 60;
-    const QRect timeoutTwips(2160, 240, 675, 270);
-    AddLabel(control, QStringLiteral("Time out (mS):"), timeoutTwips, ControlLabelLeft);
-    EDT_Timeout = AddNumberField(control, QStringLiteral("EDT_Timeout"), timeoutTwips, 5);
-    EDT_Timeout->setValidator(digitsOnly);
-    const QRect retriesTwips(2160, 540, 675, 270);
-    AddLabel(control, QStringLiteral("Retries :"), retriesTwips, ControlLabelLeft);
-    EDT_Retries = AddNumberField(control, QStringLiteral("EDT_Retries"), retriesTwips, 2);
-    EDT_Retries->setValidator(digitsOnly);
+    const auto controlField = [this, control](const char *label, const char *name, int line, int maxLength,
+                                              bool digitsOnly) {
+        constexpr int ControlLabelLeft = 60;
+        return AddLabelledField(control, QString::fromLatin1(label), QString::fromLatin1(name),
+                                QRect(2160, 240 + 300 * line, 675, 270), maxLength,
+                                digitsOnly ? digitsOnly_ : nullptr, ControlLabelLeft);
+    };
+    EDT_Timeout = controlField("Time out (mS):", "EDT_Timeout", 0, 5, true);
+    EDT_Retries = controlField("Retries :", "EDT_Retries", 1, 2, true);
     KeepRule(EDT_Retries, RetriesRule);
-    const QRect delayTwips(2160, 840, 675, 270);
-    AddLabel(control, QStringLiteral("RTS/TX Delay (mS):"), delayTwips, ControlLabelLeft);
-    EDT_Tx_delay = AddNumberField(control, QStringLiteral("EDT_Tx_delay"), delayTwips, 5);
-    EDT_Tx_delay->setValidator(digitsOnly);
-    const QRect bytesDelayTwips(2160, 1140, 675, 270);
-    AddLabel(control, QStringLiteral("Delay between bytes(mS):"), bytesDelayTwips, ControlLabelLeft);
-    EDT_bytes_Delay = AddNumberField(control, QStringLiteral("EDT_bytes_Delay"), bytesDelayTwips, 5);
+    EDT_Tx_delay = controlField("RTS/TX Delay (mS):", "EDT_Tx_delay", 2, 5, true);
+    // This one the user may type anything into; OK sorts it out.
+    EDT_bytes_Delay = controlField("Delay between bytes(mS):", "EDT_bytes_Delay", 3, 5, false);
 
     EDT_Tx_delay->installEventFilter(this);
     EDT_Timeout->installEventFilter(this);

@@ -6,6 +6,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
+class QValidator;
 
 // "Port Settings": the serial-link settings of the control. Made anew at every showing (the load
 // runs in the constructor) and gone when closed. It probes the ports, shows the shared settings,
@@ -27,12 +28,13 @@ protected:
 private:
     void BuildBasicPart();
     void BuildAdvancedPart();
-    QComboBox *AddList(const QString &name, const QRect &twips, const QStringList &entries);
     void Load();
     void ShowPart(int clientHeightTwips, bool expanded);
     void Okey_Click();
 
     CommPort comm3;
+    // The key filter of the numeric fields: digits only.
+    const QValidator *digitsOnly_;
     QLineEdit *EDT_Slave_Number = nullptr;
     QComboBox *CBO_Port = nullptr;
     QComboBox *CBO_Baudrate = nullptr;
