@@ -82,7 +82,9 @@ TEST_F(VarbexComponent, RegisterCreateCallUnregister)
     varbex->PRO_Grupo_Modbus_Activo("ALWAYS");
     varbex->Activa_comunicacion();
     varbex->PRO_online();
-    ASSERT_TRUE(YieldWhile([&] { return varbex->FUN_Recibidos_puerto() < 2; }, 15000));
+    // The library's counters outlive its instances.
+    const std::int32_t received = varbex->FUN_Recibidos_puerto();
+    ASSERT_TRUE(YieldWhile([&] { return varbex->FUN_Recibidos_puerto() < received + 2; }, 15000));
     EXPECT_EQ(varbex->Valor_analoga(0, 40010), 509);
     EXPECT_GE(replies, 2);
     varbex->Desactiva_comunicacion();
