@@ -36,13 +36,12 @@ ModbusMaster::ModbusMaster(QObject *parent) : QObject(parent), log_(QFileInfo(Li
     connect(&comm2_, &CommPort::OnComm, this, [this] { Guarded([this] { comm2_OnComm(); }); });
 }
 
-// No failure leaves a handler: the exchange in hand is ended as a time-out would end it.
+// No failure leaves a handler; the poll tick turns its own into a lost request.
 template <class Handler> void ModbusMaster::Guarded(Handler handler)
 {
     try {
         handler();
     } catch (const std::exception &) {
-        TMR_Out.setEnabled(true);
     }
 }
 
@@ -75,9 +74,7 @@ void ModbusMaster::ApplySerialLink(const AppliedSerialLink &applied)
     state.RTU_Actual = applied.RTU_Actual;
     state.Settings_Actual = applied.Settings_Actual;
     state.Puerto_Actual = applied.Puerto_Actual;
-    for (ClassicTimer *timer : {&TMR_Pide_Bloques, &TMR_Retry, &TMR_Retry_peticion, &TMR_Forza_analoga})
-        timer->setInterval(applied.delayMs);
-    TMR_Out.setInterval(applied.timeOutMs);
+    SetIntervals(applied.delayMs, applied.timeOutMs);
     state.Max_Retries = applied.Max_Retries;
 }
 
@@ -129,10 +126,16 @@ void ModbusMaster::FUN_Cierra_Puerto()
 // The platform's timers take 0 to 65535 ms.
 void ModbusMaster::FUN_Define_Timers(std::int32_t betweenBlocks, std::int32_t timeOut)
 {
-    const int delay = std::clamp(betweenBlocks, 0, LongestTimerInterval);
+    SetIntervals(std::clamp(betweenBlocks, 0, LongestTimerInterval),
+                 std::clamp(timeOut, 0, LongestTimerInterval));
+}
+
+// Polling, the request retry, the forced write and its retry all wait the same Delay.
+void ModbusMaster::SetIntervals(int delayMs, int timeOutMs)
+{
     for (ClassicTimer *timer : {&TMR_Pide_Bloques, &TMR_Retry, &TMR_Retry_peticion, &TMR_Forza_analoga})
-        timer->setInterval(delay);
-    TMR_Out.setInterval(std::clamp(timeOut, 0, LongestTimerInterval));
+        timer->setInterval(delayMs);
+    TMR_Out.setInterval(timeOutMs);
 }
 
 void ModbusMaster::Salida_puerto_1(const QByteArray &bytes)
@@ -146,9 +149,9 @@ void ModbusMaster::PRO_Continua_Comunicacion()
 {
     declara().Comunicacion_Pausada = false;
     if (std::exchange(pollTickSwallowed_, false))
-        TMR_Pide_Bloques_Timer();
+        Guarded([this] { TMR_Pide_Bloques_Timer(); });
     if (std::exchange(writeRetrySwallowed_, false) && declara().Forzando_Analoga)
-        TMR_Retry_Timer();
+        Guarded([this] { TMR_Retry_Timer(); });
 }
 
 void ModbusMaster::StopPollTimer()

@@ -81,6 +81,7 @@ private:
     };
 
     void ApplySerialLink(const AppliedSerialLink &applied);
+    void SetIntervals(int delayMs, int timeOutMs);
     void StopPollTimer();
     void StartPollTimer() { TMR_Pide_Bloques.setEnabled(true); }
     void StopWriteRetry();

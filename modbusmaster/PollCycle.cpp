@@ -35,17 +35,21 @@ void ModbusMaster::TMR_Pide_Bloques_Timer()
     }
     state.Bloque_Perdido = false;
     state.Retry_Actual = 0;
-    switch (state.Bloques.ChooseBlockToPoll()) {
-    case BlockChoice::Nothing:
-        return;
-    case BlockChoice::OutsideTable:
-        // Counted as a lost request by the time-out.
+    // From here a failure ends the tick through the time-out, which counts the request as lost.
+    try {
+        switch (state.Bloques.ChooseBlockToPoll()) {
+        case BlockChoice::Nothing:
+            return;
+        case BlockChoice::OutsideTable:
+            TMR_Out.setEnabled(true);
+            return;
+        case BlockChoice::Chosen:
+            SendReadRequest(false);
+            return;
+        }
+    } catch (const std::exception &) {
         TMR_Out.setEnabled(true);
-        return;
-    case BlockChoice::Chosen:
-        break;
     }
-    SendReadRequest(false);
 }
 
 void ModbusMaster::TMR_Retry_peticion_Timer()
