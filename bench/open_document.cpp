@@ -2,6 +2,7 @@
 // columns into the model, against a bare read of the same bytes split into lines. Prints both
 // times, their ratio (goal: at most 3) and the peak memory; it never fails on the figures.
 #include "model/CfxReader.h"
+#include "model/CfxSyntax.h"
 #include "model/TextLines.h"
 #include "runtime/Windows1252.h"
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@ namespace
 constexpr int Blocks = 100;
 constexpr int Rows = 100;
 constexpr int Columns = 8;
-constexpr int Rounds = 5;
+constexpr int Rounds = 9;
 
 class SilentControl : public TemplateControl
 {
@@ -110,6 +111,24 @@ qsizetype BareReadAndSplit(const QString &path)
     return lines.size();
 }
 
+// For comparison: the same reading down to the comma entries of each value, without the model.
+qsizetype ReadAndSplitToEntries(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QString text = FromWindows1252(file.readAll());
+    std::vector<QStringList> entries;
+    TextLines walker(text);
+    QStringView line;
+    KeyLine keyLine;
+    while (walker.Next(line)) {
+        if (SplitKeyLine(line, keyLine))
+            entries.push_back(keyLine.value.split(QLatin1Char(',')));
+    }
+    return static_cast<qsizetype>(entries.size());
+}
+
 template <typename Work> double BestMilliseconds(Work work)
 {
     double best = 1e300;
@@ -136,6 +155,10 @@ int main()
     const double bare = BestMilliseconds(
         [&] { lineCount = BareReadAndSplit(templatePath) + BareReadAndSplit(documentPath); });
 
+    qsizetype keyLines = 0;
+    const double entries = BestMilliseconds(
+        [&] { keyLines = ReadAndSplitToEntries(templatePath) + ReadAndSplitToEntries(documentPath); });
+
     bool fits = false;
     const double model = BestMilliseconds([&] {
         SilentControl control;
@@ -148,11 +171,15 @@ int main()
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("open_document: %d blocks x %d rows x %d columns, %lld lines, read %s\n", Blocks, Rows,
-                Columns, static_cast<long long>(lineCount), fits ? "completely" : "WITH AN EARLY END");
+    std::printf("open_document: %d blocks x %d rows x %d columns, %lld lines (%lld key lines), read %s\n",
+                Blocks, Rows, Columns, static_cast<long long>(lineCount), static_cast<long long>(keyLines),
+                fits ? "completely" : "WITH AN EARLY END");
     std::printf("bare read and split: %.1f ms\n", bare);
     std::printf("read into the model: %.1f ms\n", model);
     std::printf("ratio: %.2f (goal: at most 3)\n", model / bare);
+    std::printf(
+        "read and split down to the comma entries, no model: %.1f ms (model reading %.2f times that)\n",
+        entries, model / entries);
     std::printf("peak memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }

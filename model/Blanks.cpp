@@ -1,14 +1,17 @@
 #include "model/Blanks.h"
 
+QStringView TrimBlanks(QStringView text)
+{
+    while (text.startsWith(QLatin1Char(' ')))
+        text = text.mid(1);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
 QString TrimBlanks(const QString &text)
 {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (end > first && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    if (first == 0 && end == text.size())
-        return text;
-    return text.mid(first, end - first);
+    const QStringView trimmed = TrimBlanks(QStringView(text));
+    // An untrimmed text is shared, not copied.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }

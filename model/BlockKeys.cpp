@@ -37,39 +37,39 @@ FieldRec &BlockKeys::BlockWithTable(std::int32_t n)
     return field;
 }
 
-KeyOutcome BlockKeys::ConfigurationColumns(const QString &key, std::int16_t k, const QString &v)
+KeyOutcome BlockKeys::ConfigurationColumns(const NumberedKey &key, std::int16_t k, const QString &v)
 {
     ModelRec &model = quorvex.Model;
-    if (key == QLatin1String("NUMERIC_ROWS")) {
-        model.NumericRows = v.toUpper() == QLatin1String("YES");
-    } else if (key == QLatin1String("CONFIGURATION_NC")) {
+    if (key.Is(QLatin1String("NUMERIC_ROWS"))) {
+        model.NumericRows = SameText(v, QLatin1String("YES"));
+    } else if (key.Is(QLatin1String("CONFIGURATION_NC"))) {
         const std::int16_t count = ToInt16(TextToNumber(v));
         if (count < 0)
             throw LineRefused(QStringLiteral("The number of configuration columns cannot be negative"));
         model.ConfigColumns.Redim(count);
         model.ConfigColumnCount = count;
-    } else if (key == QLatin1String("COL_#_DESC")) {
+    } else if (key.Is(QLatin1String("COL_#_DESC"))) {
         model.ConfigColumns(k).Desc = v;
-    } else if (key == QLatin1String("COL_#_WIDTH")) {
+    } else if (key.Is(QLatin1String("COL_#_WIDTH"))) {
         ConfigColumnRec &column = model.ConfigColumns(k);
         column.Width = WholeTextToInt16(v);
-    } else if (key == QLatin1String("COL_#_ALIGNMENT")) {
+    } else if (key.Is(QLatin1String("COL_#_ALIGNMENT"))) {
         model.ConfigColumns(k).Alignment = v;
-    } else if (key != QLatin1String("COL_#_TYPE")) {
+    } else if (!key.Is(QLatin1String("COL_#_TYPE"))) {
         return KeyOutcome::Unknown;
     }
     return KeyOutcome::Applied;
 }
 
-KeyOutcome BlockKeys::ConfigurationFields(const QString &key, std::int16_t k, const QString &v)
+KeyOutcome BlockKeys::ConfigurationFields(const NumberedKey &key, std::int16_t k, const QString &v)
 {
-    if (key == QLatin1String("FIELD_#_DESC")) {
+    if (key.Is(QLatin1String("FIELD_#_DESC"))) {
         FieldRec &field = Block(k);
         if (quorvex.Model.FieldCount >= MaxBlockNumber)
             throw LineRefused(QStringLiteral("A template describes at most %1 blocks").arg(MaxBlockNumber));
         ++quorvex.Model.FieldCount;
         field.Desc = v;
-    } else if (key == QLatin1String("FIELD_#_RC")) {
+    } else if (key.Is(QLatin1String("FIELD_#_RC"))) {
         SizeBlock(k, v);
     } else {
         return KeyOutcome::Unknown;
@@ -102,23 +102,23 @@ void BlockKeys::SizeBlock(std::int16_t k, const QString &v)
     listIndexes.erase(k);
 }
 
-KeyOutcome BlockKeys::FieldColumns(const QString &key, std::int32_t k, const QString &v, std::int32_t n)
+KeyOutcome BlockKeys::FieldColumns(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n)
 {
     // Every line of the section needs the header cell, whatever its key.
     CellRec &header = BlockWithTable(n).Cells(0, k);
-    if (key == QLatin1String("COL_#_DESC"))
+    if (key.Is(QLatin1String("COL_#_DESC")))
         header.Text = TrimBlanks(v);
-    else if (key == QLatin1String("COL_#_WIDTH"))
+    else if (key.Is(QLatin1String("COL_#_WIDTH")))
         header.Width = WholeTextToInt16(TrimBlanks(v));
-    else if (key == QLatin1String("COL_#_ALIGNMENT"))
+    else if (key.Is(QLatin1String("COL_#_ALIGNMENT")))
         header.Alignment = TrimBlanks(v);
-    else if (key == QLatin1String("COL_#_TYPE"))
+    else if (key.Is(QLatin1String("COL_#_TYPE")))
         header.ColType = TrimBlanks(v);
-    else if (key == QLatin1String("COL_#_MODIFIABLE"))
-        header.Modifiable = TrimBlanks(v.toUpper()) == QLatin1String("YES");
-    else if (key == QLatin1String("COL_#_MDBUSREQUEST"))
-        header.ModbusRequest = TrimBlanks(v.toUpper());
-    else if (key == QLatin1String("COL_#_BITSNEGATIVEFORMAT"))
+    else if (key.Is(QLatin1String("COL_#_MODIFIABLE")))
+        header.Modifiable = SameText(TrimBlanks(QStringView(v)), QLatin1String("YES"));
+    else if (key.Is(QLatin1String("COL_#_MDBUSREQUEST")))
+        header.ModbusRequest = TrimBlanks(v).toUpper();
+    else if (key.Is(QLatin1String("COL_#_BITSNEGATIVEFORMAT")))
         header.BitsNegativeFormat = TrimBlanks(v);
     else
         return KeyOutcome::Unknown;
@@ -142,13 +142,14 @@ void BlockKeys::SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec 
         index->second.AddressChanged(k, i, oldAddress, cell);
 }
 
-KeyOutcome BlockKeys::FieldConfiguration(const QString &key, std::int16_t k, const QString &v, std::int32_t n)
+KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k, const QString &v,
+                                         std::int32_t n)
 {
-    if (key == QLatin1String("ROWADDRESS_#")) {
+    if (key.Is(QLatin1String("ROWADDRESS_#"))) {
         ForEachRowEntry(n, k, v, [&](CellRec &cell, const QString &entry, long long i) {
             SetAddress(n, k, i, cell, entry);
         });
-    } else if (key == QLatin1String("ROWASCIIRANGE_#")) {
+    } else if (key.Is(QLatin1String("ROWASCIIRANGE_#"))) {
         ForEachRowEntry(n, k, v, [&](CellRec &cell, const QString &entry, long long i) {
             const qsizetype dash = entry.indexOf(QLatin1Char('-'));
             if (dash < 0) {
@@ -159,25 +160,25 @@ KeyOutcome BlockKeys::FieldConfiguration(const QString &key, std::int16_t k, con
             cell.EndAddress = entry.mid(dash + 1);
             cell.IsAscii = true;
         });
-    } else if (key == QLatin1String("ROWADDRESSNUMERICMAXVALUE_#")) {
+    } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMAXVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
             cell.MaxValue = IsNumberText(entry) ? entry : QStringLiteral("32767");
         });
-    } else if (key == QLatin1String("ROWADDRESSNUMERICMINVALUE_#")) {
+    } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMINVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
             cell.MinValue = IsNumberText(entry) ? entry : QStringLiteral("-32768");
         });
-    } else if (key == QLatin1String("ROWADDRESSTIMEMINVALUE_#")) {
+    } else if (key.Is(QLatin1String("ROWADDRESSTIMEMINVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
             cell.MinValue =
                 FUN_Valid_Time_Text(entry) ? NumberText(FUN_Text_To_Minutes(entry)) : QStringLiteral("0");
         });
-    } else if (key == QLatin1String("ROWADDRESSTIMEMAXVALUE_#")) {
+    } else if (key.Is(QLatin1String("ROWADDRESSTIMEMAXVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
             cell.MaxValue =
                 FUN_Valid_Time_Text(entry) ? NumberText(FUN_Text_To_Minutes(entry)) : QStringLiteral("0");
         });
-    } else if (key == QLatin1String("ROWADDRESSFORMAT_#")) {
+    } else if (key.Is(QLatin1String("ROWADDRESSFORMAT_#"))) {
         ForEachRowEntry(
             n, k, v, [](CellRec &cell, const QString &entry, long long) { cell.Format = TrimBlanks(entry); });
     } else {
@@ -186,9 +187,9 @@ KeyOutcome BlockKeys::FieldConfiguration(const QString &key, std::int16_t k, con
     return KeyOutcome::Applied;
 }
 
-KeyOutcome BlockKeys::FieldMessages(const QString &key, std::int32_t k, const QString &v, std::int32_t n)
+KeyOutcome BlockKeys::FieldMessages(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n)
 {
-    if (key != QLatin1String("ADDRESS_#"))
+    if (!key.Is(QLatin1String("ADDRESS_#")))
         return KeyOutcome::Unknown;
     MakeMessageList(n, k, v);
     return KeyOutcome::Applied;
@@ -198,10 +199,9 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, const QString &v
 {
     FieldRec &field = BlockWithTable(n);
     ListCellIndex &index = listIndexes.try_emplace(n, field).first->second;
-    const QString address = QString::number(k);
     long long row = 0;
     long long col = 0;
-    if (!index.TakeFirst({address + QLatin1String("/LO"), address + QLatin1String("/HI"), address}, row, col))
+    if (!index.TakeFirst(k, row, col))
         return;
     CellRec &cell = field.Cells(row, col);
     cell.IsList = true;
@@ -221,9 +221,9 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, const QString &v
     }
 }
 
-KeyOutcome BlockKeys::FieldDefault(const QString &key, std::int16_t k, const QString &v, std::int32_t n)
+KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, const QString &v, std::int32_t n)
 {
-    if (key != QLatin1String("ROW_#"))
+    if (!key.Is(QLatin1String("ROW_#")))
         return KeyOutcome::Unknown;
     FieldRec &field = Block(n);
     const QStringList entries = CommaEntries(v);
@@ -244,7 +244,7 @@ QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, 
     if (cell.IsList)
         return QString::number(
             FUN_Default_List_Value(quorvex.Model, n, k, static_cast<std::int32_t>(i), entry));
-    if (cell.Format.toUpper() != QLatin1String("TIME"))
+    if (!SameText(cell.Format, QLatin1String("TIME")))
         return entry;
     if (entry.contains(QLatin1Char(':')))
         return entry;
@@ -253,9 +253,9 @@ QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, 
     return QStringLiteral("0:00");
 }
 
-KeyOutcome BlockKeys::ConfigurationDefault(const QString &key, std::int16_t k, const QString &v)
+KeyOutcome BlockKeys::ConfigurationDefault(const NumberedKey &key, std::int16_t k, const QString &v)
 {
-    if (key != QLatin1String("FIELD_#"))
+    if (!key.Is(QLatin1String("FIELD_#")))
         return KeyOutcome::Unknown;
     FieldRec &field = Block(k);
     const QStringList entries = CommaEntries(v);
@@ -265,9 +265,9 @@ KeyOutcome BlockKeys::ConfigurationDefault(const QString &key, std::int16_t k, c
     return KeyOutcome::Applied;
 }
 
-KeyOutcome BlockKeys::DefaultColumns(const QString &key, std::int32_t k, const QString &v, std::int32_t n)
+KeyOutcome BlockKeys::DefaultColumns(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n)
 {
-    if (key != QLatin1String("COL_#_WIDTH"))
+    if (!key.Is(QLatin1String("COL_#_WIDTH")))
         return KeyOutcome::Unknown;
     BlockWithTable(n).Cells(0, k).Width = WholeTextToInt16(v);
     return KeyOutcome::Applied;

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/CfxSyntax.h"
 #include "model/Declara_Quorvex.h"
 #include "model/KeyOutcome.h"
 #include "model/ListCellIndex.h"
@@ -6,21 +7,21 @@
 
 // The sections that lay out and fill the parameter blocks: configuration columns, the block list
 // and sizes, each block's header, cells and message lists, and a document's values and widths.
-// Each takes the key upper-cased with its number k taken out, the value v and, for the block
-// sections, the block n (the section number). An address the model does not have throws.
+// Each takes the key with its number k taken out (compared without regard to case), the value v and, for the
+// block sections, the block n (the section number). An address the model does not have throws.
 class BlockKeys
 {
 public:
     BlockKeys(Declara_Quorvex &quorvex, long long cellLimit);
 
-    KeyOutcome ConfigurationColumns(const QString &key, std::int16_t k, const QString &v);
-    KeyOutcome ConfigurationFields(const QString &key, std::int16_t k, const QString &v);
-    KeyOutcome FieldColumns(const QString &key, std::int32_t k, const QString &v, std::int32_t n);
-    KeyOutcome FieldConfiguration(const QString &key, std::int16_t k, const QString &v, std::int32_t n);
-    KeyOutcome FieldMessages(const QString &key, std::int32_t k, const QString &v, std::int32_t n);
-    KeyOutcome FieldDefault(const QString &key, std::int16_t k, const QString &v, std::int32_t n);
-    KeyOutcome ConfigurationDefault(const QString &key, std::int16_t k, const QString &v);
-    KeyOutcome DefaultColumns(const QString &key, std::int32_t k, const QString &v, std::int32_t n);
+    KeyOutcome ConfigurationColumns(const NumberedKey &key, std::int16_t k, const QString &v);
+    KeyOutcome ConfigurationFields(const NumberedKey &key, std::int16_t k, const QString &v);
+    KeyOutcome FieldColumns(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n);
+    KeyOutcome FieldConfiguration(const NumberedKey &key, std::int16_t k, const QString &v, std::int32_t n);
+    KeyOutcome FieldMessages(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n);
+    KeyOutcome FieldDefault(const NumberedKey &key, std::int16_t k, const QString &v, std::int32_t n);
+    KeyOutcome ConfigurationDefault(const NumberedKey &key, std::int16_t k, const QString &v);
+    KeyOutcome DefaultColumns(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n);
 
 private:
     FieldRec &Block(std::int32_t n);

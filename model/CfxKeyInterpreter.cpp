@@ -38,22 +38,21 @@ KeyNumberForm FormOf(CfxSection section)
     return KeyNumberForm::None;
 }
 
-std::int16_t Number16(const QString &text)
+std::int16_t Number16(QStringView text)
 {
-    return text.isEmpty() ? 0 : ToInt16(TextToNumber(text));
+    return ToInt16(TextToNumber(Borrowed(text)));
 }
-std::int32_t Number32(const QString &text)
+std::int32_t Number32(QStringView text)
 {
-    return text.isEmpty() ? 0 : ToInt32(TextToNumber(text));
+    return ToInt32(TextToNumber(Borrowed(text)));
 }
 
 } // namespace
 
-CfxSection SectionFromName(const QString &name)
+CfxSection SectionFromName(QStringView name)
 {
-    const QString upper = name.toUpper();
     for (const SectionRule &rule : SectionRules) {
-        if (upper == QLatin1String(rule.name))
+        if (SameText(name, QLatin1String(rule.name)))
             return rule.section;
     }
     return CfxSection::Unknown;
@@ -70,7 +69,7 @@ bool CfxKeyInterpreter::PRO_Apply_CFX_Key(const QString &Section, const QString 
     return Apply(SectionFromName(Section), Key, Value, SectionNumber) != KeyOutcome::Refused;
 }
 
-KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, const QString &key, const QString &value,
+KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, QStringView key, const QString &value,
                                     std::int32_t sectionNumber)
 {
     if (section == CfxSection::Unknown)
@@ -78,34 +77,33 @@ KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, const QString &key, cons
     // Only the column widths of a document take their key trimmed.
     const NumberedKey numbered =
         TakeKeyNumber(section == CfxSection::DefaultColumns ? TrimBlanks(key) : key, FormOf(section));
-    const QString upperKey = numbered.key.toUpper();
-    const QString &k = numbered.numberText;
+    const QStringView k = numbered.number;
     const std::int32_t n = sectionNumber;
     switch (section) {
     case CfxSection::Hardware:
-        return hardwareKeys.Hardware(upperKey, value);
+        return hardwareKeys.Hardware(numbered, value);
     case CfxSection::ConfigurationColumns:
-        return blockKeys.ConfigurationColumns(upperKey, Number16(k), value);
+        return blockKeys.ConfigurationColumns(numbered, Number16(k), value);
     case CfxSection::ConfigurationFields:
-        return blockKeys.ConfigurationFields(upperKey, Number16(k), value);
+        return blockKeys.ConfigurationFields(numbered, Number16(k), value);
     case CfxSection::FieldColumns:
-        return blockKeys.FieldColumns(upperKey, Number32(k), value, n);
+        return blockKeys.FieldColumns(numbered, Number32(k), value, n);
     case CfxSection::FieldConfiguration:
-        return blockKeys.FieldConfiguration(upperKey, Number16(k), value, n);
+        return blockKeys.FieldConfiguration(numbered, Number16(k), value, n);
     case CfxSection::FieldMessages:
-        return blockKeys.FieldMessages(upperKey, Number32(k), value, n);
+        return blockKeys.FieldMessages(numbered, Number32(k), value, n);
     case CfxSection::AddressNotDownloadable:
-        return hardwareKeys.AddressNotDownloadable(upperKey, value);
+        return hardwareKeys.AddressNotDownloadable(numbered, value);
     case CfxSection::PortConfiguration:
-        return hardwareKeys.PortConfiguration(upperKey, Number32(k), value);
+        return hardwareKeys.PortConfiguration(numbered, Number32(k), value);
     case CfxSection::FieldDefault:
-        return blockKeys.FieldDefault(upperKey, Number16(k), value, n);
+        return blockKeys.FieldDefault(numbered, Number16(k), value, n);
     case CfxSection::ConfigurationDefault:
-        return blockKeys.ConfigurationDefault(upperKey, Number16(k), value);
+        return blockKeys.ConfigurationDefault(numbered, Number16(k), value);
     case CfxSection::DefaultColumns:
-        return blockKeys.DefaultColumns(upperKey, Number32(k), value, n);
+        return blockKeys.DefaultColumns(numbered, Number32(k), value, n);
     case CfxSection::Colors:
-        return hardwareKeys.Colors(upperKey, value);
+        return hardwareKeys.Colors(numbered, value);
     case CfxSection::Unknown:
         break;
     }

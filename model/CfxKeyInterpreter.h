@@ -19,7 +19,7 @@ enum class CfxSection {
     Colors,
 };
 // The section of a name after the section-number rule, compared in upper case.
-CfxSection SectionFromName(const QString &name);
+CfxSection SectionFromName(QStringView name);
 
 // Applies key lines to the model: takes the key's number out by the section's form, converts it,
 // and hands the line to the section's keys. Lines that address what the model does not have
@@ -34,8 +34,8 @@ public:
     bool PRO_Apply_CFX_Key(const QString &Section, const QString &Key, const QString &Value,
                            const std::int32_t &SectionNumber);
 
-    KeyOutcome Apply(CfxSection section, const QString &key, const QString &value,
-                     std::int32_t sectionNumber);
+    // The same for a section already resolved; key may view into the line read.
+    KeyOutcome Apply(CfxSection section, QStringView key, const QString &value, std::int32_t sectionNumber);
 
 private:
     BlockKeys blockKeys;

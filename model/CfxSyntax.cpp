@@ -7,8 +7,8 @@
 namespace
 {
 
-// With an "_" and a second one after it: the text between them, and the name with "#" there.
-bool TakeMiddleNumber(const QString &text, NumberedKey &result)
+// With an "_" and a second one after it: the text between them is the number.
+bool TakeMiddleNumber(QStringView text, NumberedKey &result)
 {
     const qsizetype first = text.indexOf(QLatin1Char('_'));
     if (first < 0)
@@ -16,22 +16,34 @@ bool TakeMiddleNumber(const QString &text, NumberedKey &result)
     const qsizetype second = text.indexOf(QLatin1Char('_'), first + 1);
     if (second < 0)
         return false;
-    result.numberText = text.mid(first + 1, second - first - 1);
-    result.key = text.left(first + 1) + QLatin1Char('#') + text.mid(second);
+    result =
+        NumberedKey{text.left(first + 1), text.mid(first + 1, second - first - 1), text.mid(second), true};
     return true;
 }
 
-bool TakeEndNumber(const QString &text, NumberedKey &result)
+bool TakeEndNumber(QStringView text, NumberedKey &result)
 {
     const qsizetype first = text.indexOf(QLatin1Char('_'));
     if (first < 0)
         return false;
-    result.numberText = text.mid(first + 1);
-    result.key = text.left(first + 1) + QLatin1Char('#');
+    result = NumberedKey{text.left(first + 1), text.mid(first + 1), QStringView(), true};
     return true;
 }
 
 } // namespace
+
+bool NumberedKey::Is(QLatin1String pattern) const
+{
+    if (!hasNumber)
+        return SameText(head, pattern);
+    const qsizetype hash = pattern.indexOf(QLatin1Char('#'));
+    return hash >= 0 && SameText(head, pattern.left(hash)) && SameText(tail, pattern.mid(hash + 1));
+}
+
+QString NumberedKey::Text() const
+{
+    return hasNumber ? head.toString() + QLatin1Char('#') + tail.toString() : head.toString();
+}
 
 CfxLineKind KindOfLine(QStringView line)
 {
@@ -44,20 +56,16 @@ CfxLineKind KindOfLine(QStringView line)
 
 SectionHeader ParseSectionHeader(QStringView line)
 {
-    const QString trimmed = TrimBlanks(line.toString());
+    const QStringView trimmed = TrimBlanks(line);
     if (trimmed.size() < 2)
         throw LineRefused(QStringLiteral("A section header needs a name between its brackets"));
     // The last character is dropped whatever it is; a closing "]" is expected, not tested.
-    const QString name = trimmed.mid(1, trimmed.size() - 2);
+    const NumberedKey name = TakeKeyNumber(trimmed.mid(1, trimmed.size() - 2), KeyNumberForm::Middle);
     SectionHeader header;
-    NumberedKey numbered;
-    if (TakeMiddleNumber(name, numbered)) {
-        header.name = numbered.key;
-        header.numbered = true;
-        header.number = ToInt32(TextToNumber(numbered.numberText));
-    } else {
-        header.name = name;
-    }
+    header.name = name.Text();
+    header.numbered = name.hasNumber;
+    if (name.hasNumber)
+        header.number = ToInt32(TextToNumber(Borrowed(name.number)));
     return header;
 }
 
@@ -66,18 +74,14 @@ bool SplitKeyLine(QStringView line, KeyLine &keyLine)
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     if (equals <= 0)
         return false;
-    keyLine.key = line.left(equals).toString();
-    QStringView value = line.mid(equals + 1);
-    while (value.startsWith(QLatin1Char(' ')))
-        value = value.mid(1);
-    while (value.endsWith(QLatin1Char(' ')))
-        value.chop(1);
+    keyLine.key = line.left(equals);
+    const QStringView value = TrimBlanks(line.mid(equals + 1));
     const qsizetype semicolon = value.indexOf(QLatin1Char(';'));
     keyLine.value = (semicolon >= 0 ? value.left(semicolon) : value).toString();
     return true;
 }
 
-NumberedKey TakeKeyNumber(const QString &key, KeyNumberForm form)
+NumberedKey TakeKeyNumber(QStringView key, KeyNumberForm form)
 {
     NumberedKey result;
     bool taken = false;
@@ -95,6 +99,6 @@ NumberedKey TakeKeyNumber(const QString &key, KeyNumberForm form)
         break;
     }
     if (!taken)
-        result = NumberedKey{key, QString()};
+        result = NumberedKey{key, QStringView(), QStringView(), false};
     return result;
 }

@@ -18,21 +18,29 @@ struct SectionHeader {
 // Throws LineRefused for a header of one character and OverflowError for a number beyond 32 bits.
 SectionHeader ParseSectionHeader(QStringView line);
 
-// A key line split at its first "=": the key as it stands, the value trimmed and cut before its
-// first ";". False for a line without "=" or starting with it.
+// A key line split at its first "=": the key as it stands (a view into the line), the value
+// trimmed and cut before its first ";". False for a line without "=" or starting with it.
 struct KeyLine {
-    QString key;
+    QStringView key;
     QString value;
 };
 bool SplitKeyLine(QStringView line, KeyLine &keyLine);
 
-// The number in a key: taken out and replaced by "#".
+// The number in a key, taken out and replaced by "#":
 //   Middle: between the first two "_" (COL_2_WIDTH gives COL_#_WIDTH and 2).
 //   End: everything after the first "_" (ROW_3 gives ROW_# and 3).
 //   Mixed: middle with two "_", end with one.
 enum class KeyNumberForm { None, Middle, End, Mixed };
 struct NumberedKey {
-    QString key;
-    QString numberText; // empty when the key has no number in its form
+    QStringView head;   // up to and including the first "_"; the whole key when it has no number
+    QStringView number; // empty when the key has no number in its form
+    QStringView tail;   // from the second "_" on (middle form)
+    bool hasNumber = false;
+
+    // True when the key, "#" in place of its number, equals the pattern apart from letter case.
+    bool Is(QLatin1String pattern) const;
+    // The key with "#" in place of its number.
+    QString Text() const;
 };
-NumberedKey TakeKeyNumber(const QString &key, KeyNumberForm form);
+// The views point into key.
+NumberedKey TakeKeyNumber(QStringView key, KeyNumberForm form);

@@ -26,9 +26,9 @@ constexpr std::array<NamedColour, 9> Colours{{
 
 std::int32_t FUN_Color_From_Name(const QString &Name)
 {
-    const QString wanted = TrimBlanks(Name.toUpper());
+    const QStringView wanted = TrimBlanks(QStringView(Name));
     for (const NamedColour &colour : Colours) {
-        if (wanted == QLatin1String(colour.name))
+        if (SameText(wanted, QLatin1String(colour.name)))
             return colour.red + 256 * colour.green + 65536 * colour.blue;
     }
     return 0;

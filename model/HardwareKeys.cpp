@@ -24,15 +24,15 @@ HardwareKeys::HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control)
 {
 }
 
-KeyOutcome HardwareKeys::Hardware(const QString &key, const QString &v)
+KeyOutcome HardwareKeys::Hardware(const NumberedKey &key, const QString &v)
 {
-    if (key == QLatin1String("CONTROLLER"))
-        quorvex.Model.Controller = TrimBlanks(v.toUpper());
-    else if (key == QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKNUMERIC"))
+    if (key.Is(QLatin1String("CONTROLLER")))
+        quorvex.Model.Controller = TrimBlanks(v).toUpper();
+    else if (key.Is(QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKNUMERIC")))
         AddDownloadRange(v, 0);
-    else if (key == QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKMESSAGELIST"))
+    else if (key.Is(QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKMESSAGELIST")))
         AddDownloadRange(v, 1);
-    else if (key == QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKASCII"))
+    else if (key.Is(QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKASCII")))
         AddDownloadRange(v, 2);
     else
         return KeyOutcome::Unknown;
@@ -53,9 +53,9 @@ void HardwareKeys::AddDownloadRange(const QString &v, std::int16_t blockType)
     ranges.RedimPreserve(last + 1);
 }
 
-KeyOutcome HardwareKeys::AddressNotDownloadable(const QString &key, const QString &v)
+KeyOutcome HardwareKeys::AddressNotDownloadable(const NumberedKey &key, const QString &v)
 {
-    if (key != QLatin1String("ADDRESS_#"))
+    if (!key.Is(QLatin1String("ADDRESS_#")))
         return KeyOutcome::Unknown;
     CountOneMore(quorvex.NotDownloadableCount, "addresses that are not downloaded");
     quorvex.NotDownloadable.RedimPreserve(quorvex.NotDownloadableCount);
@@ -63,26 +63,26 @@ KeyOutcome HardwareKeys::AddressNotDownloadable(const QString &key, const QStrin
     return KeyOutcome::Applied;
 }
 
-KeyOutcome HardwareKeys::PortConfiguration(const QString &key, std::int32_t k, const QString &v)
+KeyOutcome HardwareKeys::PortConfiguration(const NumberedKey &key, std::int32_t k, const QString &v)
 {
-    if (key == QLatin1String("COMMUNICATIONS_#_REQUEST")) {
+    if (key.Is(QLatin1String("COMMUNICATIONS_#_REQUEST"))) {
         quorvex.RequestTime = ToInt32(TextToNumber(v));
         control.FUN_Define_Timers(quorvex.RequestTime, quorvex.RequestTimeOut);
-    } else if (key == QLatin1String("COMMUNICATIONS_#_OUT")) {
+    } else if (key.Is(QLatin1String("COMMUNICATIONS_#_OUT"))) {
         quorvex.RequestTimeOut = ToInt32(TextToNumber(v));
         control.FUN_Define_Timers(quorvex.RequestTime, quorvex.RequestTimeOut);
-    } else if (key == QLatin1String("HOLDINGREGISTERS")) {
+    } else if (key.Is(QLatin1String("HOLDINGREGISTERS"))) {
         SizeRegisterStore(v);
-    } else if (key == QLatin1String("HOLDINGREGISTERSBLOCK_#")) {
+    } else if (key.Is(QLatin1String("HOLDINGREGISTERSBLOCK_#"))) {
         AddHoldingBlock(v);
-    } else if (key == QLatin1String("HOLDINGREQUESTBLOCK_#")) {
+    } else if (key.Is(QLatin1String("HOLDINGREQUESTBLOCK_#"))) {
         // Only blocks already counted exist: a request line before its block line ends the reading.
         if (k > quorvex.HoldingBlockCount)
             throw SubscriptOutOfRange(k, 0, quorvex.HoldingBlockCount);
         quorvex.HoldingBlocks(k).Mode = TrimBlanks(v).toUpper();
-    } else if (key != QLatin1String("PORT") && key != QLatin1String("SETTINGS") &&
-               key != QLatin1String("RTU") && key != QLatin1String("RETRIES") &&
-               key != QLatin1String("COMMUNICATIONS_#_SIZE")) {
+    } else if (!key.Is(QLatin1String("PORT")) && !key.Is(QLatin1String("SETTINGS")) &&
+               !key.Is(QLatin1String("RTU")) && !key.Is(QLatin1String("RETRIES")) &&
+               !key.Is(QLatin1String("COMMUNICATIONS_#_SIZE"))) {
         return KeyOutcome::Unknown;
     }
     return KeyOutcome::Applied;
@@ -113,10 +113,10 @@ void HardwareKeys::AddHoldingBlock(const QString &v)
     block.Mode = QStringLiteral("NONE");
 }
 
-KeyOutcome HardwareKeys::Colors(const QString &key, const QString &v)
+KeyOutcome HardwareKeys::Colors(const NumberedKey &key, const QString &v)
 {
     struct ColourKey {
-        const char *key;
+        const char *pattern;
         QString Declara_Quorvex::*name;
     };
     static const ColourKey keys[] = {
@@ -132,7 +132,7 @@ KeyOutcome HardwareKeys::Colors(const QString &key, const QString &v)
         {"BCKGRND_#_NORMAL", &Declara_Quorvex::BCKGRND_NORMAL},
     };
     for (const ColourKey &colour : keys) {
-        if (key != QLatin1String(colour.key))
+        if (!key.Is(QLatin1String(colour.pattern)))
             continue;
         // The exception pair is accepted and has no effect.
         if (colour.name != nullptr)

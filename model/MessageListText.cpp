@@ -30,13 +30,13 @@ std::int32_t FUN_Default_List_Value(const ModelRec &Model, std::int32_t Field, s
                                     std::int32_t Col, const QString &Text)
 {
     const CheckedArray<MessageItem> &items = ItemsOf(Model, Field, Row, Col);
-    const QString wanted = TrimBlanks(Text.toUpper());
+    const QStringView wanted = TrimBlanks(QStringView(Text));
     const bool isNumber = IsNumberText(Text);
     const double number = isNumber ? TextToNumber(Text) : 0.0;
     const long long last = items.UBound();
     for (long long i = 0; i <= last; ++i) {
         const MessageItem &item = items(i);
-        if (wanted == TrimBlanks(item.Text.toUpper()))
+        if (TrimBlanks(QStringView(item.Text)).compare(wanted, Qt::CaseInsensitive) == 0)
             return item.Number;
         if (isNumber && number == static_cast<double>(item.Number))
             return item.Number;

@@ -27,11 +27,10 @@ constexpr SwapRule SwapRules[] = {
 };
 
 // The replacement for a line equal to a rule's literal apart from letter case, or null.
-const char *SwapFor(const QString &line)
+const char *SwapFor(QStringView line)
 {
-    const QString upper = line.toUpper();
     for (const SwapRule &rule : SwapRules) {
-        if (upper == QLatin1String(rule.literal))
+        if (SameText(line, QLatin1String(rule.literal)))
             return rule.replacement;
     }
     return nullptr;
@@ -40,7 +39,7 @@ const char *SwapFor(const QString &line)
 bool IsWidthSectionHeader(QStringView line)
 {
     try {
-        return ParseSectionHeader(line).name.toUpper() == QLatin1String("DEFAULT_#_COLUMNS");
+        return SameText(ParseSectionHeader(line).name, QLatin1String("DEFAULT_#_COLUMNS"));
     } catch (const std::exception &) {
         return false; // a header the reader would refuse is copied as it stands
     }
@@ -50,8 +49,7 @@ bool IsWidthLine(QStringView line)
 {
     KeyLine keyLine;
     return SplitKeyLine(line, keyLine) &&
-           TakeKeyNumber(TrimBlanks(keyLine.key), KeyNumberForm::Middle).key.toUpper() ==
-               QLatin1String("COL_#_WIDTH");
+           TakeKeyNumber(TrimBlanks(keyLine.key), KeyNumberForm::Middle).Is(QLatin1String("COL_#_WIDTH"));
 }
 
 // The widths of blocks 1 to 4 in the current layout; a line of one carriage return separates them.
@@ -81,7 +79,7 @@ QStringList AppendedWidths(const QString &Ext)
                       QStringLiteral("[Default_4_Columns]"),
                       QStringLiteral("COL_1_WIDTH=1100"),
                       QStringLiteral("COL_2_WIDTH=800")};
-    if (TrimBlanks(Ext).toUpper() == QLatin1String("QELT103C"))
+    if (SameText(TrimBlanks(QStringView(Ext)), QLatin1String("QELT103C")))
         lines << QStringLiteral("COL_3_WIDTH=4415");
     else
         lines << QStringLiteral("COL_3_WIDTH=675") << QStringLiteral("COL_4_WIDTH=1695");
@@ -106,9 +104,9 @@ QByteArray UpdatedDocumentText(const QByteArray &input, const QString &Ext)
         const bool isHeader = KindOfLine(line) == CfxLineKind::Header;
         if (isHeader)
             inWidthSection = IsWidthSectionHeader(line);
-        if (TrimBlanks(line.toString()).isEmpty()) {
+        if (TrimBlanks(line).isEmpty()) {
             write(line);
-        } else if (const char *replacement = SwapFor(line.toString())) {
+        } else if (const char *replacement = SwapFor(line)) {
             write(QString::fromLatin1(replacement));
         } else if (!(inWidthSection && (isHeader || IsWidthLine(line)))) {
             write(line);

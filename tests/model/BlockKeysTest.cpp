@@ -172,6 +172,34 @@ TEST(BlockKeys, MessageListWithoutItsCellChangesNothing)
     EXPECT_EQ(h.Cell(1, 1, 1).Items(1), (MessageItem{0, "Off"})) << "the cell is claimed once";
 }
 
+TEST(BlockKeys, MessageListsClaimSharedAndChangedAddressesInReadingOrder)
+{
+    ModelHarness h;
+    ASSERT_TRUE(
+        h.Template("[CONFIGURATION_FIELDS]\nFIELD_1_RC=2,2\n[FIELD_1_CONFIGURATION]\n"
+                   "ROWADDRESS_1=40001,40002\nROWADDRESS_2=40001,40001\n[FIELD_1_MESSAGES]\n"
+                   "ADDRESS_40001=(1)a\n[FIELD_1_CONFIGURATION]\nROWADDRESS_1=,40001\n[FIELD_1_MESSAGES]\n"
+                   "ADDRESS_40001=(2)b\nADDRESS_40001=(3)c\nADDRESS_40001=(4)d\nADDRESS_40001=(5)e\n")
+            .Fits());
+    EXPECT_EQ(h.Cell(1, 1, 1).Items(1).Text, "a");
+    EXPECT_EQ(h.Cell(1, 1, 2).Items(1).Text, "b") << "an address written after the first list";
+    EXPECT_EQ(h.Cell(1, 2, 1).Items(1).Text, "c");
+    EXPECT_EQ(h.Cell(1, 2, 2).Items(1).Text, "d");
+}
+
+TEST(BlockKeys, MessageListsMatchAddressesExactly)
+{
+    ModelHarness h;
+    ASSERT_TRUE(h.Template("[CONFIGURATION_FIELDS]\nFIELD_1_RC=1,6\n[FIELD_1_CONFIGURATION]\n"
+                           "ROWADDRESS_1=040001,40001 ,40001/lo,+40001,-5,40001\n[FIELD_1_MESSAGES]\n"
+                           "ADDRESS_40001=(1)a\nADDRESS_40001=(2)b\nADDRESS_-5=(3)c\nADDRESS_-0=(4)d\n")
+                    .Fits());
+    for (int col : {1, 2, 3, 4})
+        EXPECT_FALSE(h.Cell(1, 1, col).IsList) << "column " << col;
+    EXPECT_EQ(h.Cell(1, 1, 5).Items(1).Text, "c");
+    EXPECT_EQ(h.Cell(1, 1, 6).Items(1).Text, "a");
+}
+
 TEST(BlockKeys, DocumentRowValues)
 {
     const struct {

@@ -69,10 +69,11 @@ TEST(CfxSyntax, KeyLines)
         {"A=\tx ", true, "A", "\tx"},
     };
     for (const auto &c : cases) {
+        const QString line = QString::fromLatin1(c.line);
         KeyLine keyLine;
-        EXPECT_EQ(SplitKeyLine(QString::fromLatin1(c.line), keyLine), c.split) << c.line;
+        EXPECT_EQ(SplitKeyLine(line, keyLine), c.split) << c.line;
         if (c.split) {
-            EXPECT_EQ(keyLine.key, QString::fromLatin1(c.key)) << c.line;
+            EXPECT_EQ(keyLine.key.toString(), QString::fromLatin1(c.key)) << c.line;
             EXPECT_EQ(keyLine.value, QString::fromLatin1(c.value)) << c.line;
         }
     }
@@ -100,9 +101,12 @@ TEST(CfxSyntax, KeyNumberForms)
         {"COL_2_WIDTH", KeyNumberForm::None, "COL_2_WIDTH", ""},
     };
     for (const auto &c : cases) {
-        const NumberedKey numbered = TakeKeyNumber(QString::fromLatin1(c.key), c.form);
-        EXPECT_EQ(numbered.key, QString::fromLatin1(c.result)) << c.key;
-        EXPECT_EQ(numbered.numberText, QString::fromLatin1(c.number)) << c.key;
+        const QString key = QString::fromLatin1(c.key);
+        const NumberedKey numbered = TakeKeyNumber(key, c.form);
+        EXPECT_EQ(numbered.Text(), QString::fromLatin1(c.result)) << c.key;
+        EXPECT_EQ(numbered.number.toString(), QString::fromLatin1(c.number)) << c.key;
+        EXPECT_TRUE(numbered.Is(QLatin1String(c.result))) << c.key;
+        EXPECT_TRUE(numbered.Is(QLatin1String(QByteArray(c.result).toLower()))) << c.key;
     }
 }
 
