@@ -18,7 +18,7 @@ protected:
     void OnRequest(int count, std::function<void()> snapshot)
     {
         QObject::connect(varbex_.get(), &_Varbex::CadenasTXRX, varbex_.get(),
-                         [this, count, snapshot, seen = 0](const QString &TX, const QString &) mutable {
+                         [count, snapshot, seen = 0](const QString &TX, const QString &) mutable {
                              if (!TX.isEmpty() && ++seen == count)
                                  snapshot();
                          });
