@@ -8,7 +8,7 @@ namespace
 {
 
 const QString CreditsText =
-    QStringLiteral("Varbex Modbus RTU master control, version 1.0 of 14 December 2025, by Halvane");
+    QStringLiteral("Varbex Modbus RTU master control, version 1.0 of 14 December 2026, by Halvane");
 const QString NumPortProperty = QStringLiteral("NumPort");
 const QString SettingsCommProperty = QStringLiteral("SettingsComm");
 const QString CreditsProperty = QStringLiteral("Credits");
