@@ -114,8 +114,11 @@ TEST_F(MonitorOnPeer, ShowsEachRequestAndReplyNewestFirst)
     EXPECT_EQ(replies, counters.Recibidos_puerto);
 
     QLabel &sent = Find<QLabel>("txt_Transmitidos");
-    EXPECT_TRUE(WaitUntil([&] { return sent.text() == NumberText(counters.Transmitidos_puerto); }));
-    EXPECT_EQ(Find<QLabel>("txt_recibidos").text(), NumberText(counters.Recibidos_puerto));
+    QLabel &received = Find<QLabel>("txt_recibidos");
+    EXPECT_TRUE(WaitUntil([&] {
+        return sent.text() == NumberText(counters.Transmitidos_puerto) &&
+               received.text() == NumberText(counters.Recibidos_puerto);
+    }));
     EXPECT_EQ(Find<QLabel>("txt_crc_errors").text(), " 0");
     EXPECT_EQ(Find<QLabel>("TXT_perdidos").text(), " 0");
 }
