@@ -234,6 +234,30 @@ TEST_F(PollCycle, LateReplyIsNotStoredAsTheNextBlock)
     EXPECT_EQ(declara().counters.Errores_CRC, 0);
 }
 
+// Offline, a reply ends the cycle, but a request given up after its time-outs still re-arms it.
+TEST_F(PollCycle, OfflineCycleStopsAfterAReplyNotAfterAGiveUp)
+{
+    CreateControl({50, 200, 1});
+    AddBlock(40001, 40010);
+    AddBlock(40011, 40020);
+    peer_.Script({Step{.action = Action::Drop}});
+    varbex_->PRO_Grupo_Modbus_Activo("NONE");
+    varbex_->Activa_comunicacion();
+
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Recibidos_puerto() >= 1; }));
+    YieldFor(300);
+    EXPECT_EQ(Requests(), (std::vector<Frame>{ReadFrame(40001, 40010), ReadFrame(40011, 40020)}));
+}
+
+TEST_F(PollCycle, GroupWithoutBlocksSendsNothing)
+{
+    CreateControl();
+    AddBlock(40001, 40010);
+    StartPolling("ALWAYS");
+    YieldFor(300);
+    EXPECT_EQ(peer_.RequestCount(), 0u);
+}
+
 // A block longer than Modbus allows is never sent; it counts as failed and the cycle goes on.
 TEST_F(PollCycle, ForbiddenBlockIsNotSent)
 {
