@@ -155,8 +155,8 @@ TEST_F(MonitorOnPeer, StoppedDisplayTakesNoRowsWhilePollingGoesOn)
     Find<QAction>("MNU_Clear").trigger();
     EXPECT_EQ(Rows().rowCount(), 1);
     ASSERT_TRUE(WaitForRows(3));
-    EXPECT_EQ(Rows().Text(2, 0), "");
-    EXPECT_NE(Rows().Text(1, 0), "");
+    EXPECT_EQ(Rows().Text(Rows().rowCount() - 1, 0), "");
+    EXPECT_NE(Rows().Text(0, 0), "");
 }
 
 TEST_F(MonitorOnPeer, SaveDataSwitchesTheLog)
