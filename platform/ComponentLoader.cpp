@@ -12,8 +12,12 @@ const QString RegistryApplication = QStringLiteral("Components");
 const QString PathKey = QStringLiteral("Path");
 
 // Libraries stay loaded for the life of the process: instances and their Qt meta data live in them.
+// Only a full path is loaded, so that the library search path never picks a stranger.
 void *LoadLibrary(const QString &libraryPath)
 {
+    if (!QDir::isAbsolutePath(libraryPath))
+        throw ComponentError(
+            QStringLiteral("Component library path is not absolute: \"%1\"").arg(libraryPath).toStdString());
     void *library = dlopen(QFile::encodeName(libraryPath).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         throw ComponentError(std::string("Cannot load component library: ") + dlerror());

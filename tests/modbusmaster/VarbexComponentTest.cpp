@@ -104,7 +104,7 @@ TEST_F(VarbexComponent, RegisterCreateCallUnregister)
     EXPECT_EQ(fromProgramFolder->FUN_RTU(), "1");
 }
 
-TEST_F(VarbexComponent, UnknownClassOrInterfaceIsRefused)
+TEST_F(VarbexComponent, UnknownClassInterfaceOrPathIsRefused)
 {
     const QString programFolder = QStringLiteral(QUORVEX_PROGRAM_DIR);
     EXPECT_THROW(ComponentLoader::CreateInstance("{00000000-0000-0000-0000-000000000000}", VarbexInterfaceId,
@@ -114,6 +114,12 @@ TEST_F(VarbexComponent, UnknownClassOrInterfaceIsRefused)
                                                  VarbexLibraryName, programFolder),
                  ComponentError);
     EXPECT_THROW(ComponentLoader::RegisterServer(settingsRoot_.filePath("libnothing.so")), ComponentError);
+    // A registration without a full path would let the library search path choose.
+    ComponentLoader::RecordClass(ClassId, VarbexLibraryName);
+    EXPECT_THROW(
+        ComponentLoader::CreateInstance(ClassId, VarbexInterfaceId, VarbexLibraryName, programFolder),
+        ComponentError);
+    ComponentLoader::ForgetClass(ClassId);
 }
 
 } // namespace
