@@ -3,11 +3,11 @@
 #include "model/CaseInsensitivePath.h"
 #include "model/CfxKeyInterpreter.h"
 #include "model/CfxSyntax.h"
+#include "model/ReadWholeFile.h"
 #include "model/TextLines.h"
 #include "runtime/Windows1252.h"
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 namespace
 {
@@ -75,15 +75,16 @@ ReadResult CfxReader::ReadFile(const QString &path, bool stopAtRefusal)
         missing.file = path;
         return missing;
     }
-    QFile file(found);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const QString error = ReadWholeFile(found, bytes);
+    if (!error.isEmpty()) {
         ReadResult unreadable;
         unreadable.outcome = ReadResult::Outcome::EndedEarly;
         unreadable.file = found;
-        unreadable.reason = file.errorString();
+        unreadable.reason = error;
         return unreadable;
     }
-    return Read(file.readAll(), found, stopAtRefusal);
+    return Read(bytes, found, stopAtRefusal);
 }
 
 ReadResult CfxReader::Read(const QByteArray &bytes, const QString &file, bool stopAtRefusal)

@@ -2,10 +2,11 @@
 #include "model/Blanks.h"
 #include "model/CaseInsensitivePath.h"
 #include "model/CfxSyntax.h"
+#include "model/ReadWholeFile.h"
 #include "model/SaveWholeFile.h"
 #include "model/TextLines.h"
 #include "runtime/Windows1252.h"
-#include <QFile>
+#include <QStringList>
 
 namespace
 {
@@ -123,10 +124,9 @@ QString PRO_Update_Old_File(const QString &BasePath, const QString &Ext)
     const QString found = FindFileIgnoringCase(inputPath);
     if (found.isEmpty())
         return QStringLiteral("File not found: ") + inputPath;
-    QFile input(found);
-    if (!input.open(QIODevice::ReadOnly))
-        return input.errorString();
-    const QByteArray updated = UpdatedDocumentText(input.readAll(), Ext);
-    input.close();
-    return SaveWholeFile(BasePath + QStringLiteral("_Updated.") + Ext, updated);
+    QByteArray input;
+    const QString error = ReadWholeFile(found, input);
+    if (!error.isEmpty())
+        return error;
+    return SaveWholeFile(BasePath + QStringLiteral("_Updated.") + Ext, UpdatedDocumentText(input, Ext));
 }

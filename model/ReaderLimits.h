@@ -7,3 +7,4 @@ constexpr long long MaxCellsInAll = 1000000; // cells of all block tables togeth
 constexpr int MaxHoldingRegisters = 65536;   // size of the control's register store
 // The control keeps registers 0 to the asked number + 2.
 constexpr long long LargestRegisterStore = MaxHoldingRegisters + 3LL;
+constexpr long long MaxFileBytes = 256LL * 1024 * 1024; // a template or document

@@ -136,3 +136,17 @@ TEST(CfxReader, LinesNotRecognisedArePassedOver)
     EXPECT_EQ(read.passedOver, (QList<int>{1, 3, 5, 6, 7, 8}));
     EXPECT_EQ(h.quorvex.Model.Controller, "Y") << "the header with leading blanks left the section as it was";
 }
+
+TEST(CfxReader, AFileBeyondTheSizeLimitIsNotRead)
+{
+    QTemporaryDir folder;
+    QFile huge(folder.filePath("HUGE.CFX"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(MaxFileBytes + 1)); // sparse: nothing is written
+    huge.close();
+    ModelHarness h;
+    const ReadResult read = h.reader.PRO_Leer_INIFIle(huge.fileName());
+    EXPECT_EQ(read.outcome, ReadResult::Outcome::EndedEarly);
+    EXPECT_EQ(read.line, 0);
+    EXPECT_EQ(read.reason, "The file is larger than 256 MiB");
+}
