@@ -1,4 +1,5 @@
 #include "modbusmaster/Varbex.h"
+#include "modbusmaster/ControlWindows.h"
 #include "modbusmaster/Declara.h"
 #include "modbusmaster/Define_Analogas.h"
 #include "runtime/Windows1252.h"
@@ -43,9 +44,9 @@ int Varbex::InstanceCount()
     return instances;
 }
 
-// A new instance resets the flags it shares with every other instance, probes the ports and
-// applies the stored serial-link settings. Counters, the online and pause flags, the group, the
-// store and the table's entries stay as they are.
+// A new instance resets the flags it shares with every other instance, loads the monitor window
+// (hidden, its grid emptied), probes the ports and applies the stored serial-link settings. Counters, the
+// online and pause flags, the group, the store and the table's entries stay as they are.
 void Varbex::Initialize()
 {
     Declara &state = declara();
@@ -64,6 +65,7 @@ void Varbex::Initialize()
     state.SerialLink_Abierto = false;
     state.Minimizado_Tray = false;
     state.Reabrir_Puerto = false;
+    ControlWindows::LoadMonitor();
     engine_.PRO_Detecta_Puertos();
     engine_.PRO_Lee_SerLink();
 }
@@ -203,6 +205,78 @@ void Varbex::Forza_Multiple_Analoga_1(std::int32_t un, std::int32_t direc,
 std::int32_t Varbex::Valor_analoga(std::int32_t, std::int32_t direc, bool signed_value) const
 {
     return declara().Analogas.Valor_analoga(direc, signed_value);
+}
+
+// --- Windows --------------------------------------------------------------------------------------
+
+void Varbex::Muestra()
+{
+    ControlWindows::Muestra();
+}
+
+bool Varbex::FUN_monitor() const
+{
+    return declara().Monitor_Abierto;
+}
+
+void Varbex::DLG_Modbus_monitor(std::int32_t lef, std::int32_t top1, std::int32_t wid, std::int32_t hei)
+{
+    ControlWindows::DLG_Modbus_monitor(lef, top1, wid, hei);
+}
+
+void Varbex::DLG_Serial_Link(bool ventana_modal)
+{
+    ControlWindows::DLG_Serial_Link(ventana_modal);
+}
+
+void Varbex::Cierra_Modbus_Monitor()
+{
+    ControlWindows::Cierra_Modbus_Monitor();
+}
+
+void Varbex::Esconde_ModbusMonitor()
+{
+    ControlWindows::Esconde_ModbusMonitor();
+}
+
+void Varbex::Visible_ModbusMonitor()
+{
+    ControlWindows::Visible_ModbusMonitor();
+}
+
+void Varbex::Minimize_to_tray()
+{
+    ControlWindows::Minimize_to_tray();
+}
+
+void Varbex::Quita_Minimize_to_tray()
+{
+    ControlWindows::Quita_Minimize_to_tray();
+}
+
+bool Varbex::FUN_Estado_ModbusMonitor()
+{
+    return ControlWindows::FUN_Estado_ModbusMonitor();
+}
+
+std::int32_t Varbex::FUN_Left_Modbus_Dialog() const
+{
+    return declara().Left_Modbus_Dialog;
+}
+
+std::int32_t Varbex::FUN_Top_Modbus_Dialog() const
+{
+    return declara().Top_Modbus_Dialog;
+}
+
+std::int32_t Varbex::FUN_Width_Modbus_Dialog() const
+{
+    return declara().Width_Modbus_Dialog;
+}
+
+std::int32_t Varbex::FUN_Height_Modbus_Dialog() const
+{
+    return declara().Height_Modbus_Dialog;
 }
 
 void Varbex::Define_Analogas(std::int32_t offset_analogas, std::int32_t numero_de_analogas,

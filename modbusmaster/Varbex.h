@@ -39,6 +39,13 @@ public:
     std::int32_t Valor_analoga(std::int32_t uni, std::int32_t direc,
                                bool signed_value = false) const override;
 
+    void Muestra() override;
+    bool FUN_monitor() const override;
+    void DLG_Modbus_monitor(std::int32_t lef = 0, std::int32_t top1 = 0, std::int32_t wid = 0,
+                            std::int32_t hei = 0) override;
+    void DLG_Serial_Link(bool ventana_modal = false) override;
+    void Cierra_Modbus_Monitor() override;
+
     void Define_Analogas(std::int32_t offset_analogas, std::int32_t numero_de_analogas,
                          std::int32_t bloquesde, bool inicializar, std::int32_t Num_RTU) override;
     void Define_DB_Analogas(std::int32_t offset_analogs, std::int32_t numero_de_analogas, bool inicializar,
@@ -68,7 +75,16 @@ public:
     bool FUN_Error_Forzado() const override;
     void PRO_Limpia_Error_Forzado() override;
     QString FUN_RTU() const override;
+    void Esconde_ModbusMonitor() override;
+    void Visible_ModbusMonitor() override;
+    void Minimize_to_tray() override;
+    void Quita_Minimize_to_tray() override;
+    bool FUN_Estado_ModbusMonitor() override;
     QStringList ReadSettingsComm() const override;
+    std::int32_t FUN_Left_Modbus_Dialog() const override;
+    std::int32_t FUN_Top_Modbus_Dialog() const override;
+    std::int32_t FUN_Width_Modbus_Dialog() const override;
+    std::int32_t FUN_Height_Modbus_Dialog() const override;
     void PRO_Pausa_Comunicacion() override;
     void PRO_Continua_Comunicacion() override;
     std::int32_t FUN_Bloques_maximo() const override;

@@ -56,6 +56,16 @@ public:
     virtual std::int32_t Valor_analoga(std::int32_t uni, std::int32_t direc,
                                        bool signed_value = false) const = 0;
 
+    // The control's windows: the status window, the traffic monitor (placed in twips; any
+    // argument 0 places it where it was last) and the serial-link settings dialog.
+    virtual void Muestra() = 0;
+    virtual bool FUN_monitor() const = 0;
+    virtual void DLG_Modbus_monitor(std::int32_t lef = 0, std::int32_t top1 = 0, std::int32_t wid = 0,
+                                    std::int32_t hei = 0) = 0;
+    // Modal returns once the dialog is closed.
+    virtual void DLG_Serial_Link(bool ventana_modal = false) = 0;
+    virtual void Cierra_Modbus_Monitor() = 0;
+
     // Store size and poll blocks.
     virtual void Define_Analogas(std::int32_t offset_analogas, std::int32_t numero_de_analogas,
                                  std::int32_t bloquesde, bool inicializar, std::int32_t Num_RTU) = 0;
@@ -87,8 +97,19 @@ public:
     virtual bool FUN_Error_Forzado() const = 0;
     virtual void PRO_Limpia_Error_Forzado() = 0;
     virtual QString FUN_RTU() const = 0;
+    virtual void Esconde_ModbusMonitor() = 0;
+    virtual void Visible_ModbusMonitor() = 0;
+    // In tray mode a minimised monitor hides.
+    virtual void Minimize_to_tray() = 0;
+    virtual void Quita_Minimize_to_tray() = 0;
+    virtual bool FUN_Estado_ModbusMonitor() = 0;
     // Slave, settings text, port, retry limit, reply time-out and poll interval, as texts.
     virtual QStringList ReadSettingsComm() const = 0;
+    // The monitor's last placement, in twips.
+    virtual std::int32_t FUN_Left_Modbus_Dialog() const = 0;
+    virtual std::int32_t FUN_Top_Modbus_Dialog() const = 0;
+    virtual std::int32_t FUN_Width_Modbus_Dialog() const = 0;
+    virtual std::int32_t FUN_Height_Modbus_Dialog() const = 0;
     virtual void PRO_Pausa_Comunicacion() = 0;
     virtual void PRO_Continua_Comunicacion() = 0;
     virtual std::int32_t FUN_Bloques_maximo() const = 0;

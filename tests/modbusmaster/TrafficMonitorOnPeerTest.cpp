@@ -4,6 +4,7 @@
 
 #include "modbusmaster/CommStatusWindow.h"
 #include "modbusmaster/LibraryPath.h"
+#include "modbusmaster/WindowTwips.h"
 #include "runtime/NumberText.h"
 
 #include <QAction>
@@ -35,9 +36,8 @@ protected:
     void StartMonitoring(int pollIntervalMs = 0)
     {
         CreateControl();
-        ControlWindows::LoadMonitor();
         AddBlock(40001, 40010);
-        ControlWindows::DLG_Modbus_monitor(1500, 1200, 9000, 6000);
+        varbex_->DLG_Modbus_monitor(1500, 1200, 9000, 6000);
         StartPolling();
         if (pollIntervalMs > 0)
             varbex_->FUN_Define_Timers(pollIntervalMs, 200);
@@ -163,9 +163,8 @@ TEST_F(MonitorOnPeer, SaveDataSwitchesTheLog)
 {
     QFile::remove(LogPath());
     CreateControl();
-    ControlWindows::LoadMonitor();
     AddBlock(40001, 40010);
-    ControlWindows::DLG_Modbus_monitor(1500, 1200, 9000, 6000);
+    varbex_->DLG_Modbus_monitor(1500, 1200, 9000, 6000);
     Find<QAction>("MNU_SaveData").trigger();
     EXPECT_EQ(SettingsStore::GetSetting("Varbex", "ModbusMonitor", "opc"), "1");
     StartPolling();
@@ -192,7 +191,7 @@ TEST_F(MonitorOnPeer, SaveDataSwitchesTheLog)
 TEST_F(MonitorOnPeer, StatusWindowFollowsTheCounters)
 {
     StartMonitoring();
-    ControlWindows::Muestra();
+    varbex_->Muestra();
     CommStatusWindow *status = ControlWindows::ExistingStatus();
     ASSERT_NE(status, nullptr);
     const auto panel = [status](const char *name) { return status->findChild<QLabel *>(name)->text(); };
@@ -204,6 +203,62 @@ TEST_F(MonitorOnPeer, StatusWindowFollowsTheCounters)
                panel("Panel1") == "Communication: Offline";
     }));
     EXPECT_EQ(panel("Panel3"), "Lost:  0");
+}
+
+// The host places the monitor, reads back its placement, closes it and shows it again; a new
+// instance empties its grid.
+TEST_F(MonitorOnPeer, PlacementMembersFollowTheWindow)
+{
+    StartMonitoring();
+    EXPECT_TRUE(varbex_->FUN_monitor());
+    EXPECT_TRUE(varbex_->FUN_Estado_ModbusMonitor());
+    const auto placement = [this] {
+        return QRect(varbex_->FUN_Left_Modbus_Dialog(), varbex_->FUN_Top_Modbus_Dialog(),
+                     varbex_->FUN_Width_Modbus_Dialog(), varbex_->FUN_Height_Modbus_Dialog());
+    };
+    EXPECT_EQ(placement(), QRect(1500, 1200, 9000, 6000));
+    ControlWindows::Monitor().setGeometry(120, 90, 640, 420);
+    const QRect moved = placement();
+    EXPECT_EQ(moved, OuterGeometryTwips(ControlWindows::Monitor()));
+    EXPECT_NE(moved, QRect(1500, 1200, 9000, 6000));
+
+    varbex_->Cierra_Modbus_Monitor();
+    EXPECT_FALSE(varbex_->FUN_monitor());
+    EXPECT_EQ(placement(), moved);
+    const int sent = declara().counters.Transmitidos_puerto;
+    ASSERT_TRUE(WaitUntil([sent] { return declara().counters.Transmitidos_puerto >= sent + 2; }));
+    EXPECT_FALSE(varbex_->FUN_Estado_ModbusMonitor());
+
+    varbex_->DLG_Modbus_monitor();
+    EXPECT_TRUE(varbex_->FUN_monitor());
+    EXPECT_EQ(OuterGeometryTwips(ControlWindows::Monitor()), moved);
+    ASSERT_TRUE(WaitForRows(3));
+
+    // A second instance empties the grid and takes the monitor's open flag down with it.
+    Varbex second;
+    EXPECT_EQ(Rows().rowCount(), 1);
+    EXPECT_FALSE(varbex_->FUN_monitor());
+}
+
+TEST_F(MonitorOnPeer, TrayModeHidesAMinimisedMonitor)
+{
+    StartMonitoring();
+    varbex_->Minimize_to_tray();
+    EXPECT_TRUE(varbex_->FUN_Estado_ModbusMonitor());
+    ControlWindows::Monitor().showMinimized();
+    EXPECT_TRUE(WaitUntil([this] { return !varbex_->FUN_Estado_ModbusMonitor(); }));
+    varbex_->Quita_Minimize_to_tray();
+    EXPECT_TRUE(varbex_->FUN_Estado_ModbusMonitor());
+    EXPECT_TRUE(ControlWindows::Monitor().isMinimized());
+
+    varbex_->Esconde_ModbusMonitor();
+    EXPECT_FALSE(varbex_->FUN_Estado_ModbusMonitor());
+    varbex_->Visible_ModbusMonitor();
+    EXPECT_TRUE(varbex_->FUN_Estado_ModbusMonitor());
+    EXPECT_FALSE(ControlWindows::Monitor().isMinimized());
+    // Rows kept coming all the while: the monitor stayed open.
+    const int rows = Rows().rowCount();
+    EXPECT_TRUE(WaitForRows(rows + 2));
 }
 
 } // namespace
