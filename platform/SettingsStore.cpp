@@ -64,7 +64,7 @@ QString Root()
     if (!RootOverride().isEmpty())
         return RootOverride();
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The base directory specification says a relative path is to be ignored.
+    // XDG says a relative XDG_CONFIG_HOME is to be ignored.
     if (QDir::isAbsolutePath(configHome))
         return configHome;
     return QDir::homePath() + QStringLiteral("/.config");
