@@ -1,4 +1,5 @@
 // The serial-link dialog: its field rules, what OK stores, Cancel, and the ports it offers.
+#include "ControlOnPeer.h"
 #include "WindowTestSupport.h"
 
 #include "PseudoTerminal.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 #include <vector>
@@ -376,6 +378,39 @@ TEST_F(SerialLinkDialogTest, NoPortMeansOneNoticeAndOkStoresCom1)
     PressOk();
     EXPECT_EQ(Stored("SerLink", "Port"), "Com 1");
     EXPECT_EQ(messageBox.notices.size(), 1);
+}
+
+// The modal dialog of a polling control: the control's own port is offered though it is open,
+// and OK asks the control to reopen it.
+using DialogOnPeer = ControlOnPeer;
+
+TEST_F(DialogOnPeer, ModalDialogOffersThePortInUseAndAsksForAReopen)
+{
+    CreateControl();
+    AddBlock(40001, 40010);
+    StartPolling();
+    ASSERT_TRUE(WaitForRequests(1));
+
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        SerialLinkDialog *dialog = ControlWindows::ExistingSerialLink();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isModal());
+        const auto *ports = dialog->findChild<QComboBox *>("CBO_Port");
+        for (int i = 0; i < ports->count(); ++i)
+            offered << ports->itemText(i);
+        dialog->findChild<QLineEdit *>("EDT_Slave_Number")->setText("9");
+        QTest::mouseClick(dialog->findChild<QPushButton *>("Okey"), Qt::LeftButton);
+    });
+    varbex_->DLG_Serial_Link(true);
+
+    EXPECT_EQ(offered, QStringList({"Com 1"}));
+    EXPECT_TRUE(declara().Reabrir_Puerto);
+    EXPECT_EQ(varbex_->FUN_RTU(), "9");
+    EXPECT_EQ(SettingsStore::GetSetting("Varbex", "SerLink", "Slave Number"), "9");
+    EXPECT_TRUE(notices_.notices.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ControlWindows::ExistingSerialLink(), nullptr);
 }
 
 } // namespace
