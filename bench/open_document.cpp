@@ -3,6 +3,7 @@
 // times, their ratio (goal: at most 3) and the peak memory; it never fails on the figures.
 #include "model/CfxReader.h"
 #include "model/CfxSyntax.h"
+#include "model/CommaEntries.h"
 #include "model/TextLines.h"
 #include "runtime/Windows1252.h"
 #include <QElapsedTimer>
@@ -111,7 +112,8 @@ qsizetype BareReadAndSplit(const QString &path)
     return lines.size();
 }
 
-// For comparison: the same reading down to the comma entries of each value, without the model.
+// For comparison: the same reading down to the comma entries of each value, one text each, without
+// the model.
 qsizetype ReadAndSplitToEntries(const QString &path)
 {
     QFile file(path);
@@ -123,8 +125,13 @@ qsizetype ReadAndSplitToEntries(const QString &path)
     QStringView line;
     KeyLine keyLine;
     while (walker.Next(line)) {
-        if (SplitKeyLine(line, keyLine))
-            entries.push_back(keyLine.value.split(QLatin1Char(',')));
+        if (!SplitKeyLine(line, keyLine))
+            continue;
+        QStringList &values = entries.emplace_back();
+        CommaEntries walker(keyLine.value);
+        QStringView entry;
+        while (walker.Next(entry))
+            values << entry.toString();
     }
     return static_cast<qsizetype>(entries.size());
 }

@@ -1,5 +1,6 @@
 #include "model/BlockKeys.h"
 #include "model/Blanks.h"
+#include "model/CommaEntries.h"
 #include "model/LineRefused.h"
 #include "model/MessageListText.h"
 #include "model/ReaderLimits.h"
@@ -9,16 +10,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"
-
-namespace
-{
-
-QStringList CommaEntries(const QString &v)
-{
-    return v.split(QLatin1Char(','));
-}
-
-} // namespace
+#include <utility>
 
 BlockKeys::BlockKeys(Declara_Quorvex &quorvex, long long cellLimit) : quorvex(quorvex), cellLimit(cellLimit)
 {
@@ -37,38 +29,38 @@ FieldRec &BlockKeys::BlockWithTable(std::int32_t n)
     return field;
 }
 
-KeyOutcome BlockKeys::ConfigurationColumns(const NumberedKey &key, std::int16_t k, const QString &v)
+KeyOutcome BlockKeys::ConfigurationColumns(const NumberedKey &key, std::int16_t k, QStringView v)
 {
     ModelRec &model = quorvex.Model;
     if (key.Is(QLatin1String("NUMERIC_ROWS"))) {
         model.NumericRows = SameText(v, QLatin1String("YES"));
     } else if (key.Is(QLatin1String("CONFIGURATION_NC"))) {
-        const std::int16_t count = ToInt16(TextToNumber(v));
+        const std::int16_t count = ToInt16(TextToNumber(Borrowed(v)));
         if (count < 0)
             throw LineRefused(QStringLiteral("The number of configuration columns cannot be negative"));
         model.ConfigColumns.Redim(count);
         model.ConfigColumnCount = count;
     } else if (key.Is(QLatin1String("COL_#_DESC"))) {
-        model.ConfigColumns(k).Desc = v;
+        model.ConfigColumns(k).Desc = v.toString();
     } else if (key.Is(QLatin1String("COL_#_WIDTH"))) {
         ConfigColumnRec &column = model.ConfigColumns(k);
-        column.Width = WholeTextToInt16(v);
+        column.Width = WholeTextToInt16(Borrowed(v));
     } else if (key.Is(QLatin1String("COL_#_ALIGNMENT"))) {
-        model.ConfigColumns(k).Alignment = v;
+        model.ConfigColumns(k).Alignment = v.toString();
     } else if (!key.Is(QLatin1String("COL_#_TYPE"))) {
         return KeyOutcome::Unknown;
     }
     return KeyOutcome::Applied;
 }
 
-KeyOutcome BlockKeys::ConfigurationFields(const NumberedKey &key, std::int16_t k, const QString &v)
+KeyOutcome BlockKeys::ConfigurationFields(const NumberedKey &key, std::int16_t k, QStringView v)
 {
     if (key.Is(QLatin1String("FIELD_#_DESC"))) {
         FieldRec &field = Block(k);
         if (quorvex.Model.FieldCount >= MaxBlockNumber)
             throw LineRefused(QStringLiteral("A template describes at most %1 blocks").arg(MaxBlockNumber));
         ++quorvex.Model.FieldCount;
-        field.Desc = v;
+        field.Desc = v.toString();
     } else if (key.Is(QLatin1String("FIELD_#_RC"))) {
         SizeBlock(k, v);
     } else {
@@ -77,13 +69,13 @@ KeyOutcome BlockKeys::ConfigurationFields(const NumberedKey &key, std::int16_t k
     return KeyOutcome::Applied;
 }
 
-void BlockKeys::SizeBlock(std::int16_t k, const QString &v)
+void BlockKeys::SizeBlock(std::int16_t k, QStringView v)
 {
     const qsizetype comma = v.indexOf(QLatin1Char(','));
     if (comma < 0)
         return;
-    const std::int16_t rows = ToInt16(TextToNumber(v.left(comma + 1)));
-    const std::int16_t cols = ToInt16(TextToNumber(v.mid(comma + 1)));
+    const std::int16_t rows = ToInt16(TextToNumber(Borrowed(v.left(comma + 1))));
+    const std::int16_t cols = ToInt16(TextToNumber(Borrowed(v.mid(comma + 1))));
     FieldRec &field = Block(k);
     if (rows < 0 || cols < 0)
         throw LineRefused(QStringLiteral("Block %1 cannot have a negative number of rows or columns").arg(k));
@@ -102,92 +94,95 @@ void BlockKeys::SizeBlock(std::int16_t k, const QString &v)
     listIndexes.erase(k);
 }
 
-KeyOutcome BlockKeys::FieldColumns(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n)
+KeyOutcome BlockKeys::FieldColumns(const NumberedKey &key, std::int32_t k, QStringView v, std::int32_t n)
 {
     // Every line of the section needs the header cell, whatever its key.
     CellRec &header = BlockWithTable(n).Cells(0, k);
     if (key.Is(QLatin1String("COL_#_DESC")))
-        header.Text = TrimBlanks(v);
+        header.Text = TrimBlanks(v).toString();
     else if (key.Is(QLatin1String("COL_#_WIDTH")))
-        header.Width = WholeTextToInt16(TrimBlanks(v));
+        header.Width = WholeTextToInt16(Borrowed(TrimBlanks(v)));
     else if (key.Is(QLatin1String("COL_#_ALIGNMENT")))
-        header.Alignment = TrimBlanks(v);
+        header.Alignment = TrimBlanks(v).toString();
     else if (key.Is(QLatin1String("COL_#_TYPE")))
-        header.ColType = TrimBlanks(v);
+        header.ColType = TrimBlanks(v).toString();
     else if (key.Is(QLatin1String("COL_#_MODIFIABLE")))
-        header.Modifiable = SameText(TrimBlanks(QStringView(v)), QLatin1String("YES"));
+        header.Modifiable = SameText(TrimBlanks(v), QLatin1String("YES"));
     else if (key.Is(QLatin1String("COL_#_MDBUSREQUEST")))
-        header.ModbusRequest = TrimBlanks(v).toUpper();
+        header.ModbusRequest = TrimBlanks(v).toString().toUpper();
     else if (key.Is(QLatin1String("COL_#_BITSNEGATIVEFORMAT")))
-        header.BitsNegativeFormat = TrimBlanks(v);
+        header.BitsNegativeFormat = TrimBlanks(v).toString();
     else
         return KeyOutcome::Unknown;
     return KeyOutcome::Applied;
 }
 
 template <typename Apply>
-void BlockKeys::ForEachRowEntry(std::int32_t n, std::int16_t k, const QString &v, Apply apply)
+void BlockKeys::ForEachRowEntry(std::int32_t n, std::int16_t k, QStringView v, Apply apply)
 {
     FieldRec &field = BlockWithTable(n);
-    const QStringList entries = CommaEntries(v);
-    for (qsizetype i = 1; i <= entries.size(); ++i)
-        apply(field.Cells(k, i), entries.at(i - 1), i);
+    CommaEntries entries(v);
+    QStringView entry;
+    for (long long i = 1; entries.Next(entry); ++i)
+        apply(field.Cells(k, i), entry, i);
 }
 
-void BlockKeys::SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, const QString &address)
+void BlockKeys::SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, QStringView address)
 {
-    const QString oldAddress = cell.Address;
-    cell.Address = address;
+    const QString oldAddress = std::exchange(cell.Address, address.toString());
     if (const auto index = listIndexes.find(n); index != listIndexes.end())
         index->second.AddressChanged(k, i, oldAddress, cell);
 }
 
-KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k, const QString &v,
+KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k, QStringView v,
                                          std::int32_t n)
 {
     if (key.Is(QLatin1String("ROWADDRESS_#"))) {
-        ForEachRowEntry(n, k, v, [&](CellRec &cell, const QString &entry, long long i) {
+        ForEachRowEntry(n, k, v, [&](CellRec &cell, QStringView entry, long long i) {
             SetAddress(n, k, i, cell, entry);
         });
     } else if (key.Is(QLatin1String("ROWASCIIRANGE_#"))) {
-        ForEachRowEntry(n, k, v, [&](CellRec &cell, const QString &entry, long long i) {
+        ForEachRowEntry(n, k, v, [&](CellRec &cell, QStringView entry, long long i) {
             const qsizetype dash = entry.indexOf(QLatin1Char('-'));
             if (dash < 0) {
                 SetAddress(n, k, i, cell, entry);
                 return;
             }
             SetAddress(n, k, i, cell, entry.left(dash));
-            cell.EndAddress = entry.mid(dash + 1);
+            cell.EndAddress = entry.mid(dash + 1).toString();
             cell.IsAscii = true;
         });
     } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMAXVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
-            cell.MaxValue = IsNumberText(entry) ? entry : QStringLiteral("32767");
+        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
+            cell.MaxValue = IsNumberText(Borrowed(entry)) ? entry.toString() : QStringLiteral("32767");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMINVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
-            cell.MinValue = IsNumberText(entry) ? entry : QStringLiteral("-32768");
+        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
+            cell.MinValue = IsNumberText(Borrowed(entry)) ? entry.toString() : QStringLiteral("-32768");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSTIMEMINVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
-            cell.MinValue =
-                FUN_Valid_Time_Text(entry) ? NumberText(FUN_Text_To_Minutes(entry)) : QStringLiteral("0");
+        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
+            cell.MinValue = FUN_Valid_Time_Text(Borrowed(entry))
+                                ? NumberText(FUN_Text_To_Minutes(Borrowed(entry)))
+                                : QStringLiteral("0");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSTIMEMAXVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, const QString &entry, long long) {
-            cell.MaxValue =
-                FUN_Valid_Time_Text(entry) ? NumberText(FUN_Text_To_Minutes(entry)) : QStringLiteral("0");
+        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
+            cell.MaxValue = FUN_Valid_Time_Text(Borrowed(entry))
+                                ? NumberText(FUN_Text_To_Minutes(Borrowed(entry)))
+                                : QStringLiteral("0");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSFORMAT_#"))) {
-        ForEachRowEntry(
-            n, k, v, [](CellRec &cell, const QString &entry, long long) { cell.Format = TrimBlanks(entry); });
+        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
+            cell.Format = TrimBlanks(entry).toString();
+        });
     } else {
         return KeyOutcome::Unknown;
     }
     return KeyOutcome::Applied;
 }
 
-KeyOutcome BlockKeys::FieldMessages(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n)
+KeyOutcome BlockKeys::FieldMessages(const NumberedKey &key, std::int32_t k, QStringView v, std::int32_t n)
 {
     if (!key.Is(QLatin1String("ADDRESS_#")))
         return KeyOutcome::Unknown;
@@ -195,7 +190,7 @@ KeyOutcome BlockKeys::FieldMessages(const NumberedKey &key, std::int32_t k, cons
     return KeyOutcome::Applied;
 }
 
-void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, const QString &v)
+void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, QStringView v)
 {
     FieldRec &field = BlockWithTable(n);
     ListCellIndex &index = listIndexes.try_emplace(n, field).first->second;
@@ -206,9 +201,9 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, const QString &v
     CellRec &cell = field.Cells(row, col);
     cell.IsList = true;
     cell.Items.Redim(0);
-    const QStringList entries = CommaEntries(v);
-    for (qsizetype i = 1; i <= entries.size(); ++i) {
-        const QString &entry = entries.at(i - 1);
+    CommaEntries entries(v);
+    QStringView entry;
+    for (long long i = 1; entries.Next(entry); ++i) {
         const qsizetype open = entry.indexOf(QLatin1Char('('));
         const qsizetype close = entry.indexOf(QLatin1Char(')'));
         if (open < 0 || close < 0)
@@ -216,59 +211,61 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, const QString &v
         if (close < open)
             throw LineRefused(QStringLiteral("Message %1 of the list has its \")\" before its \"(\"").arg(i));
         cell.Items.RedimPreserve(i);
-        cell.Items(i).Number = ToInt32(TextToNumber(entry.mid(open + 1, close - open - 1)));
-        cell.Items(i).Text = entry.mid(close + 1);
+        cell.Items(i).Number = ToInt32(TextToNumber(Borrowed(entry.mid(open + 1, close - open - 1))));
+        cell.Items(i).Text = entry.mid(close + 1).toString();
     }
 }
 
-KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, const QString &v, std::int32_t n)
+KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, QStringView v, std::int32_t n)
 {
     if (!key.Is(QLatin1String("ROW_#")))
         return KeyOutcome::Unknown;
     FieldRec &field = Block(n);
-    const QStringList entries = CommaEntries(v);
-    for (qsizetype i = 1; i <= entries.size(); ++i) {
+    CommaEntries entries(v);
+    QStringView entry;
+    for (long long i = 1; entries.Next(entry); ++i) {
         if (i > field.Cols)
             return KeyOutcome::Refused;
         if (k <= field.Rows) {
             CellRec &cell = field.Cells(k, i);
-            cell.Text = DefaultCellText(n, k, i, cell, entries.at(i - 1));
+            cell.Text = DefaultCellText(n, k, i, cell, entry);
         }
     }
     return KeyOutcome::Applied;
 }
 
 QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, const CellRec &cell,
-                                   const QString &entry)
+                                   QStringView entry)
 {
     if (cell.IsList)
         return QString::number(
-            FUN_Default_List_Value(quorvex.Model, n, k, static_cast<std::int32_t>(i), entry));
+            FUN_Default_List_Value(quorvex.Model, n, k, static_cast<std::int32_t>(i), Borrowed(entry)));
     if (!SameText(cell.Format, QLatin1String("TIME")))
-        return entry;
+        return entry.toString();
     if (entry.contains(QLatin1Char(':')))
-        return entry;
-    if (IsNumberText(entry))
-        return MinutesToTwoDigitTime(ToInt32(TextToNumber(entry)));
+        return entry.toString();
+    if (IsNumberText(Borrowed(entry)))
+        return MinutesToTwoDigitTime(ToInt32(TextToNumber(Borrowed(entry))));
     return QStringLiteral("0:00");
 }
 
-KeyOutcome BlockKeys::ConfigurationDefault(const NumberedKey &key, std::int16_t k, const QString &v)
+KeyOutcome BlockKeys::ConfigurationDefault(const NumberedKey &key, std::int16_t k, QStringView v)
 {
     if (!key.Is(QLatin1String("FIELD_#")))
         return KeyOutcome::Unknown;
     FieldRec &field = Block(k);
-    const QStringList entries = CommaEntries(v);
-    field.ConfigValues.RedimPreserve(entries.size());
-    for (qsizetype i = 1; i <= entries.size(); ++i)
-        field.ConfigValues(i) = entries.at(i - 1);
+    field.ConfigValues.RedimPreserve(CommaEntries::Count(v));
+    CommaEntries entries(v);
+    QStringView entry;
+    for (long long i = 1; entries.Next(entry); ++i)
+        field.ConfigValues(i) = entry.toString();
     return KeyOutcome::Applied;
 }
 
-KeyOutcome BlockKeys::DefaultColumns(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n)
+KeyOutcome BlockKeys::DefaultColumns(const NumberedKey &key, std::int32_t k, QStringView v, std::int32_t n)
 {
     if (!key.Is(QLatin1String("COL_#_WIDTH")))
         return KeyOutcome::Unknown;
-    BlockWithTable(n).Cells(0, k).Width = WholeTextToInt16(v);
+    BlockWithTable(n).Cells(0, k).Width = WholeTextToInt16(Borrowed(v));
     return KeyOutcome::Applied;
 }

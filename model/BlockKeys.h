@@ -14,27 +14,27 @@ class BlockKeys
 public:
     BlockKeys(Declara_Quorvex &quorvex, long long cellLimit);
 
-    KeyOutcome ConfigurationColumns(const NumberedKey &key, std::int16_t k, const QString &v);
-    KeyOutcome ConfigurationFields(const NumberedKey &key, std::int16_t k, const QString &v);
-    KeyOutcome FieldColumns(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n);
-    KeyOutcome FieldConfiguration(const NumberedKey &key, std::int16_t k, const QString &v, std::int32_t n);
-    KeyOutcome FieldMessages(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n);
-    KeyOutcome FieldDefault(const NumberedKey &key, std::int16_t k, const QString &v, std::int32_t n);
-    KeyOutcome ConfigurationDefault(const NumberedKey &key, std::int16_t k, const QString &v);
-    KeyOutcome DefaultColumns(const NumberedKey &key, std::int32_t k, const QString &v, std::int32_t n);
+    KeyOutcome ConfigurationColumns(const NumberedKey &key, std::int16_t k, QStringView v);
+    KeyOutcome ConfigurationFields(const NumberedKey &key, std::int16_t k, QStringView v);
+    KeyOutcome FieldColumns(const NumberedKey &key, std::int32_t k, QStringView v, std::int32_t n);
+    KeyOutcome FieldConfiguration(const NumberedKey &key, std::int16_t k, QStringView v, std::int32_t n);
+    KeyOutcome FieldMessages(const NumberedKey &key, std::int32_t k, QStringView v, std::int32_t n);
+    KeyOutcome FieldDefault(const NumberedKey &key, std::int16_t k, QStringView v, std::int32_t n);
+    KeyOutcome ConfigurationDefault(const NumberedKey &key, std::int16_t k, QStringView v);
+    KeyOutcome DefaultColumns(const NumberedKey &key, std::int32_t k, QStringView v, std::int32_t n);
 
 private:
     FieldRec &Block(std::int32_t n);
     // The block with its table; throws when the block has none.
     FieldRec &BlockWithTable(std::int32_t n);
-    void SizeBlock(std::int16_t k, const QString &v);
+    void SizeBlock(std::int16_t k, QStringView v);
     // Applies entry i of the comma list v to cell (k, i) of block n, in order.
     template <typename Apply>
-    void ForEachRowEntry(std::int32_t n, std::int16_t k, const QString &v, Apply apply);
-    void SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, const QString &address);
-    void MakeMessageList(std::int32_t n, std::int32_t k, const QString &v);
+    void ForEachRowEntry(std::int32_t n, std::int16_t k, QStringView v, Apply apply);
+    void SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, QStringView address);
+    void MakeMessageList(std::int32_t n, std::int32_t k, QStringView v);
     QString DefaultCellText(std::int32_t n, std::int16_t k, long long i, const CellRec &cell,
-                            const QString &entry);
+                            QStringView entry);
 
     Declara_Quorvex &quorvex;
     long long cellLimit;

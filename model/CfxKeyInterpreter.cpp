@@ -69,7 +69,7 @@ bool CfxKeyInterpreter::PRO_Apply_CFX_Key(const QString &Section, const QString 
     return Apply(SectionFromName(Section), Key, Value, SectionNumber) != KeyOutcome::Refused;
 }
 
-KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, QStringView key, const QString &value,
+KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, QStringView key, QStringView value,
                                     std::int32_t sectionNumber)
 {
     if (section == CfxSection::Unknown)
@@ -81,7 +81,7 @@ KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, QStringView key, const Q
     const std::int32_t n = sectionNumber;
     switch (section) {
     case CfxSection::Hardware:
-        return hardwareKeys.Hardware(numbered, value);
+        return hardwareKeys.Hardware(numbered, value.toString());
     case CfxSection::ConfigurationColumns:
         return blockKeys.ConfigurationColumns(numbered, Number16(k), value);
     case CfxSection::ConfigurationFields:
@@ -93,9 +93,9 @@ KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, QStringView key, const Q
     case CfxSection::FieldMessages:
         return blockKeys.FieldMessages(numbered, Number32(k), value, n);
     case CfxSection::AddressNotDownloadable:
-        return hardwareKeys.AddressNotDownloadable(numbered, value);
+        return hardwareKeys.AddressNotDownloadable(numbered, value.toString());
     case CfxSection::PortConfiguration:
-        return hardwareKeys.PortConfiguration(numbered, Number32(k), value);
+        return hardwareKeys.PortConfiguration(numbered, Number32(k), value.toString());
     case CfxSection::FieldDefault:
         return blockKeys.FieldDefault(numbered, Number16(k), value, n);
     case CfxSection::ConfigurationDefault:
@@ -103,7 +103,7 @@ KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, QStringView key, const Q
     case CfxSection::DefaultColumns:
         return blockKeys.DefaultColumns(numbered, Number32(k), value, n);
     case CfxSection::Colors:
-        return hardwareKeys.Colors(numbered, value);
+        return hardwareKeys.Colors(numbered, value.toString());
     case CfxSection::Unknown:
         break;
     }

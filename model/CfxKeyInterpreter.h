@@ -34,8 +34,8 @@ public:
     bool PRO_Apply_CFX_Key(const QString &Section, const QString &Key, const QString &Value,
                            const std::int32_t &SectionNumber);
 
-    // The same for a section already resolved; key may view into the line read.
-    KeyOutcome Apply(CfxSection section, QStringView key, const QString &value, std::int32_t sectionNumber);
+    // The same for a section already resolved; key and value may view into the line read.
+    KeyOutcome Apply(CfxSection section, QStringView key, QStringView value, std::int32_t sectionNumber);
 
 private:
     BlockKeys blockKeys;

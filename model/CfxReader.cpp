@@ -19,7 +19,7 @@ QString ProgramFolder()
 
 bool IsBlank(QStringView line)
 {
-    return TrimBlanks(line.toString()).isEmpty();
+    return TrimBlanks(line).isEmpty();
 }
 
 } // namespace

@@ -77,7 +77,7 @@ bool SplitKeyLine(QStringView line, KeyLine &keyLine)
     keyLine.key = line.left(equals);
     const QStringView value = TrimBlanks(line.mid(equals + 1));
     const qsizetype semicolon = value.indexOf(QLatin1Char(';'));
-    keyLine.value = (semicolon >= 0 ? value.left(semicolon) : value).toString();
+    keyLine.value = semicolon >= 0 ? value.left(semicolon) : value;
     return true;
 }
 

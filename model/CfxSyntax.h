@@ -18,11 +18,11 @@ struct SectionHeader {
 // Throws LineRefused for a header of one character and OverflowError for a number beyond 32 bits.
 SectionHeader ParseSectionHeader(QStringView line);
 
-// A key line split at its first "=": the key as it stands (a view into the line), the value
-// trimmed and cut before its first ";". False for a line without "=" or starting with it.
+// A key line split at its first "=": the key as it stands and the value trimmed and cut before
+// its first ";", both views into the line. False for a line without "=" or starting with it.
 struct KeyLine {
     QStringView key;
-    QString value;
+    QStringView value;
 };
 bool SplitKeyLine(QStringView line, KeyLine &keyLine);
 
