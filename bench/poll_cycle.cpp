@@ -8,7 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -114,7 +114,10 @@ double LibmodbusCycleMs(const Case &c)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    // The control loads its (hidden) monitor window, so it needs the widgets' application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     QTemporaryDir settings;
     SettingsStore::SetRoot(settings.path());
 
