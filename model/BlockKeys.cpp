@@ -12,6 +12,18 @@
 #include "runtime/WholeNumber.h"
 #include <utility>
 
+namespace
+{
+
+// The entry as a text, sharing the text of a neighbouring cell that holds the same: a column
+// tends to repeat its limits, formats and values, and a shared text takes no memory of its own.
+QString SharedText(QStringView entry, const QString &neighbour)
+{
+    return !neighbour.isEmpty() && neighbour == entry ? neighbour : entry.toString();
+}
+
+} // namespace
+
 BlockKeys::BlockKeys(Declara_Quorvex &quorvex, long long cellLimit) : quorvex(quorvex), cellLimit(cellLimit)
 {
 }
@@ -123,8 +135,10 @@ void BlockKeys::ForEachRowEntry(std::int32_t n, std::int16_t k, QStringView v, A
     FieldRec &field = BlockWithTable(n);
     CommaEntries entries(v);
     QStringView entry;
-    for (long long i = 1; entries.Next(entry); ++i)
-        apply(field.Cells(k, i), entry, i);
+    for (long long i = 1; entries.Next(entry); ++i) {
+        CellRec &cell = field.Cells(k, i);
+        apply(cell, k > 0 ? field.Cells(k - 1, i) : cell, entry, i);
+    }
 }
 
 void BlockKeys::SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, QStringView address)
@@ -138,11 +152,11 @@ KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k,
                                          std::int32_t n)
 {
     if (key.Is(QLatin1String("ROWADDRESS_#"))) {
-        ForEachRowEntry(n, k, v, [&](CellRec &cell, QStringView entry, long long i) {
+        ForEachRowEntry(n, k, v, [&](CellRec &cell, const CellRec &, QStringView entry, long long i) {
             SetAddress(n, k, i, cell, entry);
         });
     } else if (key.Is(QLatin1String("ROWASCIIRANGE_#"))) {
-        ForEachRowEntry(n, k, v, [&](CellRec &cell, QStringView entry, long long i) {
+        ForEachRowEntry(n, k, v, [&](CellRec &cell, const CellRec &, QStringView entry, long long i) {
             const qsizetype dash = entry.indexOf(QLatin1Char('-'));
             if (dash < 0) {
                 SetAddress(n, k, i, cell, entry);
@@ -153,28 +167,30 @@ KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k,
             cell.IsAscii = true;
         });
     } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMAXVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
-            cell.MaxValue = IsNumberText(Borrowed(entry)) ? entry.toString() : QStringLiteral("32767");
+        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
+            cell.MaxValue =
+                IsNumberText(Borrowed(entry)) ? SharedText(entry, above.MaxValue) : QStringLiteral("32767");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMINVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
-            cell.MinValue = IsNumberText(Borrowed(entry)) ? entry.toString() : QStringLiteral("-32768");
+        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
+            cell.MinValue =
+                IsNumberText(Borrowed(entry)) ? SharedText(entry, above.MinValue) : QStringLiteral("-32768");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSTIMEMINVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
+        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &, QStringView entry, long long) {
             cell.MinValue = FUN_Valid_Time_Text(Borrowed(entry))
                                 ? NumberText(FUN_Text_To_Minutes(Borrowed(entry)))
                                 : QStringLiteral("0");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSTIMEMAXVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
+        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &, QStringView entry, long long) {
             cell.MaxValue = FUN_Valid_Time_Text(Borrowed(entry))
                                 ? NumberText(FUN_Text_To_Minutes(Borrowed(entry)))
                                 : QStringLiteral("0");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSFORMAT_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, QStringView entry, long long) {
-            cell.Format = TrimBlanks(entry).toString();
+        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
+            cell.Format = SharedText(TrimBlanks(entry), above.Format);
         });
     } else {
         return KeyOutcome::Unknown;
@@ -228,22 +244,20 @@ KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, QStri
             return KeyOutcome::Refused;
         if (k <= field.Rows) {
             CellRec &cell = field.Cells(k, i);
-            cell.Text = DefaultCellText(n, k, i, cell, entry);
+            cell.Text = DefaultCellText(n, k, i, cell, k > 0 ? field.Cells(k - 1, i).Text : cell.Text, entry);
         }
     }
     return KeyOutcome::Applied;
 }
 
 QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, const CellRec &cell,
-                                   QStringView entry)
+                                   const QString &textAbove, QStringView entry)
 {
     if (cell.IsList)
         return QString::number(
             FUN_Default_List_Value(quorvex.Model, n, k, static_cast<std::int32_t>(i), Borrowed(entry)));
-    if (!SameText(cell.Format, QLatin1String("TIME")))
-        return entry.toString();
-    if (entry.contains(QLatin1Char(':')))
-        return entry.toString();
+    if (!SameText(cell.Format, QLatin1String("TIME")) || entry.contains(QLatin1Char(':')))
+        return SharedText(entry, textAbove);
     if (IsNumberText(Borrowed(entry)))
         return MinutesToTwoDigitTime(ToInt32(TextToNumber(Borrowed(entry))));
     return QStringLiteral("0:00");

@@ -28,13 +28,14 @@ private:
     // The block with its table; throws when the block has none.
     FieldRec &BlockWithTable(std::int32_t n);
     void SizeBlock(std::int16_t k, QStringView v);
-    // Applies entry i of the comma list v to cell (k, i) of block n, in order.
+    // Applies entry i of the comma list v to cell (k, i) of block n, in order, with the cell above
+    // it (the cell itself in row 0).
     template <typename Apply>
     void ForEachRowEntry(std::int32_t n, std::int16_t k, QStringView v, Apply apply);
     void SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, QStringView address);
     void MakeMessageList(std::int32_t n, std::int32_t k, QStringView v);
     QString DefaultCellText(std::int32_t n, std::int16_t k, long long i, const CellRec &cell,
-                            QStringView entry);
+                            const QString &textAbove, QStringView entry);
 
     Declara_Quorvex &quorvex;
     long long cellLimit;
