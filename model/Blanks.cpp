@@ -15,3 +15,21 @@ QString TrimBlanks(const QString &text)
     // An untrimmed text is shared, not copied.
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
+
+bool SameText(QStringView text, QLatin1String word)
+{
+    // Case folding keeps the length, and within ASCII it pairs only A-Z with a-z: keys and their
+    // patterns are nearly always ASCII, and they are compared several times for every line read.
+    if (text.size() != word.size())
+        return false;
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const auto w = static_cast<char16_t>(static_cast<unsigned char>(word[i].toLatin1()));
+        if (c >= 0x80 || w >= 0x80)
+            return text.compare(word, Qt::CaseInsensitive) == 0;
+        if (lower(c) != lower(w))
+            return false;
+    }
+    return true;
+}

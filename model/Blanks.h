@@ -13,9 +13,5 @@ inline QString Borrowed(QStringView text)
     return QString::fromRawData(text.data(), text.size());
 }
 
-// Equal apart from letter case. Case folding keeps the length, so texts of different lengths are
-// told apart without comparing their characters.
-inline bool SameText(QStringView text, QLatin1String word)
-{
-    return text.size() == word.size() && text.compare(word, Qt::CaseInsensitive) == 0;
-}
+// Equal apart from letter case (Unicode case folding, as QString compares).
+bool SameText(QStringView text, QLatin1String word);

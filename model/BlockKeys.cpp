@@ -220,8 +220,8 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, QStringView v)
     CommaEntries entries(v);
     QStringView entry;
     for (long long i = 1; entries.Next(entry); ++i) {
-        const qsizetype open = entry.indexOf(QLatin1Char('('));
-        const qsizetype close = entry.indexOf(QLatin1Char(')'));
+        const qsizetype open = FindChar(entry, u'(');
+        const qsizetype close = FindChar(entry, u')');
         if (open < 0 || close < 0)
             continue;
         if (close < open)

@@ -1,8 +1,10 @@
 #include "model/CfxSyntax.h"
 #include "model/Blanks.h"
+#include "model/FindChar.h"
 #include "model/LineRefused.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"
+#include <cstring>
 
 namespace
 {
@@ -10,10 +12,10 @@ namespace
 // With an "_" and a second one after it: the text between them is the number.
 bool TakeMiddleNumber(QStringView text, NumberedKey &result)
 {
-    const qsizetype first = text.indexOf(QLatin1Char('_'));
+    const qsizetype first = FindChar(text, u'_');
     if (first < 0)
         return false;
-    const qsizetype second = text.indexOf(QLatin1Char('_'), first + 1);
+    const qsizetype second = FindChar(text, u'_', first + 1);
     if (second < 0)
         return false;
     result =
@@ -23,7 +25,7 @@ bool TakeMiddleNumber(QStringView text, NumberedKey &result)
 
 bool TakeEndNumber(QStringView text, NumberedKey &result)
 {
-    const qsizetype first = text.indexOf(QLatin1Char('_'));
+    const qsizetype first = FindChar(text, u'_');
     if (first < 0)
         return false;
     result = NumberedKey{text.left(first + 1), text.mid(first + 1), QStringView(), true};
@@ -36,8 +38,12 @@ bool NumberedKey::Is(QLatin1String pattern) const
 {
     if (!hasNumber)
         return SameText(head, pattern);
-    const qsizetype hash = pattern.indexOf(QLatin1Char('#'));
-    return hash >= 0 && SameText(head, pattern.left(hash)) && SameText(tail, pattern.mid(hash + 1));
+    // A plain search: the patterns are short and this runs several times for every line read.
+    const char *hash = static_cast<const char *>(std::memchr(pattern.data(), '#', pattern.size()));
+    if (hash == nullptr)
+        return false;
+    const qsizetype at = hash - pattern.data();
+    return SameText(head, pattern.left(at)) && SameText(tail, pattern.mid(at + 1));
 }
 
 QString NumberedKey::Text() const
@@ -71,12 +77,12 @@ SectionHeader ParseSectionHeader(QStringView line)
 
 bool SplitKeyLine(QStringView line, KeyLine &keyLine)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    const qsizetype equals = FindChar(line, u'=');
     if (equals <= 0)
         return false;
     keyLine.key = line.left(equals);
     const QStringView value = TrimBlanks(line.mid(equals + 1));
-    const qsizetype semicolon = value.indexOf(QLatin1Char(';'));
+    const qsizetype semicolon = FindChar(value, u';');
     keyLine.value = semicolon >= 0 ? value.left(semicolon) : value;
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/FindChar.h"
 #include <QStringView>
 
 // Walks the entries of a value between its commas, as views into it: "a,,b" gives "a", "" and
@@ -12,7 +13,7 @@ public:
     {
         if (position > text.size())
             return false;
-        qsizetype end = text.indexOf(QLatin1Char(','), position);
+        qsizetype end = FindChar(text, u',', position);
         if (end < 0)
             end = text.size();
         entry = QStringView(text.data() + position, end - position);
