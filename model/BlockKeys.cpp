@@ -3,6 +3,7 @@
 #include "model/CommaEntries.h"
 #include "model/LineRefused.h"
 #include "model/MessageListText.h"
+#include "model/PlainDigits.h"
 #include "model/ReaderLimits.h"
 #include "model/TimeText.h"
 #include "model/WholeText.h"
@@ -168,13 +169,11 @@ KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k,
         });
     } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMAXVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
-            cell.MaxValue =
-                IsNumberText(Borrowed(entry)) ? SharedText(entry, above.MaxValue) : QStringLiteral("32767");
+            cell.MaxValue = IsNumber(entry) ? SharedText(entry, above.MaxValue) : QStringLiteral("32767");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMINVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
-            cell.MinValue =
-                IsNumberText(Borrowed(entry)) ? SharedText(entry, above.MinValue) : QStringLiteral("-32768");
+            cell.MinValue = IsNumber(entry) ? SharedText(entry, above.MinValue) : QStringLiteral("-32768");
         });
     } else if (key.Is(QLatin1String("ROWADDRESSTIMEMINVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &, QStringView entry, long long) {
@@ -227,7 +226,7 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, QStringView v)
         if (close < open)
             throw LineRefused(QStringLiteral("Message %1 of the list has its \")\" before its \"(\"").arg(i));
         cell.Items.RedimPreserve(i);
-        cell.Items(i).Number = ToInt32(TextToNumber(Borrowed(entry.mid(open + 1, close - open - 1))));
+        cell.Items(i).Number = ToInt32(NumberOf(entry.mid(open + 1, close - open - 1)));
         cell.Items(i).Text = entry.mid(close + 1).toString();
     }
 }

@@ -1,7 +1,7 @@
 #include "model/CfxKeyInterpreter.h"
 #include "model/Blanks.h"
 #include "model/CfxSyntax.h"
-#include "runtime/TextToNumber.h"
+#include "model/PlainDigits.h"
 #include "runtime/WholeNumber.h"
 
 namespace
@@ -40,11 +40,11 @@ KeyNumberForm FormOf(CfxSection section)
 
 std::int16_t Number16(QStringView text)
 {
-    return ToInt16(TextToNumber(Borrowed(text)));
+    return ToInt16(NumberOf(text));
 }
 std::int32_t Number32(QStringView text)
 {
-    return ToInt32(TextToNumber(Borrowed(text)));
+    return ToInt32(NumberOf(text));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "model/MessageListText.h"
 #include "model/Blanks.h"
-#include "runtime/NumberReading.h"
-#include "runtime/TextToNumber.h"
+#include "model/PlainDigits.h"
 
 namespace
 {
@@ -31,8 +30,8 @@ std::int32_t FUN_Default_List_Value(const ModelRec &Model, std::int32_t Field, s
 {
     const CheckedArray<MessageItem> &items = ItemsOf(Model, Field, Row, Col);
     const QStringView wanted = TrimBlanks(QStringView(Text));
-    const bool isNumber = IsNumberText(Text);
-    const double number = isNumber ? TextToNumber(Text) : 0.0;
+    const bool isNumber = IsNumber(Text);
+    const double number = isNumber ? NumberOf(Text) : 0.0;
     const long long last = items.UBound();
     for (long long i = 0; i <= last; ++i) {
         const MessageItem &item = items(i);
