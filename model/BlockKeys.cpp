@@ -11,6 +11,8 @@
 #include "runtime/NumberText.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace
@@ -22,6 +24,25 @@ QString SharedText(QStringView entry, const QString &neighbour)
 {
     return !neighbour.isEmpty() && neighbour == entry ? neighbour : entry.toString();
 }
+
+// QString::number(value), sharing the neighbour's text when it is the same.
+QString SharedNumber(std::int32_t value, const QString &neighbour)
+{
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const QLatin1String text(digits, end - digits);
+    return neighbour == text ? neighbour : QString(text);
+}
+
+// The text of item i of a list cell, or an empty text.
+const QString &ItemText(const CellRec &cell, long long i)
+{
+    static const QString none;
+    return cell.IsList && cell.Items.IsAllocated() && i <= cell.Items.UBound() ? cell.Items(i).Text : none;
+}
+
+// Lists are short; a hint beyond this would only reserve memory for entries that are not items.
+constexpr qsizetype MaxItemsReserved = 64;
 
 } // namespace
 
@@ -214,8 +235,11 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, QStringView v)
     if (!index.TakeFirst(k, row, col))
         return;
     CellRec &cell = field.Cells(row, col);
+    // A column of lists tends to repeat the texts of the list above.
+    const CellRec &above = row > 0 ? field.Cells(row - 1, col) : cell;
     cell.IsList = true;
     cell.Items.Redim(0);
+    cell.Items.Reserve(std::min(CommaEntries::Count(v), MaxItemsReserved));
     CommaEntries entries(v);
     QStringView entry;
     for (long long i = 1; entries.Next(entry); ++i) {
@@ -227,7 +251,7 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, QStringView v)
             throw LineRefused(QStringLiteral("Message %1 of the list has its \")\" before its \"(\"").arg(i));
         cell.Items.RedimPreserve(i);
         cell.Items(i).Number = ToInt32(NumberOf(entry.mid(open + 1, close - open - 1)));
-        cell.Items(i).Text = entry.mid(close + 1).toString();
+        cell.Items(i).Text = SharedText(entry.mid(close + 1), ItemText(above, i));
     }
 }
 
@@ -253,8 +277,9 @@ QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, 
                                    const QString &textAbove, QStringView entry)
 {
     if (cell.IsList)
-        return QString::number(
-            FUN_Default_List_Value(quorvex.Model, n, k, static_cast<std::int32_t>(i), Borrowed(entry)));
+        return SharedNumber(
+            FUN_Default_List_Value(quorvex.Model, n, k, static_cast<std::int32_t>(i), Borrowed(entry)),
+            textAbove);
     if (!SameText(cell.Format, QLatin1String("TIME")) || entry.contains(QLatin1Char(':')))
         return SharedText(entry, textAbove);
     if (IsNumberText(Borrowed(entry)))

@@ -35,6 +35,12 @@ public:
         elements.clear();
         allocated = false;
     }
+    // Room for bounds up to upper without a new allocation; the bounds stay as they are.
+    void Reserve(long long upper)
+    {
+        CheckUpper(upper);
+        elements.reserve(static_cast<std::size_t>(upper) + 1);
+    }
 
     T &operator()(long long index) { return elements[Checked(index)]; }
     const T &operator()(long long index) const { return elements[Checked(index)]; }
