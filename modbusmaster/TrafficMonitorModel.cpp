@@ -1,19 +1,31 @@
 #include "modbusmaster/TrafficMonitorModel.h"
 
-namespace
+// Cells past the last column are cut, and so are empty cells at the end.
+TrafficMonitorModel::Row TrafficMonitorModel::RowOf(const QString &text)
 {
-
-QStringList CellsOf(const QString &row)
-{
-    QStringList cells = row.split(QLatin1Char('\t'));
-    if (cells.size() > TrafficMonitorModel::ColumnCount)
-        cells.resize(TrafficMonitorModel::ColumnCount);
-    while (!cells.isEmpty() && cells.constLast().isEmpty())
-        cells.removeLast();
-    return cells;
+    Row row;
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    for (;;) {
+        row.cellStarts.push_back(static_cast<int>(start));
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
+        if (tab < 0)
+            break;
+        if (row.cellStarts.size() == ColumnCount) {
+            end = tab;
+            break;
+        }
+        start = tab + 1;
+    }
+    row.text = text.left(end);
+    while (!row.cellStarts.empty() && row.cellStarts.back() == row.text.size()) {
+        row.cellStarts.pop_back();
+        row.text.chop(1); // the TAB before the empty cell, if any
+    }
+    row.text.squeeze();
+    row.cellStarts.shrink_to_fit();
+    return row;
 }
-
-} // namespace
 
 TrafficMonitorModel::TrafficMonitorModel(QObject *parent) : QAbstractTableModel(parent), rows_(1) {}
 
@@ -44,14 +56,20 @@ QString TrafficMonitorModel::Text(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0)
         return {};
-    const QStringList &cells = rows_[static_cast<std::size_t>(row)];
-    return column < cells.size() ? cells[column] : QString();
+    const Row &cells = rows_[static_cast<std::size_t>(row)];
+    if (column >= static_cast<int>(cells.cellStarts.size()))
+        return {};
+    const int start = cells.cellStarts[static_cast<std::size_t>(column)];
+    const qsizetype end = column + 1 < static_cast<int>(cells.cellStarts.size())
+                              ? cells.cellStarts[static_cast<std::size_t>(column) + 1] - 1
+                              : cells.text.size();
+    return cells.text.mid(start, end - start);
 }
 
 void TrafficMonitorModel::AddRow(const QString &row)
 {
     beginInsertRows(QModelIndex(), 0, 0);
-    rows_.push_front(CellsOf(row));
+    rows_.push_front(RowOf(row));
     endInsertRows();
     if (rows_.size() > MaxRows) {
         beginRemoveRows(QModelIndex(), MaxRows, rowCount() - 1);
@@ -64,7 +82,7 @@ void TrafficMonitorModel::EmptyFirstRow()
 {
     if (rows_.empty())
         return;
-    rows_.front().clear();
+    rows_.front() = Row();
     emit dataChanged(index(0, 0), index(0, ColumnCount - 1));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <QAbstractTableModel>
-#include <QStringList>
+#include <QString>
 #include <deque>
+#include <vector>
 
 // The rows of the traffic monitor's grid, newest first: the fixed columns time, "G"/"B" and
 // "TX"/"RX", then one column per byte of the frame. A row arrives as text with TAB between its
@@ -32,6 +33,13 @@ public:
     void Clear();
 
 private:
-    // Each row's cells up to its last non-empty one.
-    std::deque<QStringList> rows_;
+    // A row as it came, cut after its last column and its last non-empty cell, with where each
+    // cell starts: two blocks of memory however many bytes the frame has.
+    struct Row {
+        QString text;
+        std::vector<int> cellStarts;
+    };
+    static Row RowOf(const QString &text);
+
+    std::deque<Row> rows_;
 };
