@@ -163,28 +163,40 @@ void BlockKeys::ForEachRowEntry(std::int32_t n, std::int16_t k, QStringView v, A
     }
 }
 
-void BlockKeys::SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, QStringView address)
+ListCellIndex *BlockKeys::IndexOf(std::int32_t n)
 {
+    const auto index = listIndexes.find(n);
+    return index == listIndexes.end() ? nullptr : &index->second;
+}
+
+void BlockKeys::SetAddress(ListCellIndex *index, std::int16_t k, long long i, CellRec &cell,
+                           QStringView address)
+{
+    if (index == nullptr) {
+        cell.Address = address.toString();
+        return;
+    }
     const QString oldAddress = std::exchange(cell.Address, address.toString());
-    if (const auto index = listIndexes.find(n); index != listIndexes.end())
-        index->second.AddressChanged(k, i, oldAddress, cell);
+    index->AddressChanged(k, i, oldAddress, cell);
 }
 
 KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k, QStringView v,
                                          std::int32_t n)
 {
     if (key.Is(QLatin1String("ROWADDRESS_#"))) {
+        ListCellIndex *index = IndexOf(n);
         ForEachRowEntry(n, k, v, [&](CellRec &cell, const CellRec &, QStringView entry, long long i) {
-            SetAddress(n, k, i, cell, entry);
+            SetAddress(index, k, i, cell, entry);
         });
     } else if (key.Is(QLatin1String("ROWASCIIRANGE_#"))) {
+        ListCellIndex *index = IndexOf(n);
         ForEachRowEntry(n, k, v, [&](CellRec &cell, const CellRec &, QStringView entry, long long i) {
             const qsizetype dash = entry.indexOf(QLatin1Char('-'));
             if (dash < 0) {
-                SetAddress(n, k, i, cell, entry);
+                SetAddress(index, k, i, cell, entry);
                 return;
             }
-            SetAddress(n, k, i, cell, entry.left(dash));
+            SetAddress(index, k, i, cell, entry.left(dash));
             cell.EndAddress = entry.mid(dash + 1).toString();
             cell.IsAscii = true;
         });

@@ -32,7 +32,10 @@ private:
     // it (the cell itself in row 0).
     template <typename Apply>
     void ForEachRowEntry(std::int32_t n, std::int16_t k, QStringView v, Apply apply);
-    void SetAddress(std::int32_t n, std::int16_t k, long long i, CellRec &cell, QStringView address);
+    // The search index of block n, null until its first message list.
+    ListCellIndex *IndexOf(std::int32_t n);
+    // Sets the address of cell (k, i), keeping the block's index, if any, in step.
+    void SetAddress(ListCellIndex *index, std::int16_t k, long long i, CellRec &cell, QStringView address);
     void MakeMessageList(std::int32_t n, std::int32_t k, QStringView v);
     QString DefaultCellText(std::int32_t n, std::int16_t k, long long i, const CellRec &cell,
                             const QString &textAbove, QStringView entry);
