@@ -31,7 +31,6 @@ CommStatusWindow::CommStatusWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DLG_Muestra_Comunicacion"));
     setWindowTitle(QStringLiteral("Status Communication"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
 
     auto *frame = new QGroupBox(QStringLiteral(" Status Communication "), this);

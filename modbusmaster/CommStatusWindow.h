@@ -6,8 +6,8 @@ class QLabel;
 class QPushButton;
 
 // "Status Communication": whether the control polls, and the good and lost reply counts, which
-// the user can reset. Made when shown and gone when closed. Its controls carry their product
-// names as object names; the status panels are "Panel1" to "Panel4".
+// the user can reset. Its controls carry their product names as object names; the status panels
+// are "Panel1" to "Panel4".
 class CommStatusWindow : public QDialog
 {
     Q_OBJECT

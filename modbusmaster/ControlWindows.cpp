@@ -163,6 +163,7 @@ void Muestra()
     CommStatusWindow *status = Showing(StatusInstance());
     if (!status) {
         status = new CommStatusWindow;
+        status->setAttribute(Qt::WA_DeleteOnClose);
         StatusInstance() = status;
     }
     status->show();

@@ -6,7 +6,8 @@ class SerialLinkDialog;
 class TrafficMonitorWindow;
 
 // The control's three windows, one of each for the whole library, each made when first used, and
-// the members of the control that show, place, hide and report on them. All on the GUI thread.
+// the members of the control that show, place, hide and report on them. The settings dialog and
+// the status window go when closed; the monitor unloads when closed. All on the GUI thread.
 namespace ControlWindows
 {
 

@@ -8,11 +8,11 @@ class QRadioButton;
 class QToolButton;
 class QValidator;
 
-// "Port Settings": the serial-link settings of the control. Made anew at every showing (the load
-// runs in the constructor) and gone when closed. It probes the ports, shows the shared settings,
-// keeps the numeric fields within their limits, and on OK stores all twelve settings and asks the
-// control to reopen its port. Cancel and the close box change nothing. Its controls carry their
-// product names as object names.
+// "Port Settings": the serial-link settings of the control. The load runs in the constructor, so
+// every showing starts afresh. It probes the ports, shows the shared settings, keeps the numeric
+// fields within their limits, and on OK stores all twelve settings and asks the control to reopen
+// its port. Cancel and the close box change nothing. Its controls carry their product names as
+// object names.
 class SerialLinkDialog : public QDialog
 {
     Q_OBJECT
