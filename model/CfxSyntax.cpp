@@ -43,7 +43,9 @@ bool NumberedKey::Is(QLatin1String pattern) const
     if (hash == nullptr)
         return false;
     const qsizetype at = hash - pattern.data();
-    return SameText(head, pattern.left(at)) && SameText(tail, pattern.mid(at + 1));
+    // Most patterns tried on a key differ from it in length; that much is told here.
+    return head.size() == at && tail.size() == pattern.size() - at - 1 && SameText(head, pattern.left(at)) &&
+           SameText(tail, pattern.mid(at + 1));
 }
 
 QString NumberedKey::Text() const
