@@ -2,14 +2,14 @@
 // replies at 9600 and 115200 baud, the control polls one block of 10 or 125 registers with a
 // Delay of 50 ms, and the mean time between requests is set against the ideal (Delay plus the
 // line time of request and reply) and against a libmodbus master doing the same work.
+#include "BenchApplication.h"
 #include "ModbusPeer.h"
 #include "modbusmaster/Declara.h"
 #include "modbusmaster/Varbex.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include <QDir>
 #include <chrono>
 #include <cstdio>
 #include <modbus.h>
@@ -54,7 +54,7 @@ void SaveVarbexSetting(const QString &section, const QString &key, const QString
     SettingsStore::SaveSetting(QStringLiteral("Varbex"), section, key, value);
 }
 
-double ControlCycleMs(const Case &c, const QTemporaryDir &settings)
+double ControlCycleMs(const Case &c, const QDir &settings)
 {
     ModbusPeer peer(1, 200);
     peer.SetBaudRate(c.baud);
@@ -114,12 +114,8 @@ double LibmodbusCycleMs(const Case &c)
 
 int main(int argc, char **argv)
 {
-    // The control loads its (hidden) monitor window, so it needs the widgets' application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir settings;
-    SettingsStore::SetRoot(settings.path());
+    const BenchApplication bench(argc, argv);
+    const QDir settings(bench.SettingsPath());
 
     std::printf(
         "Poll cycle, Delay %d ms, %d requests per run; ideal = Delay + line time of request and reply\n"

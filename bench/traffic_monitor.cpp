@@ -3,18 +3,17 @@
 // event loop run after each row as it is between two frames (so each row is painted), and the
 // memory that the 500 kept rows hold. Set against a grid of one item object per cell
 // (QTableWidget, 256 columns) doing the same.
+#include "BenchApplication.h"
 #include "modbusmaster/ControlWindows.h"
 #include "modbusmaster/Declara.h"
 #include "modbusmaster/TrafficMonitorWindow.h"
 #include "modbusmaster/TrafficTexts.h"
 #include "modbusmaster/WindowTwips.h"
-#include "platform/SettingsStore.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <unistd.h>
 
@@ -108,11 +107,7 @@ Cost ItemGridCost(const QString &reply)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir settings;
-    SettingsStore::SetRoot(settings.path());
+    const BenchApplication bench(argc, argv);
 
     std::printf("Traffic monitor, %d rows (requests of 8 bytes and replies), event loop after each row\n",
                 Rows);
