@@ -2,7 +2,8 @@
 // a reply of 25 or 255 bytes) go into the shown monitor, which keeps the newest 500, with the
 // event loop run after each row as it is between two frames (so each row is painted), and the
 // memory that the 500 kept rows hold. Set against a grid of one item object per cell
-// (QTableWidget, 256 columns) doing the same.
+// (QTableWidget, 256 columns) doing the same. Memory figures mean something only in a build
+// without sanitizers, whose quarantine keeps freed memory resident.
 #include "BenchApplication.h"
 #include "modbusmaster/ControlWindows.h"
 #include "modbusmaster/Declara.h"
