@@ -41,6 +41,19 @@ const QString &ItemText(const CellRec &cell, long long i)
     return cell.IsList && cell.Items.IsAllocated() && i <= cell.Items.UBound() ? cell.Items(i).Text : none;
 }
 
+// A numeric limit: the entry when it reads as a number, otherwise the bound of a 16-bit value.
+QString NumericLimit(QStringView entry, const QString &above, QLatin1String bound)
+{
+    return IsNumber(entry) ? SharedText(entry, above) : QString(bound);
+}
+
+// A time limit in minutes; 0 for an entry that is no time.
+QString TimeLimit(QStringView entry)
+{
+    return FUN_Valid_Time_Text(Borrowed(entry)) ? NumberText(FUN_Text_To_Minutes(Borrowed(entry)))
+                                                : QStringLiteral("0");
+}
+
 // Lists are short; a hint beyond this would only reserve memory for entries that are not items.
 constexpr qsizetype MaxItemsReserved = 64;
 
@@ -202,23 +215,19 @@ KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k,
         });
     } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMAXVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
-            cell.MaxValue = IsNumber(entry) ? SharedText(entry, above.MaxValue) : QStringLiteral("32767");
+            cell.MaxValue = NumericLimit(entry, above.MaxValue, QLatin1String("32767"));
         });
     } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMINVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
-            cell.MinValue = IsNumber(entry) ? SharedText(entry, above.MinValue) : QStringLiteral("-32768");
+            cell.MinValue = NumericLimit(entry, above.MinValue, QLatin1String("-32768"));
         });
     } else if (key.Is(QLatin1String("ROWADDRESSTIMEMINVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &, QStringView entry, long long) {
-            cell.MinValue = FUN_Valid_Time_Text(Borrowed(entry))
-                                ? NumberText(FUN_Text_To_Minutes(Borrowed(entry)))
-                                : QStringLiteral("0");
+            cell.MinValue = TimeLimit(entry);
         });
     } else if (key.Is(QLatin1String("ROWADDRESSTIMEMAXVALUE_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &, QStringView entry, long long) {
-            cell.MaxValue = FUN_Valid_Time_Text(Borrowed(entry))
-                                ? NumberText(FUN_Text_To_Minutes(Borrowed(entry)))
-                                : QStringLiteral("0");
+            cell.MaxValue = TimeLimit(entry);
         });
     } else if (key.Is(QLatin1String("ROWADDRESSFORMAT_#"))) {
         ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
