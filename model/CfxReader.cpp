@@ -153,10 +153,11 @@ ReadResult CfxReader::Read(const QByteArray &bytes, const QString &file, bool st
 
 void CfxReader::CountAlwaysBlocks()
 {
+    // The blocks grow with their count, so the array holds elements 0 to HoldingBlockCount.
     std::int32_t count = 0;
-    for (long long i = 0; i <= quorvex.HoldingBlockCount; ++i) {
-        if (quorvex.HoldingBlocks.IsAllocated() && i <= quorvex.HoldingBlocks.UBound() &&
-            quorvex.HoldingBlocks(i).Mode == QLatin1String("ALWAYS"))
+    const long long last = quorvex.HoldingBlocks.IsAllocated() ? quorvex.HoldingBlocks.UBound() : -1;
+    for (long long i = 0; i <= last; ++i) {
+        if (quorvex.HoldingBlocks(i).Mode == QLatin1String("ALWAYS"))
             ++count;
     }
     quorvex.AlwaysBlockCount = count;
