@@ -4,7 +4,7 @@
 
 // The character devices that other processes hold open, as far as /proc shows them to this user.
 // A serial port held by a program that neither locks it nor asks for exclusive use still opens
-// here, yet it is not free; this is how the port probe of the settings dialog tells.
+// here, yet it is not free; this is how the port probe tells.
 class DevicesHeldElsewhere
 {
 public:

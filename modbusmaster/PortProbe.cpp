@@ -1,5 +1,7 @@
 #include "modbusmaster/PortProbe.h"
 
+#include "modbusmaster/DevicesHeldElsewhere.h"
+#include "platform/PortMap.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"
 
@@ -42,8 +44,9 @@ void CloseIfOpen(CommPort &port, int number)
 PortAvailability PRO_Detecta_Puertos(CommPort &port)
 {
     PortAvailability available{};
+    const DevicesHeldElsewhere heldElsewhere;
     for (int n = 1; n <= LastPort; ++n)
-        available[n] = TryOpenAndClose(port, n);
+        available[n] = TryOpenAndClose(port, n) && !heldElsewhere.Holds(DeviceForPort(n));
     for (int n = 1; n <= LastPort; ++n)
         CloseIfOpen(port, n);
     return available;

@@ -6,8 +6,8 @@
 // Puertos_Disponibles: element n is true when port n (1 to 16) could be opened; element 0 is never set.
 using PortAvailability = std::array<bool, 17>;
 
-// Opens and closes ports 1 to 16 on the given (closed) port in turn; a port that fails to open is
-// unavailable. Leaves no port open and reports nothing.
+// Opens and closes ports 1 to 16 on the given (closed) port in turn; a port that fails to open, or
+// that another program holds open, is unavailable. Leaves no port open and reports nothing.
 PortAvailability PRO_Detecta_Puertos(CommPort &port);
 
 // Hay_Puertos.

@@ -1,5 +1,6 @@
 // The serial-link dialog: its field rules, what OK stores, Cancel, and the ports it offers.
 #include "ControlOnPeer.h"
+#include "ForeignHolder.h"
 #include "WindowTestSupport.h"
 
 #include "PseudoTerminal.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -301,27 +301,6 @@ TEST_F(SerialLinkDialogTest, OpensCollapsedEveryTime)
 }
 
 // --- Ports ----------------------------------------------------------------------------------------
-
-// A program that holds a device open without locking it or asking for exclusive use.
-class ForeignHolder
-{
-public:
-    explicit ForeignHolder(const QString &device)
-    {
-        process_.start("sh", {"-c", "exec 3<>\"$0\" && echo held && exec sleep 600", device});
-        held_ = process_.waitForReadyRead(10000) && process_.readAll().startsWith("held");
-    }
-    ~ForeignHolder()
-    {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    bool IsHolding() const { return held_; }
-
-private:
-    QProcess process_;
-    bool held_ = false;
-};
 
 // Port 3 is held by the control itself, port 4 by another port object (a locking program),
 // port 5 by a program that does not lock; port 6 is free; the rest name nothing.

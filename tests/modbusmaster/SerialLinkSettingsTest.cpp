@@ -3,6 +3,7 @@
 #include "modbusmaster/SerialLinkApplication.h"
 #include "platform/SettingsStore.h"
 
+#include "ForeignHolder.h"
 #include "PseudoTerminal.h"
 
 #include <QTemporaryDir>
@@ -170,9 +171,11 @@ TEST(SerialLinkApplication, ValuesAreBroughtIntoTheDialogsRanges)
     }
 }
 
+// Port 4 opens, but another program holds it: in use elsewhere counts as unavailable.
 TEST_F(SerialLinkSettingsStore, ProbeFindsThePortsThatOpen)
 {
     PseudoTerminal second;
+    PseudoTerminal fourth;
     PseudoTerminal seventh;
     for (int n = 1; n <= 16; ++n)
         SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"),
@@ -180,8 +183,12 @@ TEST_F(SerialLinkSettingsStore, ProbeFindsThePortsThatOpen)
                                    QStringLiteral("/nonexistent/tty%1").arg(n));
     SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"), QStringLiteral("Com2"),
                                QString::fromStdString(second.FarPath()));
+    SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"), QStringLiteral("Com4"),
+                               QString::fromStdString(fourth.FarPath()));
     SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"), QStringLiteral("Com7"),
                                QString::fromStdString(seventh.FarPath()));
+    const ForeignHolder otherProgram(QString::fromStdString(fourth.FarPath()));
+    ASSERT_TRUE(otherProgram.IsHolding());
     CommPort port;
     const PortAvailability available = PRO_Detecta_Puertos(port);
     EXPECT_EQ(available, Ports({2, 7}));
