@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
+#include <vector>
 
 namespace
 {
@@ -128,9 +129,9 @@ qsizetype ReadAndSplitToEntries(const QString &path)
         if (!SplitKeyLine(line, keyLine))
             continue;
         QStringList &values = entries.emplace_back();
-        CommaEntries walker(keyLine.value);
+        CommaEntries commas(keyLine.value);
         QStringView entry;
-        while (walker.Next(entry))
+        while (commas.Next(entry))
             values << entry.toString();
     }
     return static_cast<qsizetype>(entries.size());
