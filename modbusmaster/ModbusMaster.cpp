@@ -344,7 +344,9 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
         cadenaRx = traces.cadenaRx;
     }
 
-    if (state.Forzando_Analoga)
+    // A read that times out while a write waits for the line is still a read.
+    const bool readOnWire = !request.isEmpty() && request[1] == 3;
+    if (state.Forzando_Analoga && !readOnWire)
         WriteTimedOut(waiting, accepted, cadenaRx);
     else
         ReadTimedOut();

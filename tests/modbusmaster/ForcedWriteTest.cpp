@@ -2,6 +2,8 @@
 // against polling, pauses and a failed reopen.
 #include "ControlOnPeer.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -135,6 +137,27 @@ TEST_F(ForcedWrite, WriteQueuedDuringAReadGoesAfterIt)
     ASSERT_TRUE(WaitUntilWriteEnds());
     EXPECT_EQ(Requests()[1], SingleFrame(40050, 77));
     EXPECT_EQ(peer_.Register(49), 77);
+}
+
+// A read that times out while a write waits is retried and given up as a read; the write then
+// goes out once.
+TEST_F(ForcedWrite, WriteQueuedDuringASilentReadGoesOnceAfterItsRetries)
+{
+    CreateControl({50, 200, 2});
+    AddBlock(40001, 40010);
+    peer_.Script(std::vector<Step>(2, Step{.action = Action::Drop}));
+    StartPolling();
+    ASSERT_TRUE(WaitForRequests(1));
+
+    varbex_->Forza_Single_Analoga_1(1, 40050, 77);
+    ASSERT_TRUE(WaitUntilWriteEnds());
+    EXPECT_FALSE(varbex_->FUN_Error_Forzado());
+    ASSERT_TRUE(WaitForRequests(5));
+    const std::vector<Frame> sent = Requests();
+    EXPECT_EQ(sent[0], ReadFrame(40001, 40010));
+    EXPECT_EQ(sent[1], ReadFrame(40001, 40010));
+    EXPECT_EQ(sent[2], SingleFrame(40050, 77));
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), SingleFrame(40050, 77)), 1);
 }
 
 TEST_F(ForcedWrite, PollingResumesAfterAFailedWriteWhileOnline)
