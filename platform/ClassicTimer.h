@@ -5,7 +5,8 @@
 // A periodic timer with the classic semantics the windows and the control rely on: Enabled and
 // Interval are independent properties, setting the interval while enabled restarts the count,
 // and an interval of 0 never fires (even while enabled).
-class ClassicTimer : public QObject {
+class ClassicTimer : public QObject
+{
     Q_OBJECT
 public:
     explicit ClassicTimer(QObject *parent = nullptr, int intervalMs = 0);

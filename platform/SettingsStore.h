@@ -4,7 +4,8 @@
 // The per-user settings store: string values by application, section and key. Application "X"
 // lives in $XDG_CONFIG_HOME/X/X.ini (a section is an INI group). Tests point the root folder at a
 // temporary folder with SetRoot so they never touch the real user's files.
-namespace SettingsStore {
+namespace SettingsStore
+{
 
 QString GetSetting(const QString &application, const QString &section, const QString &key,
                    const QString &defaultValue = QString());

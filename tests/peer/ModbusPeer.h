@@ -9,18 +9,19 @@
 // opens MasterDevice(); a relay thread between the two sides frames each request, records it with
 // a time stamp and handles it as the test scripted (pass by default). Holding registers start at
 // wire address 0 (register 40001).
-class ModbusPeer {
+class ModbusPeer
+{
 public:
     enum class Action {
-        Pass,          // forward to the slave and its reply back
-        Drop,          // swallow the request, no reply
-        CutShort,      // forward only the first `bytes` bytes of the reply
-        FlipCrcBit,    // flip one bit of the reply's CRC
-        OtherSlave,    // reply as slave `slave` (CRC recomputed)
-        Exception,     // answer with exception `code` (1, 2, 3, 6) instead of the slave
-        Split,         // send the first `bytes` bytes, wait `gapMs`, then the rest
-        Delay,         // send the whole reply after `delayMs`
-        Garbage,       // send `bytes` bytes of garbage instead of the reply
+        Pass,       // forward to the slave and its reply back
+        Drop,       // swallow the request, no reply
+        CutShort,   // forward only the first `bytes` bytes of the reply
+        FlipCrcBit, // flip one bit of the reply's CRC
+        OtherSlave, // reply as slave `slave` (CRC recomputed)
+        Exception,  // answer with exception `code` (1, 2, 3, 6) instead of the slave
+        Split,      // send the first `bytes` bytes, wait `gapMs`, then the rest
+        Delay,      // send the whole reply after `delayMs`
+        Garbage,    // send `bytes` bytes of garbage instead of the reply
     };
     struct Step {
         Action action = Action::Pass;
