@@ -36,7 +36,6 @@ void ModbusMaster::Forza_Single_Analoga_1(std::int32_t direc, std::int32_t valor
     state.Forzando_Analoga = true;
     state.RTU_Forzado = state.RTU_Actual;
     state.Direccion_Forzada = direc;
-    state.Retry_Actual = 0;
     state.Error_Forzado = false;
     QueueWrite();
 }
@@ -52,12 +51,12 @@ void ModbusMaster::Forza_Multiple_Analoga_1(std::int32_t un, std::int32_t direc,
     state.RTU_Forzado = un;
     state.Direccion_Forzada = direc;
     state.Valores_Forzados = arrdat;
-    state.Retry_Actual = 0;
     state.Error_Forzado = false;
     QueueWrite();
 }
 
-// The new write replaces a pending one; a frame Modbus forbids fails at once, unsent.
+// The new write replaces a pending one; a frame Modbus forbids fails at once, unsent. The retries
+// count from zero once the read on the wire has used its own.
 void ModbusMaster::QueueWrite()
 {
     StopWriteRetry();
@@ -66,6 +65,7 @@ void ModbusMaster::QueueWrite()
         return;
     }
     WaitUntilLineIsFree();
+    declara().Retry_Actual = 0;
     TMR_Forza_analoga.setEnabled(true);
 }
 

@@ -160,6 +160,24 @@ TEST_F(ForcedWrite, WriteQueuedDuringASilentReadGoesOnceAfterItsRetries)
     EXPECT_EQ(std::count(sent.begin(), sent.end(), SingleFrame(40050, 77)), 1);
 }
 
+// The retries the read used before the write went out are not taken from the write.
+TEST_F(ForcedWrite, QueuedWriteHasAllItsRetriesAfterARetriedRead)
+{
+    CreateControl({50, 200, 2});
+    AddBlock(40001, 40010);
+    peer_.Script({Step{.action = Action::Drop}, Step{.action = Action::Pass},
+                  Step{.action = Action::FlipCrcBit}, Step{.action = Action::FlipCrcBit}});
+    StartPolling();
+    ASSERT_TRUE(WaitForRequests(1));
+
+    varbex_->Forza_Single_Analoga_1(1, 40050, 77);
+    ASSERT_TRUE(WaitUntilWriteEnds());
+    EXPECT_TRUE(varbex_->FUN_Error_Forzado());
+    const std::vector<Frame> sent = Requests();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), ReadFrame(40001, 40010)), 2);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), SingleFrame(40050, 77)), 2);
+}
+
 TEST_F(ForcedWrite, PollingResumesAfterAFailedWriteWhileOnline)
 {
     CreateControl();
