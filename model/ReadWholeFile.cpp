@@ -1,9 +1,13 @@
 #include "model/ReadWholeFile.h"
 #include "model/ReaderLimits.h"
 #include <QFile>
+#include <QFileInfo>
 
 QString ReadWholeFile(const QString &path, QByteArray &bytes)
 {
+    // A device or a pipe has no size to check, may never end (/dev/zero) and may block the open.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return QStringLiteral("The file is not a regular file (a device, pipe or socket)");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();

@@ -150,3 +150,15 @@ TEST(CfxReader, AFileBeyondTheSizeLimitIsNotRead)
     EXPECT_EQ(read.line, 0);
     EXPECT_EQ(read.reason, "The file is larger than 256 MiB");
 }
+
+TEST(CfxReader, AFileThatIsNoRegularFileIsNotRead)
+{
+    QTemporaryDir folder;
+    const QString endless = folder.filePath("ENDLESS.CFX");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
+    ModelHarness h;
+    const ReadResult read = h.reader.PRO_Leer_INIFIle(endless);
+    EXPECT_EQ(read.outcome, ReadResult::Outcome::EndedEarly);
+    EXPECT_EQ(read.line, 0);
+    EXPECT_EQ(read.reason, "The file is not a regular file (a device, pipe or socket)");
+}
