@@ -10,8 +10,6 @@
 namespace
 {
 
-constexpr int LastPort = 16;
-
 // Port operations fail quietly here: a failure only marks the port unavailable.
 bool TryOpenAndClose(CommPort &port, int number)
 {

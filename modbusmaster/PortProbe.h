@@ -3,8 +3,11 @@
 #include <QString>
 #include <array>
 
-// Puertos_Disponibles: element n is true when port n (1 to 16) could be opened; element 0 is never set.
-using PortAvailability = std::array<bool, 17>;
+// The ports the control knows are numbered 1 to LastPort.
+inline constexpr int LastPort = 16;
+
+// Puertos_Disponibles: element n is true when port n is available; element 0 is never set.
+using PortAvailability = std::array<bool, LastPort + 1>;
 
 // Opens and closes ports 1 to 16 on the given (closed) port in turn; a port that fails to open, or
 // that another program holds open, is unavailable. Leaves no port open and reports nothing.

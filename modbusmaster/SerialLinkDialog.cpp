@@ -31,7 +31,6 @@ constexpr int CollapsedHeight = 1515;
 constexpr int ExpandedHeight = 4095;
 constexpr int LabelLeft = 120;
 constexpr int LabelGap = 60;
-constexpr int LastPort = 16;
 
 const QStringList HandshakingEntries{QStringLiteral("None"), QStringLiteral("ComXOnXOff"),
                                      QStringLiteral("ComRTS"), QStringLiteral("ComRTSXOnXOff")};
