@@ -1,5 +1,6 @@
 #include "runtime/NumberScanner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,30 @@ namespace
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// The power of ten of the first non-zero digit of a normalised number whose value is out of the
+// range of a double: above 0 it is too large, below 0 too small. The exponent is read saturated,
+// far beyond any range that matters.
+long long DecimalMagnitude(const std::string &normalised)
+{
+    const std::size_t e = normalised.find('e');
+    const std::string_view mantissa = std::string_view(normalised).substr(0, e);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        const bool negative = normalised[e + 1] == '-';
+        for (std::size_t i = e + 1; i < normalised.size(); ++i) {
+            if (IsDigit(normalised[i]) && exponent < 1'000'000'000)
+                exponent = exponent * 10 + (normalised[i] - '0');
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("-0.");
+    if (first == std::string_view::npos)
+        return 0;
+    const long long digitsBeforePoint = static_cast<long long>(point) - static_cast<long long>(first);
+    return (first < point ? digitsBeforePoint - 1 : digitsBeforePoint) + exponent;
 }
 
 } // namespace
@@ -68,9 +93,7 @@ double DecimalValue(const std::string &normalised)
     if (error == std::errc::result_out_of_range) {
         // Too large gives infinity (the integer conversions report it as overflow); too small is 0.
         const bool negative = normalised.front() == '-';
-        const auto e = normalised.find('e');
-        const bool hugeExponent = e != std::string::npos && normalised[e + 1] != '-';
-        if (!hugeExponent)
+        if (DecimalMagnitude(normalised) < 0)
             return negative ? -0.0 : 0.0;
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }

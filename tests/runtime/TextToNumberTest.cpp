@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 TEST(TextToNumber, ReadsTheNumberAtTheStartTheClassicWay)
 {
@@ -50,4 +51,17 @@ TEST(TextToNumber, HugeExponentGivesInfinityForTheConversionsToReport)
 {
     EXPECT_TRUE(std::isinf(TextToNumber(QStringLiteral("1e999"))));
     EXPECT_EQ(TextToNumber(QStringLiteral("1e-999")), 0);
+}
+
+// Out of range is told by the size of the whole number, not by the sign of its exponent alone.
+TEST(TextToNumber, TooManyDigitsOverflowOrUnderflowByTheirSize)
+{
+    const QString zeros(400, QLatin1Char('0'));
+    EXPECT_EQ(TextToNumber(QLatin1String("1") + zeros), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TextToNumber(QLatin1String("-1") + zeros), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TextToNumber(QLatin1String("1") + zeros + QLatin1String("e-10")),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TextToNumber(QLatin1String("0.") + zeros + QLatin1String("1")), 0);
+    EXPECT_EQ(TextToNumber(QLatin1String("0.") + zeros + QLatin1String("1e+10")), 0);
+    EXPECT_EQ(TextToNumber(QLatin1String("0.") + zeros + QLatin1String("1e+600")), 1e199);
 }
