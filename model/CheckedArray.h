@@ -30,11 +30,6 @@ public:
         elements.resize(static_cast<std::size_t>(upper) + 1);
         allocated = true;
     }
-    void Erase()
-    {
-        elements.clear();
-        allocated = false;
-    }
     // Room for bounds up to upper without a new allocation; the bounds stay as they are.
     void Reserve(long long upper)
     {

@@ -26,12 +26,6 @@ public:
         elements.resize(static_cast<std::size_t>((lastRow + 1) * (lastCol + 1)));
         allocated = true;
     }
-    void Erase()
-    {
-        elements.clear();
-        allocated = false;
-        lastRow = lastCol = 0;
-    }
 
     T &operator()(long long row, long long col) { return elements[Checked(row, col)]; }
     const T &operator()(long long row, long long col) const { return elements[Checked(row, col)]; }
