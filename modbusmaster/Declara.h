@@ -6,7 +6,6 @@
 #include "modbusmaster/SerialLinkSettings.h"
 #include "modbusmaster/TrafficCounters.h"
 #include "modbusmaster/TrafficMonitorSink.h"
-#include <QByteArray>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -27,10 +26,6 @@ struct Declara {
     // Register store and poll blocks (with the current block and the active group).
     RegisterStore Analogas;
     PollBlockTable Bloques;
-
-    // The last reply read and the hex text of the last frame.
-    QByteArray Buffer_Rx;
-    QString Trama_Hex;
 
     // Poll cycle.
     bool Comunicacion_Activa = false;

@@ -7,7 +7,7 @@
 
 // Two upper-case hex digits: 10 -> "0A".
 QString FUN_Byte_Hex(std::uint8_t b);
-// Trama_Hex: each byte's two digits followed by one blank ("01 03 ... CD ").
+// Each byte's two digits followed by one blank ("01 03 ... CD ").
 QString HexText(QByteArrayView frame);
 // Hex text of a reply read by the time-out handling: one blank before each byte (" 01 83 02").
 QString ShortReplyHexText(QByteArrayView frame);

@@ -1,6 +1,5 @@
 #include "modbusmaster/ModbusMaster.h"
 #include "modbusmaster/Declara.h"
-#include "modbusmaster/FrameTexts.h"
 #include "modbusmaster/LibraryPath.h"
 #include "modbusmaster/ReplyCheck.h"
 #include "modbusmaster/TrafficTexts.h"
@@ -225,7 +224,6 @@ void ModbusMaster::TraceRequest(const QByteArray &frame, bool emptyCadenaRx)
     if (emptyCadenaRx)
         cadenaRx_.clear();
     const RequestTraces traces = RequestTexts(QTime::currentTime(), frame);
-    declara().Trama_Hex = HexText(frame);
     cadenaTx_ = traces.cadenaTx;
     ShowRow(traces.monitorRow);
     emit CadenasTXRX(cadenaTx_, QString());
@@ -269,8 +267,6 @@ void ModbusMaster::HandleCompleteReply(const QByteArray &reply)
 
     const ReplyCheck check = CheckReply(request, reply);
     const bool accepted = check.verdict == ReplyVerdict::Good;
-    state.Buffer_Rx = reply.left(MaxReplyLength);
-    state.Trama_Hex = HexText(reply);
     const ReplyTraces traces = CompleteReplyTexts(QTime::currentTime(), reply, accepted);
     ShowRow(traces.monitorRow);
     emit CadenasTXRX(QString(), traces.eventText);
@@ -336,7 +332,6 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
     const bool accepted = verdict == ReplyVerdict::Exception || verdict == ReplyVerdict::Good;
     QString cadenaRx;
     if (!waiting.isEmpty()) {
-        state.Buffer_Rx = waiting.left(MaxReplyLength);
         const ReplyTraces traces = ShortReplyTexts(QTime::currentTime(), waiting, accepted);
         ShowRow(traces.monitorRow);
         emit CadenasTXRX(QString(), traces.eventText);

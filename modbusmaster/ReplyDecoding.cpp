@@ -3,7 +3,7 @@
 namespace
 {
 
-// Buffer_Rx numbering: byte 1 is the slave.
+// Bytes counted from 1, as the frame layouts number them: byte 1 is the slave.
 int ByteAt(QByteArrayView reply, qsizetype position)
 {
     return static_cast<std::uint8_t>(reply[position - 1]);

@@ -3,7 +3,7 @@
 #include <QByteArrayView>
 #include <cstdint>
 
-// Replies go into the store. The reply's bytes start at index 0 with the slave (Buffer_Rx index 1).
+// Replies go into the store. The reply's bytes start at index 0 with the slave.
 // Only bytes actually received are read; values whose index lies outside the store are dropped.
 
 // Registers of a function-3 reply from the block's slave, from register inicio on.
