@@ -10,12 +10,6 @@
 namespace
 {
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Block 1 of 1 row and 3 columns, the third a list (0)Off,(1)On,(2)Off,(3)(empty).
 ModelHarness &WithListBlock(ModelHarness &h)
 {

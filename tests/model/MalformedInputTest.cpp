@@ -1,15 +1,8 @@
 #include "ModelHarness.h"
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace
 {
-
-QByteArray SampleBytes(const QString &name)
-{
-    QFile file(SamplePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray Repeated(const QByteArray &line, int times, const QByteArray &head)
 {
@@ -42,14 +35,14 @@ struct BrokenFile {
 
 TEST(MalformedInput, EachBrokenFileEndsWithItsReasonAndLine)
 {
-    const QByteArray qelt103 = SampleBytes("QELT103.CFX");
+    const QByteArray qelt103 = FileBytes(SamplePath("QELT103.CFX"));
     const QByteArray blocks = "[CONFIGURATION_FIELDS]\r\n";
     const BrokenFile cases[] = {
         {"truncated template", qelt103.left(qelt103.indexOf("FIELD_2_DESC") + 8),
-         SampleBytes("PUMP1.QELT103"), true, 17,
+         FileBytes(SamplePath("PUMP1.QELT103")), true, 17,
          "A row of block 2 has more values than the block has columns"},
-        {"LF-only template", QByteArray(qelt103).replace("\r\n", "\n"), SampleBytes("PUMP1.QELT103"), false,
-         0, ""},
+        {"LF-only template", QByteArray(qelt103).replace("\r\n", "\n"),
+         FileBytes(SamplePath("PUMP1.QELT103")), false, 0, ""},
         {"huge table", blocks + "FIELD_1_RC=32767,32767\r\n", {}, false, 2, "more than 1000000 cells in all"},
         {"huge tables in all", Repeated("FIELD_#_RC=999,99\r\n", 12, blocks), {}, false, 12, "1000000 cells"},
         {"row count beyond 16 bits", blocks + "FIELD_1_RC=99999,2\r\n", {}, false, 2, "Overflow"},

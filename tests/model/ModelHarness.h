@@ -2,6 +2,7 @@
 #include "RecordingControl.h"
 #include "model/CfxReader.h"
 #include <QDir>
+#include <QFile>
 
 // A prepared model with a reader over a recording control. Texts given to it use "\n" line ends,
 // turned into CR LF as in the files.
@@ -35,4 +36,11 @@ inline QString SamplePath(const QString &name)
 inline QString FixturePath(const QString &name)
 {
     return QStringLiteral(QUORVEX_FIXTURES "/model/") + name;
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -7,12 +7,6 @@
 namespace
 {
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QByteArray OtherModelsWidths =
     "[Default_1_Columns]\r\nCOL_1_WIDTH=1100\r\nCOL_2_WIDTH=800\r\nCOL_3_WIDTH=4415\r\n"
     "\r\r\n[Default_2_Columns]\r\nCOL_1_WIDTH=345\r\nCOL_2_WIDTH=555\r\n"
