@@ -93,9 +93,11 @@ void SelectEntry(QComboBox &list, const QString &text)
 int HandshakingPosition(const QString &stored)
 {
     const double value = TextToNumber(stored);
-    if (value < -0.5 || value > HandshakingEntries.size() - 0.5)
+    if (value < -0.5 || value > HandshakingEntries.size())
         return 0;
-    return ToInt16(value);
+    // Rounded half to even, 3.5 names no entry either.
+    const int position = ToInt16(value);
+    return position < HandshakingEntries.size() ? position : 0;
 }
 
 using FieldRule = QString (*)(const QString &);

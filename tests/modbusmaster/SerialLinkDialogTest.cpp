@@ -245,7 +245,7 @@ TEST_F(SerialLinkDialogTest, CancelAndTheCloseBoxChangeNothing)
 // A stored handshaking value that names no entry shows "None"; no entry chosen stores "0".
 TEST_F(SerialLinkDialogTest, HandshakingOutsideItsEntriesIsNone)
 {
-    for (const char *stored : {"7", "-1", "x"}) {
+    for (const char *stored : {"7", "-1", "x", "3.5"}) {
         declara().serLink.SerLink_Handshaking = stored;
         Open();
         EXPECT_EQ(Child<QComboBox>("CBO_Handshaking").currentText(), "None") << stored;
