@@ -18,6 +18,11 @@ constexpr std::uint8_t LostAfterErrors = 10;
 constexpr std::uint8_t LostErrorCount = 11;
 constexpr int LongestTimerInterval = 65535;
 
+bool IsReadRequest(const QByteArray &request)
+{
+    return !request.isEmpty() && request[1] == 3;
+}
+
 } // namespace
 
 ModbusMaster::ModbusMaster(QObject *parent) : QObject(parent), log_(QFileInfo(LibraryPath()).absolutePath())
@@ -281,7 +286,7 @@ void ModbusMaster::HandleCompleteReply(const QByteArray &reply)
     WriteLog(traces.logLine);
     cadenaRx_ = traces.cadenaRx;
 
-    if (!request.isEmpty() && request[1] == 3)
+    if (IsReadRequest(request))
         ReadReplied(request, reply, accepted);
     else if (!request.isEmpty() && state.Forzando_Analoga)
         WriteReplied(request, reply, accepted);
@@ -340,8 +345,7 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
     }
 
     // A read that times out while a write waits for the line is still a read.
-    const bool readOnWire = !request.isEmpty() && request[1] == 3;
-    if (state.Forzando_Analoga && !readOnWire)
+    if (state.Forzando_Analoga && !IsReadRequest(request))
         WriteTimedOut(waiting, accepted, cadenaRx);
     else
         ReadTimedOut();
