@@ -49,21 +49,15 @@ public:
     void Forza_Multiple_Analoga_1(std::int32_t un, std::int32_t direc, const QVector<std::int32_t> &arrdat);
 
     bool Transaccion_Ocupada() const { return transaccionOcupada_; }
-    bool RequestOnWire() const { return !onWire_.isEmpty(); }
     QString Cadena_Tx() const { return cadenaTx_; }
     QString Cadena_Rx() const { return cadenaRx_; }
     void Limpiar_TX_RX();
     QString Exception_Response() const { return exceptionResponse_; }
     void PRO_Limpia_Exception_Response() { exceptionResponse_.clear(); }
 
-    // The timer and port handlers, public so that the reply handling can be driven directly.
+    // The ticks that send, public so that the reply handling can be driven directly.
     void TMR_Pide_Bloques_Timer();
-    void TMR_Retry_peticion_Timer();
-    void TMR_Exception_Timer();
-    void TMR_Out_Timer();
     void TMR_Forza_analoga_Timer();
-    void TMR_Retry_Timer();
-    void comm2_OnComm();
 
     // A reply as long as the request's complete reply (the receive notification's bytes).
     void HandleCompleteReply(const QByteArray &reply);
@@ -79,6 +73,12 @@ private:
         std::int32_t direccion = 0;
         QVector<std::int32_t> values;
     };
+
+    void TMR_Retry_peticion_Timer();
+    void TMR_Exception_Timer();
+    void TMR_Out_Timer();
+    void TMR_Retry_Timer();
+    void comm2_OnComm();
 
     void ApplySerialLink(const AppliedSerialLink &applied);
     void SetIntervals(int delayMs, int timeOutMs);
