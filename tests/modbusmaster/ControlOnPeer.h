@@ -5,9 +5,9 @@
 #include "modbusmaster/Varbex.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
+#include "tests/TemporarySettings.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,13 +45,11 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(settingsRoot_.isValid());
-        SettingsStore::SetRoot(settingsRoot_.path());
+        ASSERT_TRUE(settingsRoot_.IsValid());
         declara() = Declara{};
         declara().messageBox = &notices_;
         SaveVarbexSetting("Ports", "Com1", QString::fromStdString(peer_.MasterDevice()));
-        for (int port = 2; port <= 16; ++port)
-            SaveVarbexSetting("Ports", QStringLiteral("Com%1").arg(port), settingsRoot_.filePath("absent"));
+        settingsRoot_.UnmapPorts(2);
         for (int address = 0; address < 100; ++address)
             peer_.SetRegister(address, static_cast<std::uint16_t>(1000 + address));
     }
@@ -60,7 +58,6 @@ protected:
     {
         varbex_.reset();
         declara() = Declara{};
-        SettingsStore::SetRoot(QString());
     }
 
     static void SaveVarbexSetting(const QString &section, const QString &key, const QString &value)
@@ -117,7 +114,7 @@ protected:
 
     static Frame Bytes(const QByteArray &bytes) { return Frame(bytes.begin(), bytes.end()); }
 
-    QTemporaryDir settingsRoot_;
+    TemporarySettings settingsRoot_;
     NoticeRecorder notices_;
     ModbusPeer peer_{1, 10000};
     std::unique_ptr<Varbex> varbex_;

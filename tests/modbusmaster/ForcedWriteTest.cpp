@@ -232,7 +232,7 @@ TEST_F(ForcedWrite, FailedReopenInRetryFailsTheWrite)
     varbex_->Forza_Single_Analoga_1(1, 40002, 5);
     ASSERT_TRUE(WaitForRequests(1));
     declara().Reabrir_Puerto = true;
-    SaveVarbexSetting("Ports", "Com1", settingsRoot_.filePath("unplugged"));
+    SaveVarbexSetting("Ports", "Com1", settingsRoot_.FilePath("unplugged"));
 
     ASSERT_TRUE(WaitUntilWriteEnds());
     EXPECT_TRUE(varbex_->FUN_Error_Forzado());

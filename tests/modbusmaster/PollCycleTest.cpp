@@ -318,7 +318,7 @@ TEST_F(PollCycle, FailedReopenInRetryStopsPolling)
 {
     ASSERT_NO_FATAL_FAILURE(PollWithFirstRequestUnanswered());
     declara().Reabrir_Puerto = true;
-    SaveVarbexSetting("Ports", "Com1", settingsRoot_.filePath("unplugged"));
+    SaveVarbexSetting("Ports", "Com1", settingsRoot_.FilePath("unplugged"));
 
     ASSERT_TRUE(WaitUntil([&] { return !declara().Comunicacion_Activa; }));
     EXPECT_FALSE(varbex_->Engine().Transaccion_Ocupada());

@@ -178,7 +178,7 @@ TEST(SerialLinkFieldRules, KeepTextsThatHoldUnchanged)
 TEST_F(SerialLinkDialogTest, OkStoresAllTwelveSettingsAndAsksForAReopen)
 {
     auto terminal = std::make_unique<PseudoTerminal>();
-    MapPort(2, QString::fromStdString(terminal->FarPath()));
+    settingsRoot.MapPort(2, QString::fromStdString(terminal->FarPath()));
     Open();
     Type("EDT_Slave_Number", "17");
     Child<QComboBox>("CBO_Baudrate").setCurrentText("38400");
@@ -203,7 +203,7 @@ TEST_F(SerialLinkDialogTest, OkStoresAllTwelveSettingsAndAsksForAReopen)
                            stored.SerLink_Delay, stored.SerLink_Retries, stored.SerLink_Delay_bb,
                            stored.SerLink_RTSEnable, stored.SerLink_DTREnable, stored.SerLink_Handshaking}),
               expected);
-    QSettings ini(QDir(settingsRoot.path()).filePath("Varbex/Varbex.ini"), QSettings::IniFormat);
+    QSettings ini(QDir(settingsRoot.Path()).filePath("Varbex/Varbex.ini"), QSettings::IniFormat);
     ini.beginGroup("SerLink");
     QStringList keys = ini.childKeys();
     QStringList sortedTable = SerLinkKeys;
@@ -309,7 +309,7 @@ TEST_F(SerialLinkDialogTest, OffersFreePortsAndTheControlsOwnPort)
     std::vector<std::unique_ptr<PseudoTerminal>> terminals;
     for (int port = 3; port <= 6; ++port) {
         terminals.push_back(std::make_unique<PseudoTerminal>());
-        MapPort(port, QString::fromStdString(terminals.back()->FarPath()));
+        settingsRoot.MapPort(port, QString::fromStdString(terminals.back()->FarPath()));
     }
     CommPort control;
     control.setPortNumber(3);
@@ -340,7 +340,7 @@ TEST_F(SerialLinkDialogTest, StoredPortIsChosenWhenFree)
     std::vector<std::unique_ptr<PseudoTerminal>> terminals;
     for (int port : {2, 9}) {
         terminals.push_back(std::make_unique<PseudoTerminal>());
-        MapPort(port, QString::fromStdString(terminals.back()->FarPath()));
+        settingsRoot.MapPort(port, QString::fromStdString(terminals.back()->FarPath()));
     }
     declara().serLink.SerLink_Port = "Com 2";
     Open();

@@ -5,8 +5,8 @@
 
 #include "ForeignHolder.h"
 #include "PseudoTerminal.h"
+#include "tests/TemporarySettings.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
@@ -34,13 +34,7 @@ PortAvailability Ports(std::initializer_list<int> numbers)
 class SerialLinkSettingsStore : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(root.isValid());
-        previousRoot = SettingsStore::Root();
-        SettingsStore::SetRoot(root.path());
-    }
-    void TearDown() override { SettingsStore::SetRoot(previousRoot); }
+    void SetUp() override { ASSERT_TRUE(root.IsValid()); }
 
     void Store(const char *key, const char *value)
     {
@@ -48,8 +42,7 @@ protected:
                                    QString::fromLatin1(key), QString::fromLatin1(value));
     }
 
-    QTemporaryDir root;
-    QString previousRoot;
+    TemporarySettings root;
     RecordingMessageBox messageBox;
 };
 

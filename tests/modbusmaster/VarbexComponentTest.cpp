@@ -5,9 +5,9 @@
 #include "platform/ComponentLoader.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
+#include "tests/TemporarySettings.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,26 +23,19 @@ protected:
     // The library has its own copy of the settings store, which follows XDG_CONFIG_HOME.
     void SetUp() override
     {
-        ASSERT_TRUE(settingsRoot_.isValid());
+        ASSERT_TRUE(settingsRoot_.IsValid());
         previousConfigHome_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsRoot_.path()));
-        SettingsStore::SetRoot(settingsRoot_.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsRoot_.Path()));
         const QString varbex = QStringLiteral("Varbex");
         SettingsStore::SaveSetting(varbex, "Ports", "Com1", QString::fromStdString(peer_.MasterDevice()));
-        for (int port = 2; port <= 16; ++port)
-            SettingsStore::SaveSetting(varbex, "Ports", QStringLiteral("Com%1").arg(port),
-                                       settingsRoot_.filePath("absent"));
+        settingsRoot_.UnmapPorts(2);
         SettingsStore::SaveSetting(varbex, "SerLink", "Delay", "50");
         SettingsStore::SaveSetting(varbex, "SerLink", "Time Out", "200");
         for (int address = 0; address < 10; ++address)
             peer_.SetRegister(address, static_cast<std::uint16_t>(500 + address));
     }
 
-    void TearDown() override
-    {
-        qputenv("XDG_CONFIG_HOME", previousConfigHome_);
-        SettingsStore::SetRoot(QString());
-    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", previousConfigHome_); }
 
     static QString LibraryPath()
     {
@@ -56,7 +49,7 @@ protected:
         return entry() == ComponentOk;
     }
 
-    QTemporaryDir settingsRoot_;
+    TemporarySettings settingsRoot_;
     QByteArray previousConfigHome_;
     ModbusPeer peer_{1, 100};
 };
@@ -68,7 +61,7 @@ TEST_F(VarbexComponent, RegisterCreateCallUnregister)
 
     // Registered: the program folder given does not matter.
     std::unique_ptr<_Varbex> varbex(ComponentLoader::Create<_Varbex>(
-        ClassId, VarbexInterfaceId, VarbexLibraryName, settingsRoot_.path()));
+        ClassId, VarbexInterfaceId, VarbexLibraryName, settingsRoot_.Path()));
     ASSERT_TRUE(varbex);
     EXPECT_FALSE(CanUnloadNow());
     EXPECT_TRUE(varbex->Credits().contains("Halvane"));
@@ -96,7 +89,7 @@ TEST_F(VarbexComponent, RegisterCreateCallUnregister)
     ComponentLoader::UnregisterServer(LibraryPath());
     EXPECT_TRUE(ComponentLoader::RegisteredLibrary(ClassId).isEmpty());
     EXPECT_THROW(
-        ComponentLoader::CreateInstance(ClassId, VarbexInterfaceId, VarbexLibraryName, settingsRoot_.path()),
+        ComponentLoader::CreateInstance(ClassId, VarbexInterfaceId, VarbexLibraryName, settingsRoot_.Path()),
         ComponentError);
     // Unregistered: the library in the program folder.
     std::unique_ptr<_Varbex> fromProgramFolder(ComponentLoader::Create<_Varbex>(
@@ -113,7 +106,7 @@ TEST_F(VarbexComponent, UnknownClassInterfaceOrPathIsRefused)
     EXPECT_THROW(ComponentLoader::CreateInstance(ClassId, "{00000000-0000-0000-0000-000000000000}",
                                                  VarbexLibraryName, programFolder),
                  ComponentError);
-    EXPECT_THROW(ComponentLoader::RegisterServer(settingsRoot_.filePath("libnothing.so")), ComponentError);
+    EXPECT_THROW(ComponentLoader::RegisterServer(settingsRoot_.FilePath("libnothing.so")), ComponentError);
     // A registration without a full path would let the library search path choose.
     ComponentLoader::RecordClass(ClassId, VarbexLibraryName);
     EXPECT_THROW(

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Control, NoPortMeansOneNoticeAndAStartThatFails)
 {
-    SaveVarbexSetting("Ports", "Com1", settingsRoot_.filePath("absent"));
+    SaveVarbexSetting("Ports", "Com1", settingsRoot_.FilePath("absent"));
     varbex_ = std::make_unique<Varbex>();
     EXPECT_EQ(notices_.notices, QStringList{"No ports available were found!"});
     EXPECT_EQ(varbex_->ReadSettingsComm()[2], "0");

@@ -3,10 +3,10 @@
 #include "modbusmaster/Declara.h"
 #include "modbusmaster/TrafficMonitorWindow.h"
 #include "platform/SettingsStore.h"
+#include "tests/TemporarySettings.h"
 
 #include <QApplication>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -46,12 +46,10 @@ class ControlWindowsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(settingsRoot.isValid());
-        SettingsStore::SetRoot(settingsRoot.path());
+        ASSERT_TRUE(settingsRoot.IsValid());
         declara() = Declara{};
         declara().messageBox = &messageBox;
-        for (int port = 1; port <= 16; ++port)
-            MapPort(port, settingsRoot.filePath(QStringLiteral("absent")));
+        settingsRoot.UnmapPorts(1);
     }
 
     void TearDown() override
@@ -62,13 +60,6 @@ protected:
             window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         declara() = Declara{};
-        SettingsStore::SetRoot(QString());
-    }
-
-    static void MapPort(int port, const QString &device)
-    {
-        SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"),
-                                   QStringLiteral("Com%1").arg(port), device);
     }
 
     static QString Stored(const QString &section, const QString &key)
@@ -76,6 +67,6 @@ protected:
         return SettingsStore::GetSetting(QStringLiteral("Varbex"), section, key, QStringLiteral("<missing>"));
     }
 
-    QTemporaryDir settingsRoot;
+    TemporarySettings settingsRoot;
     AnsweringMessageBox messageBox;
 };

@@ -1,6 +1,6 @@
 #include "HeldDevice.h"
 #include "ModbusPeer.h"
-#include "TemporarySettings.h"
+#include "tests/TemporarySettings.h"
 #include "platform/CommPort.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"

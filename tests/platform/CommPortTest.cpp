@@ -1,7 +1,7 @@
 #include "platform/CommPort.h"
 #include "HeldDevice.h"
 #include "RawPty.h"
-#include "TemporarySettings.h"
+#include "tests/TemporarySettings.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 

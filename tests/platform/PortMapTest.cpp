@@ -1,5 +1,5 @@
 #include "platform/PortMap.h"
-#include "TemporarySettings.h"
+#include "tests/TemporarySettings.h"
 #include "platform/SettingsStore.h"
 
 #include <gtest/gtest.h>

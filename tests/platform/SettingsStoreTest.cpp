@@ -1,5 +1,5 @@
 #include "platform/SettingsStore.h"
-#include "TemporarySettings.h"
+#include "tests/TemporarySettings.h"
 
 #include <QDir>
 #include <QFile>
