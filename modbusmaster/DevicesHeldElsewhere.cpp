@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace
@@ -19,6 +20,14 @@ bool IsProcessId(const char *name)
         if (!std::isdigit(static_cast<unsigned char>(*name)))
             return false;
     return true;
+}
+
+// Linux numbers the ends of pseudo-terminals that programs open by path (/dev/pts/N) in these majors.
+bool IsPseudoTerminal(dev_t device)
+{
+    constexpr unsigned FirstMajor = 136;
+    constexpr unsigned LastMajor = 143;
+    return major(device) >= FirstMajor && major(device) <= LastMajor;
 }
 
 // Calls visit with every entry name of a folder but "." and ".."; a folder that cannot be read
@@ -52,10 +61,12 @@ DevicesHeldElsewhere::DevicesHeldElsewhere()
     });
 }
 
+// The program that made a pseudo-terminal (a null-modem emulator such as socat) keeps it open for
+// as long as it exists, so being held says nothing about it: only opening it can tell.
 bool DevicesHeldElsewhere::Holds(const QString &devicePath) const
 {
     struct stat device {
     };
     return ::stat(devicePath.toLocal8Bit().constData(), &device) == 0 && S_ISCHR(device.st_mode) &&
-           devices_.contains(device.st_rdev);
+           !IsPseudoTerminal(device.st_rdev) && devices_.contains(device.st_rdev);
 }

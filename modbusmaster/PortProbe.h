@@ -10,7 +10,8 @@ inline constexpr int LastPort = 16;
 using PortAvailability = std::array<bool, LastPort + 1>;
 
 // Opens and closes ports 1 to 16 on the given (closed) port in turn; a port that fails to open, or
-// that another program holds open, is unavailable. Leaves no port open and reports nothing.
+// that another program holds open (for a pseudo-terminal only the open counts), is unavailable.
+// Leaves no port open and reports nothing.
 PortAvailability PRO_Detecta_Puertos(CommPort &port);
 
 // Hay_Puertos.

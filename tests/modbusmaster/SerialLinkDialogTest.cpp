@@ -1,9 +1,9 @@
 // The serial-link dialog: its field rules, what OK stores, Cancel, and the ports it offers.
 #include "ControlOnPeer.h"
-#include "ForeignHolder.h"
 #include "WindowTestSupport.h"
 
 #include "PseudoTerminal.h"
+#include "SocatPair.h"
 #include "modbusmaster/SerialLinkDialog.h"
 #include "modbusmaster/SerialLinkFieldRules.h"
 #include "modbusmaster/WindowTwips.h"
@@ -302,15 +302,19 @@ TEST_F(SerialLinkDialogTest, OpensCollapsedEveryTime)
 
 // --- Ports ----------------------------------------------------------------------------------------
 
-// Port 3 is held by the control itself, port 4 by another port object (a locking program),
-// port 5 by a program that does not lock; port 6 is free; the rest name nothing.
+// Port 3 is held by the control itself, port 4 by another port object (a locking program), port 5
+// is a virtual null-modem's terminal, which socat holds, reached through a link; port 6 is free;
+// the rest name nothing.
 TEST_F(SerialLinkDialogTest, OffersFreePortsAndTheControlsOwnPort)
 {
     std::vector<std::unique_ptr<PseudoTerminal>> terminals;
-    for (int port = 3; port <= 6; ++port) {
+    for (int port : {3, 4, 6}) {
         terminals.push_back(std::make_unique<PseudoTerminal>());
         settingsRoot.MapPort(port, QString::fromStdString(terminals.back()->FarPath()));
     }
+    const SocatPair nullModem;
+    ASSERT_TRUE(nullModem.IsRunning());
+    settingsRoot.MapPort(5, nullModem.FirstLink());
     CommPort control;
     control.setPortNumber(3);
     control.setPortOpen(true);
@@ -318,21 +322,19 @@ TEST_F(SerialLinkDialogTest, OffersFreePortsAndTheControlsOwnPort)
     CommPort lockingProgram;
     lockingProgram.setPortNumber(4);
     lockingProgram.setPortOpen(true);
-    const ForeignHolder plainProgram(QString::fromStdString(terminals[2]->FarPath()));
-    ASSERT_TRUE(plainProgram.IsHolding());
     declara().serLink.SerLink_Port = "Com 4";
 
     Open();
-    EXPECT_EQ(PortEntries(), QStringList({"Com 3", "Com 6"}));
+    EXPECT_EQ(PortEntries(), QStringList({"Com 3", "Com 5", "Com 6"}));
     const QComboBox &ports = Child<QComboBox>("CBO_Port");
     EXPECT_EQ(ports.itemData(0, Qt::ToolTipRole).toString(), QString::fromStdString(terminals[0]->FarPath()));
-    EXPECT_EQ(ports.itemData(1, Qt::ToolTipRole).toString(), QString::fromStdString(terminals[3]->FarPath()));
+    EXPECT_EQ(ports.itemData(1, Qt::ToolTipRole).toString(), nullModem.FirstLink());
     // The stored port is busy: the highest offered one is chosen.
     EXPECT_EQ(ports.currentText(), "Com 6");
     EXPECT_TRUE(messageBox.notices.isEmpty());
     EXPECT_TRUE(control.PortOpen());
     for (int port = 1; port <= 16; ++port)
-        EXPECT_EQ(declara().Puertos_Disponibles[port], port == 3 || port == 6) << port;
+        EXPECT_EQ(declara().Puertos_Disponibles[port], port == 3 || port == 5 || port == 6) << port;
 }
 
 TEST_F(SerialLinkDialogTest, StoredPortIsChosenWhenFree)

@@ -5,6 +5,7 @@
 
 #include "ForeignHolder.h"
 #include "PseudoTerminal.h"
+#include "SocatPair.h"
 #include "tests/TemporarySettings.h"
 
 #include <gtest/gtest.h>
@@ -164,27 +165,41 @@ TEST(SerialLinkApplication, ValuesAreBroughtIntoTheDialogsRanges)
     }
 }
 
-// Port 4 opens, but another program holds it: in use elsewhere counts as unavailable.
+// Port 4 is a pseudo-terminal that another program holds, port 9 a virtual null-modem's terminal
+// reached through a link: the program that made a pseudo-terminal always holds it, so only the
+// open decides, and both are found.
 TEST_F(SerialLinkSettingsStore, ProbeFindsThePortsThatOpen)
 {
     PseudoTerminal second;
     PseudoTerminal fourth;
     PseudoTerminal seventh;
-    for (int n = 1; n <= 16; ++n)
-        SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"),
-                                   QStringLiteral("Com%1").arg(n),
-                                   QStringLiteral("/nonexistent/tty%1").arg(n));
-    SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"), QStringLiteral("Com2"),
-                               QString::fromStdString(second.FarPath()));
-    SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"), QStringLiteral("Com4"),
-                               QString::fromStdString(fourth.FarPath()));
-    SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("Ports"), QStringLiteral("Com7"),
-                               QString::fromStdString(seventh.FarPath()));
+    const SocatPair nullModem;
+    ASSERT_TRUE(nullModem.IsRunning());
+    root.UnmapPorts(1);
+    root.MapPort(2, QString::fromStdString(second.FarPath()));
+    root.MapPort(4, QString::fromStdString(fourth.FarPath()));
+    root.MapPort(7, QString::fromStdString(seventh.FarPath()));
+    root.MapPort(9, nullModem.FirstLink());
     const ForeignHolder otherProgram(QString::fromStdString(fourth.FarPath()));
     ASSERT_TRUE(otherProgram.IsHolding());
     CommPort port;
     const PortAvailability available = PRO_Detecta_Puertos(port);
-    EXPECT_EQ(available, Ports({2, 7}));
+    EXPECT_EQ(available, Ports({2, 4, 7, 9}));
     EXPECT_FALSE(port.PortOpen());
-    EXPECT_EQ(ChoosePort(QStringLiteral("Com 5"), available), 7);
+    EXPECT_EQ(ChoosePort(QStringLiteral("Com 5"), available), 9);
+}
+
+// A virtual console stands in for a serial adapter, a terminal that is no pseudo-terminal: held by a
+// program that neither locks it nor asks for exclusive use, it still opens, yet it is not free.
+TEST_F(SerialLinkSettingsStore, ProbeLeavesOutADeviceThatAnotherProgramHolds)
+{
+    const QString console = QStringLiteral("/dev/tty63");
+    root.UnmapPorts(1);
+    root.MapPort(3, console);
+    CommPort port;
+    if (!PRO_Detecta_Puertos(port)[3])
+        GTEST_SKIP() << "no virtual console that this user may open";
+    const ForeignHolder otherProgram(console);
+    ASSERT_TRUE(otherProgram.IsHolding());
+    EXPECT_EQ(PRO_Detecta_Puertos(port), Ports({}));
 }

@@ -1,6 +1,7 @@
 // The control as a whole: creation with stored settings, shared state between instances,
 // persisted properties and the members that shape the store and the blocks.
 #include "ControlOnPeer.h"
+#include "SocatPair.h"
 
 #include <QMap>
 #include <QSignalSpy>
@@ -66,6 +67,30 @@ TEST_F(Control, NoPortMeansOneNoticeAndAStartThatFails)
     EXPECT_THROW(varbex_->Activa_comunicacion(), std::runtime_error);
     EXPECT_FALSE(declara().Comunicacion_Activa);
     EXPECT_TRUE(varbex_->FUN_Lost_communication()); // not reset by a start that failed
+}
+
+// A virtual null-modem (socat) named by its link: the start-up probe finds it, polling starts, and a
+// request and its reply cross it.
+TEST_F(Control, PollsThroughAVirtualNullModem)
+{
+    const SocatPair nullModem;
+    ASSERT_TRUE(nullModem.IsRunning());
+    SaveVarbexSetting("Ports", "Com1", nullModem.FirstLink());
+    CreateControl({.timeOutMs = 5000});
+    EXPECT_TRUE(notices_.notices.isEmpty());
+    EXPECT_EQ(varbex_->ReadSettingsComm()[2], "1");
+    AddBlock(40001, 40001);
+    settingsRoot_.MapPort(2, nullModem.SecondLink());
+    CommPort slave;
+    slave.setPortNumber(2);
+    slave.setPortOpen(true);
+
+    ASSERT_NO_THROW(StartPolling());
+    const Frame request = ReadFrame(40001, 40001);
+    ASSERT_TRUE(WaitUntil([&] { return slave.InBufferCount() >= int(request.size()); }));
+    EXPECT_EQ(Bytes(slave.Input()), request);
+    slave.Output(QByteArray::fromHex("0103021234B533"));
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 0x1234; }));
 }
 
 // A second instance resets the flags all instances share; counters, the online flag and the store
