@@ -1,4 +1,5 @@
 #include "model/DocumentWriter.h"
+#include "model/DocumentValueText.h"
 #include "model/MessageListText.h"
 #include "model/SaveWholeFile.h"
 #include "runtime/TextToNumber.h"
@@ -9,20 +10,13 @@
 namespace
 {
 
-QString OneLine(QString value)
-{
-    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return value;
-}
-
 QString CellEntry(const ModelRec &Model, std::int32_t block, std::int32_t row, std::int32_t col)
 {
     const CellRec &cell = Model.Fields(block).Cells(row, col);
     if (!cell.IsList)
-        return OneLine(cell.Text);
+        return DocumentValueText(cell.Text);
     const std::int32_t value = ToInt32(TextToNumber(cell.Text));
-    return OneLine(FUN_List_Text_From_Value(Model, block, row, col, value));
+    return DocumentValueText(FUN_List_Text_From_Value(Model, block, row, col, value));
 }
 
 class DocumentLines
@@ -46,7 +40,7 @@ QByteArray DocumentText(const ModelRec &Model)
         const long long held = values.IsAllocated() ? values.UBound() : 0;
         QStringList entries;
         for (long long i = 1; i <= Model.ConfigColumnCount; ++i)
-            entries.append(i <= held ? OneLine(values(i)) : QString());
+            entries.append(i <= held ? DocumentValueText(values(i)) : QString());
         lines.Add(QStringLiteral("FIELD_%1=").arg(block) + entries.join(QLatin1Char(',')));
     }
     lines.Add(QString());

@@ -4,9 +4,9 @@
 
 // The text of a document for the model: configuration values, then each block's values, then
 // each block's column widths, as Windows-1252 lines ending in CR LF. A block with fewer
-// configuration values than ConfigColumnCount gets empty ones; a carriage return or line feed
-// inside a value becomes a blank so that every line reads back as one. Throws when a message-list
-// value cannot be looked up (SubscriptOutOfRange, OverflowError).
+// configuration values than ConfigColumnCount gets empty ones; a line end, "," or ";" inside a
+// value becomes a blank, so that the document reads back with every value in its place. Throws
+// when a message-list value cannot be looked up (SubscriptOutOfRange, OverflowError).
 QByteArray DocumentText(const ModelRec &Model);
 
 // Saves the document at Path through a temporary file that replaces the old one only when the

@@ -1,4 +1,5 @@
 #include "model/RegistersToAscii.h"
+#include "model/DocumentValueText.h"
 #include "model/ReaderLimits.h"
 #include "runtime/Windows1252.h"
 #include <algorithm>
@@ -18,5 +19,6 @@ QString FUN_Registers_To_Ascii(RegisterSource &control, std::int32_t &SlaveNumbe
         bytes.append(high >= 1 && high <= 255 ? static_cast<char>(high) : '-');
         bytes.append(low != 0 ? static_cast<char>(low) : '-');
     }
-    return FromWindows1252(bytes);
+    // Shown as it will be saved.
+    return DocumentValueText(FromWindows1252(bytes));
 }

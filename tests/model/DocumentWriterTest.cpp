@@ -54,6 +54,31 @@ TEST(DocumentWriter, RoundTripOfTheSamples)
     }
 }
 
+TEST(DocumentWriter, SeparatorsInValuesReadBackAsBlanksInTheirPlace)
+{
+    ModelHarness edited;
+    ASSERT_TRUE(edited.reader.PRO_Leer_INIFIle(SamplePath("QELT103.CFX")).Fits());
+    ASSERT_TRUE(edited.reader.PRO_Leer_DefaultFIle(SamplePath("PUMP1.QELT103")).Fits());
+    ModelRec expected = edited.quorvex.Model;
+    const struct {
+        int block, row, col;
+        const char *text, *readBack;
+    } texts[] = {{1, 1, 3, "A,B", "A B"}, {1, 2, 3, "A;B", "A B"}, {2, 2, 8, "a,;b\r\nc", "a  b  c"}};
+    for (const auto &t : texts) {
+        edited.Cell(t.block, t.row, t.col).Text = QLatin1String(t.text);
+        expected.Fields(t.block).Cells(t.row, t.col).Text = QLatin1String(t.readBack);
+    }
+    edited.Block(1).ConfigValues(4) = "Notes; see page 2, below";
+    expected.Fields(1).ConfigValues(4) = "Notes  see page 2  below";
+
+    ModelHarness reopened;
+    ASSERT_TRUE(reopened.reader.PRO_Leer_INIFIle(SamplePath("QELT103.CFX")).Fits());
+    const ReadResult read =
+        reopened.reader.ReadDocumentText(DocumentText(edited.quorvex.Model), QStringLiteral("D.QELT103"));
+    EXPECT_TRUE(read.Fits() && read.passedOver.isEmpty()) << read.line << ": " << read.reason.toStdString();
+    EXPECT_TRUE(reopened.quorvex.Model == expected);
+}
+
 TEST(DocumentWriter, EdgeCases)
 {
     ModelHarness empty;
@@ -69,7 +94,7 @@ TEST(DocumentWriter, EdgeCases)
         {{"", "", "3"}, "ROW_1=,,"},
         {{"", "", "abc"}, "ROW_1=,,Off"},
         {{"a\r\nb", "c\nd", "1"}, "ROW_1=a  b,c d,On"},
-        {{"a,b", "x;y", "0"}, "ROW_1=a,b,x;y,Off"},
+        {{"a,b", "x;y", "0"}, "ROW_1=a b,x y,Off"},
     };
     for (const auto &c : rows) {
         ModelHarness h;

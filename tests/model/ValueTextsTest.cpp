@@ -86,10 +86,12 @@ TEST(ValueTexts, TextRegisters)
         const char *text;
     } cases[] = {
         {40001, 40003, "ABC---"}, {40003, 40001, ""},   {40004, 40004, "-A"},
-        {40005, 40005, "\xe9-"},  {40003, 40003, "--"},
+        {40005, 40005, "\xe9-"},  {40003, 40003, "--"}, {40006, 40007, "    "},
     };
     FakeRegisters registers;
-    registers.values = {{40001, 0x4142}, {40002, 0x4300}, {40004, 65}, {40005, 0xE900}};
+    // The separators of a document line show as the blanks it would save.
+    registers.values = {{40001, 0x4142}, {40002, 0x4300}, {40004, 65},
+                        {40005, 0xE900}, {40006, 0x2C3B}, {40007, 0x0D0A}};
     std::int32_t slave = 0;
     for (const auto &c : cases)
         EXPECT_EQ(FUN_Registers_To_Ascii(registers, slave, c.first, c.last), QString::fromLatin1(c.text))
