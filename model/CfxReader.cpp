@@ -3,9 +3,9 @@
 #include "model/CaseInsensitivePath.h"
 #include "model/CfxKeyInterpreter.h"
 #include "model/CfxSyntax.h"
+#include "model/FileText.h"
 #include "model/ReadWholeFile.h"
 #include "model/TextLines.h"
-#include "runtime/Windows1252.h"
 #include <QCoreApplication>
 #include <QDir>
 
@@ -91,7 +91,7 @@ ReadResult CfxReader::Read(const QByteArray &bytes, const QString &file, bool st
 {
     ReadResult result;
     result.file = file;
-    const QString text = FromWindows1252(bytes);
+    const QString text = FileText(bytes);
     TextLines lines(text);
     CfxKeyInterpreter interpreter(quorvex, control, cellLimit);
     CfxSection section = CfxSection::Unknown;

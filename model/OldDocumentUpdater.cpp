@@ -2,6 +2,7 @@
 #include "model/Blanks.h"
 #include "model/CaseInsensitivePath.h"
 #include "model/CfxSyntax.h"
+#include "model/FileText.h"
 #include "model/ReadWholeFile.h"
 #include "model/SaveWholeFile.h"
 #include "model/TextLines.h"
@@ -91,7 +92,7 @@ QStringList AppendedWidths(const QString &Ext)
 
 QByteArray UpdatedDocumentText(const QByteArray &input, const QString &Ext)
 {
-    const QString text = FromWindows1252(input);
+    const QString text = FileText(input);
     QString output;
     output.reserve(text.size() + 1024);
     const auto write = [&output](QStringView line) {

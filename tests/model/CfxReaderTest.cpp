@@ -114,6 +114,22 @@ TEST(CfxReader, LineFeedsAloneEndLines)
     EXPECT_EQ(h.Block(1).Rows, 2);
 }
 
+TEST(CfxReader, AByteOrderMarkIsSkippedAndTheTextReadAsUtf8)
+{
+    ModelHarness h;
+    const ReadResult read = h.reader.ReadTemplateText(
+        "\xEF\xBB\xBF[CONFIGURATION_FIELDS]\r\nFIELD_1_DESC=Caf\xC3\xA9\r\n", QStringLiteral("T.CFX"));
+    EXPECT_TRUE(read.Fits() && read.passedOver.isEmpty());
+    EXPECT_EQ(h.quorvex.Model.FieldCount, 1) << "the first section is read";
+    EXPECT_EQ(h.Block(1).Desc, QString::fromUtf8("Café"));
+    const ReadResult document = h.reader.ReadDocumentText(
+        "\xEF\xBB\xBF[Configuration_Default]\r\nFIELD_1=x\r\n", QStringLiteral("D.DOC"));
+    EXPECT_TRUE(document.Fits() && document.passedOver.isEmpty());
+    EXPECT_EQ(h.Block(1).ConfigValues(1), "x");
+    h.reader.ReadTemplateText("\xEF\xBB[HARDWARE]\r\nCONTROLLER=X\r\n", QStringLiteral("T.CFX"));
+    EXPECT_EQ(h.quorvex.Model.Controller, "") << "a mark cut short is text of the first line";
+}
+
 TEST(CfxReader, AnEarlyEndSaysWhere)
 {
     ModelHarness h;

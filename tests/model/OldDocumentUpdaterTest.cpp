@@ -81,6 +81,12 @@ TEST(OldDocumentUpdater, LineRules)
     }
 }
 
+TEST(OldDocumentUpdater, AByteOrderMarkIsSkipped)
+{
+    EXPECT_TRUE(UpdatedDocumentText("\xEF\xBB\xBF[Field_1_Default]\r\nROW_1=x\r\n", "QELT103")
+                    .startsWith("[FIELD_2_DEFAULT]\r\nROW_1=x\r\n"));
+}
+
 TEST(OldDocumentUpdater, OnlyWidthSectionsAreDropped)
 {
     const QByteArray input =
