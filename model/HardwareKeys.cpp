@@ -17,6 +17,35 @@ void CountOneMore(std::int16_t &count, const char *what)
     ++count;
 }
 
+// A polling block the control could never read in one request: it would refuse to send it, and
+// the tool would take that for lost communication for as long as it polls.
+void RefuseUnreadable(const HoldingBlockRec &block)
+{
+    const long long registers = 1LL + block.EndReg - block.StartReg;
+    const QString range = QStringLiteral("%1-%2").arg(block.StartReg).arg(block.EndReg);
+    if (registers < 1)
+        throw LineRefused(QStringLiteral("The polling block %1 ends before it starts").arg(range));
+    if (registers > MaxRegistersPolled)
+        throw LineRefused(QStringLiteral("The polling block %1 spans more than the %2 registers the control "
+                                         "reads at a time")
+                              .arg(range)
+                              .arg(MaxRegistersPolled));
+}
+
+// A download range the control could never write in one request.
+void RefuseUnwritable(const QString &start, const QString &end)
+{
+    const double first = TextToNumber(start);
+    const double last = TextToNumber(end);
+    if (last < first)
+        throw LineRefused(QStringLiteral("The download range %1-%2 ends before it starts").arg(start, end));
+    if (last - first + 1 > MaxRegistersDownloaded)
+        throw LineRefused(QStringLiteral("The download range %1-%2 spans more than the %3 registers the "
+                                         "control writes at a time")
+                              .arg(start, end)
+                              .arg(MaxRegistersDownloaded));
+}
+
 } // namespace
 
 HardwareKeys::HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control)
@@ -47,6 +76,7 @@ void HardwareKeys::AddDownloadRange(const QString &v, std::int16_t blockType)
     // Stored files rely on it: the end is cut to as many characters as the start has.
     const QString start = v.left(dash);
     const QString end = v.mid(dash + 1, start.size());
+    RefuseUnwritable(start, end);
     CheckedArray<DownloadBlockRec> &ranges = quorvex.DownloadBlocks;
     const long long last = ranges.UBound();
     ranges(last) = DownloadBlockRec{start, end, blockType};
@@ -102,15 +132,18 @@ void HardwareKeys::SizeRegisterStore(const QString &v)
 
 void HardwareKeys::AddHoldingBlock(const QString &v)
 {
+    const qsizetype dash = v.indexOf(QLatin1Char('-'));
+    // Without a range the block stays empty: registers 0 to 0 and no mode.
+    HoldingBlockRec block;
+    if (dash >= 0) {
+        block.StartReg = ToInt32(TextToNumber(v.left(dash + 1)));
+        block.EndReg = ToInt32(TextToNumber(v.mid(dash + 1)));
+        block.Mode = QStringLiteral("NONE");
+        RefuseUnreadable(block);
+    }
     CountOneMore(quorvex.HoldingBlockCount, "polling blocks");
     quorvex.HoldingBlocks.RedimPreserve(quorvex.HoldingBlockCount);
-    const qsizetype dash = v.indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        return;
-    HoldingBlockRec &block = quorvex.HoldingBlocks(quorvex.HoldingBlockCount);
-    block.StartReg = ToInt32(TextToNumber(v.left(dash + 1)));
-    block.EndReg = ToInt32(TextToNumber(v.mid(dash + 1)));
-    block.Mode = QStringLiteral("NONE");
+    quorvex.HoldingBlocks(quorvex.HoldingBlockCount) = block;
 }
 
 KeyOutcome HardwareKeys::Colors(const NumberedKey &key, const QString &v)

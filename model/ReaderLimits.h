@@ -7,4 +7,8 @@ constexpr long long MaxCellsInAll = 1000000; // cells of all block tables togeth
 constexpr int MaxHoldingRegisters = 65536;   // size of the control's register store
 // The control keeps registers 0 to the asked number + 2.
 constexpr long long LargestRegisterStore = MaxHoldingRegisters + 3LL;
+// The most registers the control reads, and writes, in one request: a polling block or a
+// download range beyond them could never be sent.
+constexpr int MaxRegistersPolled = 125;
+constexpr int MaxRegistersDownloaded = 123;
 constexpr long long MaxFileBytes = 256LL * 1024 * 1024; // a template or document

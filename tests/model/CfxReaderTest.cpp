@@ -68,8 +68,8 @@ TEST(CfxReader, SampleQelt200OnK7290)
     ASSERT_TRUE(h.reader.PRO_Leer_INIFIle(SamplePath("QELT200.CFX")).Fits());
     const Declara_Quorvex &q = h.quorvex;
     EXPECT_EQ(q.Model.Controller, "K7290-32");
-    ASSERT_EQ(q.DownloadBlocks.UBound(), 6);
-    EXPECT_EQ(q.DownloadBlocks(5), (DownloadBlockRec{"40201", "40328", 2}));
+    ASSERT_EQ(q.DownloadBlocks.UBound(), 7);
+    EXPECT_EQ(q.DownloadBlocks(6), (DownloadBlockRec{"40265", "40328", 2}));
     EXPECT_EQ(q.DownloadBlocks(3).BlockType, 1);
     EXPECT_TRUE(h.Cell(2, 8, 8).IsAscii);
     EXPECT_EQ(h.Cell(2, 8, 8).EndAddress, "40328");

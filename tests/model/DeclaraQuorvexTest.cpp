@@ -13,7 +13,7 @@ TEST(Declara_Quorvex, ResetKeepsWhatOnlyTheNextTemplateReplaces)
     EXPECT_EQ(q.NotDownloadableCount, 0);
     EXPECT_EQ(q.Model.FieldCount, 0);
     EXPECT_TRUE(q.Model.Controller.isEmpty());
-    EXPECT_EQ(q.DownloadBlocks.UBound(), 6) << "download ranges stay";
+    EXPECT_EQ(q.DownloadBlocks.UBound(), 7) << "download ranges stay";
     EXPECT_EQ(q.HoldingBlockCount, 4) << "polling blocks stay";
     EXPECT_EQ(q.RequestTimeOut, 400);
     EXPECT_EQ(q.BCKGRND_MODIFIABLEVALUES, "GREEN") << "colour names stay";

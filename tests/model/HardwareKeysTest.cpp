@@ -9,14 +9,14 @@ TEST(HardwareKeys, ControllerAndDownloadRanges)
                            "DOWNLOAD_1_MULTIPLEREGISTERBLOCKNUMERIC=40001-40020\n"
                            "DOWNLOAD_7_MULTIPLEREGISTERBLOCKMESSAGELIST=40021\n"
                            "DOWNLOAD_2_MULTIPLEREGISTERBLOCKASCII=10-200\n"
-                           "download_3_multipleregisterblockascii=100-99\n")
+                           "download_3_multipleregisterblockascii=100-222\n")
                     .Fits());
     EXPECT_EQ(h.quorvex.Model.Controller, "K7290-32");
     CheckedArray<DownloadBlockRec> &ranges = h.quorvex.DownloadBlocks;
     ASSERT_EQ(ranges.UBound(), 3) << "three ranges and one empty element; a range without \"-\" adds none";
     EXPECT_EQ(ranges(0), (DownloadBlockRec{"40001", "40020", 0}));
     EXPECT_EQ(ranges(1), (DownloadBlockRec{"10", "20", 2})) << "the end is cut to the length of the start";
-    EXPECT_EQ(ranges(2), (DownloadBlockRec{"100", "99", 2}));
+    EXPECT_EQ(ranges(2), (DownloadBlockRec{"100", "222", 2})) << "the most registers one write takes";
     EXPECT_EQ(ranges(3), DownloadBlockRec{});
 }
 
@@ -41,6 +41,8 @@ TEST(HardwareKeys, PollingBlocks)
     } cases[] = {
         {"HOLDINGREGISTERSBLOCK_1=1-20\nHOLDINGREQUESTBLOCK_1=always", true, 1, 1, {1, 20, "ALWAYS"}},
         {"HOLDINGREGISTERSBLOCK_1=40001-40020", true, 1, 0, {40001, 40020, "NONE"}},
+        {"HOLDINGREGISTERSBLOCK_1=40001-40125", true, 1, 0, {40001, 40125, "NONE"}},
+        {"HOLDINGREGISTERSBLOCK_1=1-2\nHOLDINGREGISTERSBLOCK_2=1-126", false, 1, 0, {1, 2, "NONE"}},
         {"HOLDINGREGISTERSBLOCK_1=40001", true, 1, 0, {0, 0, ""}},
         {"HOLDINGREGISTERSBLOCK_5=1-2\nHOLDINGREGISTERSBLOCK_5=3-4\nHOLDINGREQUESTBLOCK_2= Always ",
          true,
