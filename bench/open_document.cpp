@@ -1,13 +1,16 @@
 // Opening a large document: reading a template and a document of 100 blocks x 100 rows x 8
 // columns into the model, against a bare read of the same bytes split into lines. Prints both
-// times, their ratio (goal: at most 3) and the peak memory; it never fails on the figures.
+// times, their ratio (goal: at most 3), the file sizes against the limit and the peak memory;
+// then how long files that repeat costly lines take to read. It never fails on the figures.
 #include "model/CfxReader.h"
 #include "model/CfxSyntax.h"
 #include "model/CommaEntries.h"
+#include "model/ReaderLimits.h"
 #include "model/TextLines.h"
 #include "runtime/Windows1252.h"
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -23,11 +26,18 @@ constexpr int Rows = 100;
 constexpr int Columns = 8;
 constexpr int Rounds = 9;
 
-class SilentControl : public TemplateControl
+// Sizes a register store as the control does, so that a file that sizes it costs what it would.
+class StoreControl : public TemplateControl
 {
 public:
     void FUN_Define_Timers(std::int32_t &, std::int32_t &) override {}
-    void Define_DB_Analogas(std::int32_t &, std::int32_t &, bool &, std::int32_t &) override {}
+    void Define_DB_Analogas(std::int32_t &, std::int32_t &count, bool &, std::int32_t &) override
+    {
+        registers.assign(static_cast<std::size_t>(count) + 3, 0);
+    }
+
+private:
+    std::vector<std::int32_t> registers;
 };
 
 int Register(int block, int row, int col)
@@ -137,6 +147,15 @@ qsizetype ReadAndSplitToEntries(const QString &path)
     return static_cast<qsizetype>(entries.size());
 }
 
+// A file of the largest size a template or document may have, made of one line over and over.
+QByteArray RepeatedToTheLimit(const QByteArray &head, const QByteArray &line)
+{
+    QByteArray bytes = head;
+    while (bytes.size() + line.size() <= MaxFileBytes)
+        bytes += line;
+    return bytes;
+}
+
 template <typename Work> double BestMilliseconds(Work work)
 {
     double best = 1e300;
@@ -147,6 +166,24 @@ template <typename Work> double BestMilliseconds(Work work)
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
+}
+
+// Reads a hostile file as a template and prints how long it took and where the reading ended.
+void ReadHostile(const char *what, const QByteArray &bytes)
+{
+    ReadResult result;
+    const double milliseconds = BestMilliseconds([&] {
+        StoreControl control;
+        Declara_Quorvex quorvex;
+        quorvex.PrepareForTemplate();
+        CfxReader reader(quorvex, control);
+        result = reader.ReadTemplateText(bytes, QStringLiteral("HOSTILE.CFX"));
+    });
+    std::printf("%s (%.1f MiB): %.1f ms, ", what, bytes.size() / (1024.0 * 1024.0), milliseconds);
+    if (result.Fits())
+        std::printf("read completely\n");
+    else
+        std::printf("ended at line %d: %s\n", result.line, qPrintable(result.reason));
 }
 
 } // namespace
@@ -169,7 +206,7 @@ int main()
 
     bool fits = false;
     const double model = BestMilliseconds([&] {
-        SilentControl control;
+        StoreControl control;
         Declara_Quorvex quorvex;
         quorvex.PrepareForTemplate();
         CfxReader reader(quorvex, control);
@@ -188,6 +225,18 @@ int main()
     std::printf(
         "read and split down to the comma entries, no model: %.1f ms (model reading %.2f times that)\n",
         entries, model / entries);
+    std::printf("template %.1f MiB, document %.1f MiB; a file may have %lld MiB\n",
+                QFileInfo(templatePath).size() / (1024.0 * 1024.0),
+                QFileInfo(documentPath).size() / (1024.0 * 1024.0), MaxFileBytes / (1024 * 1024));
     std::printf("peak memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);
+
+    ReadHostile("the largest table sized over and over",
+                RepeatedToTheLimit("[CONFIGURATION_FIELDS]\r\n", "FIELD_1_RC=998,998\r\n"));
+    ReadHostile("the most configuration columns sized over and over",
+                RepeatedToTheLimit("[CONFIGURATION_COLUMNS]\r\n", "CONFIGURATION_NC=32767\r\n"));
+    ReadHostile("the largest register store sized over and over",
+                RepeatedToTheLimit("[PORT_CONFIGURATION]\r\n", "HOLDINGREGISTERS=65536\r\n"));
+    ReadHostile("one configuration line of commas",
+                RepeatedToTheLimit("[CONFIGURATION_DEFAULT]\r\nFIELD_1=", ","));
     return 0;
 }

@@ -54,14 +54,15 @@ QString TimeLimit(QStringView entry)
                                                 : QStringLiteral("0");
 }
 
+// The block report prints configuration values 3 and 4 whatever the number of columns.
+constexpr long long ReportedConfigValues = 4;
+
 // Lists are short; a hint beyond this would only reserve memory for entries that are not items.
 constexpr qsizetype MaxItemsReserved = 64;
 
 } // namespace
 
-BlockKeys::BlockKeys(Declara_Quorvex &quorvex, long long cellLimit) : quorvex(quorvex), cellLimit(cellLimit)
-{
-}
+BlockKeys::BlockKeys(Declara_Quorvex &quorvex, AllocationBudget &budget) : quorvex(quorvex), budget(budget) {}
 
 FieldRec &BlockKeys::Block(std::int32_t n)
 {
@@ -85,6 +86,7 @@ KeyOutcome BlockKeys::ConfigurationColumns(const NumberedKey &key, std::int16_t 
         const std::int16_t count = ToInt16(TextToNumber(Borrowed(v)));
         if (count < 0)
             throw LineRefused(QStringLiteral("The number of configuration columns cannot be negative"));
+        budget.Spend(count + 1LL);
         model.ConfigColumns.Redim(count);
         model.ConfigColumnCount = count;
     } else if (key.Is(QLatin1String("COL_#_DESC"))) {
@@ -132,9 +134,11 @@ void BlockKeys::SizeBlock(std::int16_t k, QStringView v)
         if (block != k)
             otherCells += quorvex.Model.Fields(block).Cells.Size();
     }
-    if (otherCells + (rows + 1LL) * (cols + 1LL) > cellLimit)
+    const long long cells = (rows + 1LL) * (cols + 1LL);
+    if (otherCells + cells > budget.Limit())
         throw LineRefused(
-            QStringLiteral("The block tables would hold more than %1 cells in all").arg(cellLimit));
+            QStringLiteral("The block tables would hold more than %1 cells in all").arg(budget.Limit()));
+    budget.Spend(cells);
     field.Rows = rows;
     field.Cols = cols;
     field.Cells.Redim(rows, cols);
@@ -313,10 +317,14 @@ KeyOutcome BlockKeys::ConfigurationDefault(const NumberedKey &key, std::int16_t 
     if (!key.Is(QLatin1String("FIELD_#")))
         return KeyOutcome::Unknown;
     FieldRec &field = Block(k);
-    field.ConfigValues.RedimPreserve(CommaEntries::Count(v));
+    // The configuration grid and the writer use values 1 to ConfigColumnCount: the rest of a line
+    // would only take memory.
+    const long long used = std::max<long long>(quorvex.Model.ConfigColumnCount, ReportedConfigValues);
+    const long long kept = std::min<long long>(CommaEntries::Count(v), used);
+    field.ConfigValues.RedimPreserve(kept);
     CommaEntries entries(v);
     QStringView entry;
-    for (long long i = 1; entries.Next(entry); ++i)
+    for (long long i = 1; i <= kept && entries.Next(entry); ++i)
         field.ConfigValues(i) = entry.toString();
     return KeyOutcome::Applied;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/AllocationBudget.h"
 #include "model/CfxSyntax.h"
 #include "model/Declara_Quorvex.h"
 #include "model/KeyOutcome.h"
@@ -12,7 +13,8 @@
 class BlockKeys
 {
 public:
-    BlockKeys(Declara_Quorvex &quorvex, long long cellLimit);
+    // The budget is the reading's; the cells that all tables hold at once are bound by its limit too.
+    BlockKeys(Declara_Quorvex &quorvex, AllocationBudget &budget);
 
     KeyOutcome ConfigurationColumns(const NumberedKey &key, std::int16_t k, QStringView v);
     KeyOutcome ConfigurationFields(const NumberedKey &key, std::int16_t k, QStringView v);
@@ -41,6 +43,6 @@ private:
                             const QString &textAbove, QStringView entry);
 
     Declara_Quorvex &quorvex;
-    long long cellLimit;
+    AllocationBudget &budget;
     std::map<std::int32_t, ListCellIndex> listIndexes; // by block, built at its first message list
 };

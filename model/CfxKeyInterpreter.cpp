@@ -59,7 +59,7 @@ CfxSection SectionFromName(QStringView name)
 }
 
 CfxKeyInterpreter::CfxKeyInterpreter(Declara_Quorvex &quorvex, TemplateControl &control, long long cellLimit)
-    : blockKeys(quorvex, cellLimit), hardwareKeys(quorvex, control)
+    : budget(cellLimit), blockKeys(quorvex, budget), hardwareKeys(quorvex, control, budget)
 {
 }
 

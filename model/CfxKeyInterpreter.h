@@ -24,7 +24,8 @@ CfxSection SectionFromName(QStringView name);
 // Applies key lines to the model: takes the key's number out by the section's form, converts it,
 // and hands the line to the section's keys. Lines that address what the model does not have
 // throw (SubscriptOutOfRange, OverflowError, ConversionError, LineRefused or the control's own
-// error). One interpreter serves one reading: it keeps a search index of the cells it wrote.
+// error). One interpreter serves one reading: it keeps a search index of the cells it wrote, and
+// counts every table it sizes against cellLimit.
 class CfxKeyInterpreter
 {
 public:
@@ -38,6 +39,7 @@ public:
     KeyOutcome Apply(CfxSection section, QStringView key, QStringView value, std::int32_t sectionNumber);
 
 private:
+    AllocationBudget budget;
     BlockKeys blockKeys;
     HardwareKeys hardwareKeys;
 };

@@ -13,7 +13,8 @@ class CfxReader
 public:
     CfxReader(Declara_Quorvex &quorvex, TemplateControl &control);
 
-    // The most cells that all block tables may hold together (fuzzing keeps it small).
+    // The most cells that all block tables may hold together, and that one reading may size in all
+    // (fuzzing keeps it small).
     void SetCellLimit(long long limit) { cellLimit = limit; }
 
     // Reads a template. AlwaysBlockCount starts at 0 and counts the "ALWAYS" polling blocks read,

@@ -48,8 +48,8 @@ void RefuseUnwritable(const QString &start, const QString &end)
 
 } // namespace
 
-HardwareKeys::HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control)
-    : quorvex(quorvex), control(control)
+HardwareKeys::HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control, AllocationBudget &budget)
+    : quorvex(quorvex), control(control), budget(budget)
 {
 }
 
@@ -125,6 +125,7 @@ void HardwareKeys::SizeRegisterStore(const QString &v)
         throw LineRefused(QStringLiteral("HOLDINGREGISTERS must lie in 0 to %1").arg(MaxHoldingRegisters));
     std::int32_t offset = 1;
     std::int32_t count = ToInt32(registers);
+    budget.Spend(count + 3LL); // the control keeps registers 0 to count + 2
     bool clear = true;
     std::int32_t unit = 1;
     control.Define_DB_Analogas(offset, count, clear, unit);

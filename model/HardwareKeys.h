@@ -1,4 +1,5 @@
 #pragma once
+#include "model/AllocationBudget.h"
 #include "model/CfxSyntax.h"
 #include "model/Declara_Quorvex.h"
 #include "model/KeyOutcome.h"
@@ -10,7 +11,8 @@
 class HardwareKeys
 {
 public:
-    HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control);
+    // The budget is the reading's; the control's register store counts against it.
+    HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control, AllocationBudget &budget);
 
     KeyOutcome Hardware(const NumberedKey &key, const QString &v);
     KeyOutcome AddressNotDownloadable(const NumberedKey &key, const QString &v);
@@ -24,4 +26,5 @@ private:
 
     Declara_Quorvex &quorvex;
     TemplateControl &control;
+    AllocationBudget &budget;
 };

@@ -255,6 +255,26 @@ TEST(BlockKeys, ConfigurationValuesAndWidths)
     EXPECT_EQ(h.Cell(2, 0, 3).Width, -1);
 }
 
+TEST(BlockKeys, OnlyTheConfigurationValuesABlockUsesAreKept)
+{
+    // The configuration grid and the writer use values 1 to CONFIGURATION_NC, the block report 3 and 4.
+    const struct {
+        const char *columns;
+        long long kept;
+    } cases[] = {{"", 4}, {"CONFIGURATION_NC=2\n", 4}, {"CONFIGURATION_NC=6\n", 6}};
+    const QString manyCommas(1000000, QLatin1Char(','));
+    for (const auto &c : cases) {
+        ModelHarness h;
+        ASSERT_TRUE(h.Template(QStringLiteral("[CONFIGURATION_COLUMNS]\n") + QLatin1String(c.columns) +
+                               QStringLiteral("[CONFIGURATION_FIELDS]\nFIELD_1_DESC=A\n"))
+                        .Fits());
+        ASSERT_TRUE(h.Document("[Configuration_Default]\nFIELD_1=a,b,c,d,e,f,g" + manyCommas).Fits());
+        const CheckedArray<QString> &values = h.Block(1).ConfigValues;
+        ASSERT_EQ(values.UBound(), c.kept) << c.columns;
+        EXPECT_EQ(values(c.kept), QString(QLatin1Char('a' + c.kept - 1))) << c.columns;
+    }
+}
+
 TEST(BlockKeys, ApplyKeyAnswersFalseOnlyForARowWithTooManyValues)
 {
     ModelHarness h;

@@ -164,7 +164,7 @@ TEST(CfxReader, AFileBeyondTheSizeLimitIsNotRead)
     const ReadResult read = h.reader.PRO_Leer_INIFIle(huge.fileName());
     EXPECT_EQ(read.outcome, ReadResult::Outcome::EndedEarly);
     EXPECT_EQ(read.line, 0);
-    EXPECT_EQ(read.reason, "The file is larger than 256 MiB");
+    EXPECT_EQ(read.reason, "The file is larger than 8 MiB");
 }
 
 TEST(CfxReader, AFileThatIsNoRegularFileIsNotRead)
