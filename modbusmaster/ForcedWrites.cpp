@@ -94,15 +94,13 @@ void ModbusMaster::TMR_Forza_analoga_Timer()
         FailWriteAtOnce();
         return;
     }
-    state.counters.CountRequest();
     TMR_Out.setEnabled(false);
     state.Forzando_Analoga = true;
     sentWrite_.direccion = state.Direccion_Forzada;
     const std::span<const std::int32_t> values = ValuesToSend(state.Valores_Forzados);
     sentWrite_.values = state.Forzado_Multiple ? QVector<std::int32_t>(values.begin(), values.end())
                                                : QVector<std::int32_t>();
-    Send(*frame);
-    TraceRequest(*frame, true);
+    Send(*frame, true);
     YieldOnce();
 }
 

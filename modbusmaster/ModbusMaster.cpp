@@ -142,9 +142,9 @@ void ModbusMaster::SetIntervals(int delayMs, int timeOutMs)
     TMR_Out.setInterval(timeOutMs);
 }
 
-void ModbusMaster::Salida_puerto_1(const QByteArray &bytes)
+bool ModbusMaster::Salida_puerto_1(const QByteArray &bytes)
 {
-    comm2_.Output(bytes);
+    return comm2_.Output(bytes);
 }
 
 // A poll tick or write retry that the pause swallowed runs now, so the cycle and a pending write
@@ -212,16 +212,21 @@ void ModbusMaster::Limpiar_TX_RX()
 // --- Sending --------------------------------------------------------------------------------------
 
 // Whatever waits from before (a late reply) is dropped, then the frame goes out and everything that
-// ends the exchange is armed before anything else can run.
-void ModbusMaster::Send(const QByteArray &frame)
+// ends the exchange is armed before anything else can run. A frame the port did not take times out
+// like an unanswered one, but is neither counted nor shown as sent.
+void ModbusMaster::Send(const QByteArray &frame, bool emptyCadenaRx)
 {
     comm2_.setInBufferCount(0);
-    Salida_puerto_1(frame);
+    const bool written = Salida_puerto_1(frame);
     onWire_ = frame;
     comm2_.setRThreshold(CompleteReplyLength(frame));
     TMR_Out.setEnabled(true);
     bytesPrevios_ = 0;
     TMR_Exception.setEnabled(true);
+    if (!written)
+        return;
+    declara().counters.CountRequest();
+    TraceRequest(frame, emptyCadenaRx);
 }
 
 void ModbusMaster::TraceRequest(const QByteArray &frame, bool emptyCadenaRx)
@@ -253,6 +258,10 @@ void ModbusMaster::WriteLog(const QString &line)
 
 void ModbusMaster::comm2_OnComm()
 {
+    if (comm2_.CommEvent() == CommPort::EventError) {
+        PortFailed();
+        return;
+    }
     if (comm2_.CommEvent() != CommPort::EventReceive)
         return;
     const QByteArray bytes = comm2_.Input();
@@ -349,6 +358,15 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
         WriteTimedOut(waiting, accepted, cadenaRx);
     else
         ReadTimedOut();
+}
+
+// The device is gone and the port closed: the host hears of it now, not after the time-outs of
+// requests that can no longer go out, and the flag stays until a start reopens the port.
+void ModbusMaster::PortFailed()
+{
+    Declara &state = declara();
+    state.Lost_Communication = true;
+    state.Errores_Consecutivos = LostErrorCount;
 }
 
 void ModbusMaster::CountFailedRequest()

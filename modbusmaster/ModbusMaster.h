@@ -40,8 +40,8 @@ public:
     void FUN_Define_Timers(std::int32_t betweenBlocks, std::int32_t timeOut);
     std::int32_t PollInterval() const { return TMR_Pide_Bloques.Interval(); }
     std::int32_t TimeOutInterval() const { return TMR_Out.Interval(); }
-    // Every frame leaves here; nothing is written while the port is closed.
-    void Salida_puerto_1(const QByteArray &bytes);
+    // Every frame leaves here; returns whether the port took it (never while it is closed).
+    bool Salida_puerto_1(const QByteArray &bytes);
     void PRO_Continua_Comunicacion();
 
     // Forced writes. Single writes go to the configured slave; arrdat[0] is not sent.
@@ -88,10 +88,11 @@ private:
     bool ReopenPortIfAsked();
     void GiveUpAfterFailedReopen();
 
-    void Send(const QByteArray &frame);
+    void Send(const QByteArray &frame, bool emptyCadenaRx);
     void TraceRequest(const QByteArray &frame, bool emptyCadenaRx);
     void ShowRow(const QString &row);
     void WriteLog(const QString &line);
+    void PortFailed();
     void CountFailedRequest();
     void CountBadReply();
     bool RetriesLeft() const;

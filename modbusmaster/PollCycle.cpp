@@ -80,11 +80,9 @@ void ModbusMaster::SendReadRequest(bool isRetry)
         GiveUpRead();
         return;
     }
-    state.counters.CountRequest();
-    Send(*frame);
     comm2_.setSThreshold(0);
     transaccionOcupada_ = true;
-    TraceRequest(*frame, isRetry);
+    Send(*frame, isRetry);
     if (isRetry)
         YieldOnce();
 }

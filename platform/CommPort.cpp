@@ -230,13 +230,17 @@ QByteArray CommPort::Input()
     return port_.readAll();
 }
 
-void CommPort::Output(const QByteArray &bytes)
+bool CommPort::Output(const QByteArray &bytes)
 {
-    if (!port_.isOpen() || bytes.isEmpty())
-        return;
-    port_.write(bytes);
+    if (!port_.isOpen())
+        return false;
     // Hand the bytes to the driver now, as the caller starts its reply timers right after.
-    port_.flush();
+    if (bytes.isEmpty() || (port_.write(bytes) == bytes.size() && port_.flush()))
+        return true;
+    // Nothing of a refused write may go out in front of a later one.
+    port_.clear(QSerialPort::Output);
+    port_.clearError();
+    return false;
 }
 
 void CommPort::onReadyRead()

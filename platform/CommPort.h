@@ -62,8 +62,9 @@ public:
 
     // Reads every waiting byte (nothing on a closed port).
     QByteArray Input();
-    // Writes the bytes; on a closed port nothing is sent.
-    void Output(const QByteArray &bytes);
+    // Writes the bytes and tells whether the device took them: on a closed port, or when the device
+    // fails the write (it vanished), nothing is sent.
+    bool Output(const QByteArray &bytes);
 
     // The kind of the last notification (EventReceive, or EventError when the device failed).
     int CommEvent() const { return commEvent_; }

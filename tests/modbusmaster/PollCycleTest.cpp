@@ -312,6 +312,37 @@ TEST_F(PollCycle, VanishedPortNeitherHangsNorCrashes)
     ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
 }
 
+// Pulling the adapter mid-poll: the port's error tells the host before any request times out, and
+// the frames that can no longer go out (a write queued then, the polls after it) are neither counted
+// nor traced as sent; the write fails.
+TEST_F(PollCycle, VanishedPortIsLostCommunicationAtOnce)
+{
+    CreateControl({.timeOutMs = 1000, .retries = 1});
+    AddBlock(40001, 40010);
+    peer_.Script({Step{.action = Action::Drop}});
+    int tracedRequests = 0;
+    QObject::connect(
+        varbex_.get(), &_Varbex::CadenasTXRX, varbex_.get(),
+        [&tracedRequests](const QString &TX, const QString &) { tracedRequests += !TX.isEmpty(); });
+    StartPolling();
+    ASSERT_TRUE(WaitForRequests(1));
+    const QString cadenaTx = varbex_->FUN_Obtiene_Cadena_Tx();
+    const std::int32_t transmitted = varbex_->FUN_Transmitidos_puerto();
+    peer_.CutLine();
+
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
+    EXPECT_LE(declara().counters.Perdidos_puerto, 1);
+    varbex_->Forza_Single_Analoga_1(1, 40001, 5);
+    ASSERT_TRUE(WaitUntilWriteEnds());
+    EXPECT_TRUE(varbex_->FUN_Error_Forzado());
+    ASSERT_TRUE(WaitUntil([&] { return declara().counters.Perdidos_puerto >= 3; }));
+    EXPECT_TRUE(varbex_->FUN_Lost_communication());
+    EXPECT_EQ(varbex_->FUN_Transmitidos_puerto(), transmitted);
+    EXPECT_EQ(tracedRequests, 1);
+    EXPECT_EQ(varbex_->FUN_Obtiene_Cadena_Tx(), cadenaTx);
+    EXPECT_EQ(peer_.RequestCount(), 1u);
+}
+
 // The settings dialog asked for a reopen and the port is gone by the retry: polling stops, the
 // link is lost, and the read no longer holds the line (a write would not wait for it for ever).
 TEST_F(PollCycle, FailedReopenInRetryStopsPolling)

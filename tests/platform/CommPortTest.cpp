@@ -1,9 +1,9 @@
 #include "platform/CommPort.h"
 #include "HeldDevice.h"
 #include "RawPty.h"
-#include "tests/TemporarySettings.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
+#include "tests/TemporarySettings.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -66,7 +66,7 @@ TEST_F(CommPortOnPty, CarriesEveryByteBothWays)
     for (int value = 0; value < 256; ++value)
         everyByte.append(static_cast<char>(value));
 
-    port.Output(everyByte);
+    EXPECT_TRUE(port.Output(everyByte));
     EXPECT_EQ(pty.Read(everyByte.size()), everyByte);
 
     port.setRThreshold(everyByte.size());
@@ -204,6 +204,7 @@ TEST_F(CommPortOnPty, DeviceHeldByAnotherPortDoesNotOpen)
     EXPECT_TRUE(port.PortOpen());
 }
 
+// A write to the vanished device fails at once, before the port has noticed and closed.
 TEST_F(CommPortOnPty, LostDeviceClosesThePortAndNotifiesAnError)
 {
     const HeldDevice held(pty.Device());
@@ -211,6 +212,8 @@ TEST_F(CommPortOnPty, LostDeviceClosesThePortAndNotifiesAnError)
     port.setPortOpen(true);
     port.setRThreshold(1);
     pty.Close();
+    EXPECT_TRUE(port.PortOpen());
+    EXPECT_FALSE(port.Output("gone"));
     ASSERT_TRUE(YieldWhile([&] { return port.PortOpen(); }, WaitMs));
     EXPECT_EQ(notifications, 1);
     EXPECT_EQ(lastEvent, CommPort::EventError);
@@ -218,7 +221,7 @@ TEST_F(CommPortOnPty, LostDeviceClosesThePortAndNotifiesAnError)
 
     YieldFor(50);
     EXPECT_EQ(notifications, 1);
-    port.Output("after");
+    EXPECT_FALSE(port.Output("after"));
     EXPECT_EQ(port.InBufferCount(), 0);
     const std::string error = ErrorOfOpening(port);
     EXPECT_NE(error.find(pty.Device().toStdString()), std::string::npos) << error;
@@ -245,7 +248,7 @@ TEST(CommPort, OpenFailuresNameThePortAndDevice)
 TEST(CommPort, ClosedPortIsInert)
 {
     CommPort port;
-    port.Output("nowhere");
+    EXPECT_FALSE(port.Output("nowhere"));
     EXPECT_EQ(port.InBufferCount(), 0);
     EXPECT_TRUE(port.Input().isEmpty());
     port.setInBufferCount(0);
