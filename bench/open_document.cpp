@@ -1,6 +1,8 @@
 // Opening a large document: reading a template and a document of 100 blocks x 100 rows x 8
-// columns into the model, against a bare read of the same bytes split into lines. Prints both
-// times, their ratio (goal: at most 3), the file sizes against the limit and the peak memory;
+// columns into the model, against a bare read of the same bytes split into lines. The rounds of
+// each reading are interleaved, so that a slower spell of the machine weighs on both; it prints
+// the minimum and median times, their ratios (goal: at most 3), the heap the open document holds
+// over the heap before it was opened (goal: at most 20 MB) and the file sizes against the limit;
 // then how long files that repeat costly lines take to read. It never fails on the figures.
 #include "model/CfxReader.h"
 #include "model/CfxSyntax.h"
@@ -15,7 +17,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <vector>
 
 namespace
@@ -24,7 +26,7 @@ namespace
 constexpr int Blocks = 100;
 constexpr int Rows = 100;
 constexpr int Columns = 8;
-constexpr int Rounds = 9;
+constexpr int Rounds = 15;
 
 // Sizes a register store as the control does, so that a file that sizes it costs what it would.
 class StoreControl : public TemplateControl
@@ -156,30 +158,75 @@ QByteArray RepeatedToTheLimit(const QByteArray &head, const QByteArray &line)
     return bytes;
 }
 
-template <typename Work> double BestMilliseconds(Work work)
+template <typename Work> double Milliseconds(Work work)
 {
-    double best = 1e300;
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The times of one reading over all rounds.
+class Times
+{
+public:
+    void Add(double milliseconds) { times.push_back(milliseconds); }
+    double Min() const { return *std::min_element(times.begin(), times.end()); }
+    double Median() const
+    {
+        std::vector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t middle = sorted.size() / 2;
+        return sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
     }
-    return best;
+
+private:
+    std::vector<double> times;
+};
+
+void PrintTimes(const char *what, const Times &times)
+{
+    std::printf("%s: min %.1f ms, median %.1f ms\n", what, times.Min(), times.Median());
+}
+
+void PrintRatio(const char *what, const Times &times, const Times &against, const char *goal)
+{
+    std::printf("%s: %.2f at the minimum, %.2f at the median%s\n", what, times.Min() / against.Min(),
+                times.Median() / against.Median(), goal);
+}
+
+// The bytes the heap has handed out and not yet taken back, mapped chunks included.
+double HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// Opens the template and then the document into a new model, as File Open does.
+bool Open(Declara_Quorvex &quorvex, const QString &templatePath, const QString &documentPath)
+{
+    StoreControl control;
+    quorvex.PrepareForTemplate();
+    CfxReader reader(quorvex, control);
+    return reader.PRO_Leer_INIFIle(templatePath).Fits() && reader.PRO_Leer_DefaultFIle(documentPath).Fits();
 }
 
 // Reads a hostile file as a template and prints how long it took and where the reading ended.
 void ReadHostile(const char *what, const QByteArray &bytes)
 {
     ReadResult result;
-    const double milliseconds = BestMilliseconds([&] {
-        StoreControl control;
-        Declara_Quorvex quorvex;
-        quorvex.PrepareForTemplate();
-        CfxReader reader(quorvex, control);
-        result = reader.ReadTemplateText(bytes, QStringLiteral("HOSTILE.CFX"));
-    });
-    std::printf("%s (%.1f MiB): %.1f ms, ", what, bytes.size() / (1024.0 * 1024.0), milliseconds);
+    Times times;
+    for (int round = 0; round < Rounds; ++round) {
+        times.Add(Milliseconds([&] {
+            StoreControl control;
+            Declara_Quorvex quorvex;
+            quorvex.PrepareForTemplate();
+            CfxReader reader(quorvex, control);
+            result = reader.ReadTemplateText(bytes, QStringLiteral("HOSTILE.CFX"));
+        }));
+    }
+    std::printf("%s (%.1f MiB): min %.1f ms, median %.1f ms, ", what, bytes.size() / (1024.0 * 1024.0),
+                times.Min(), times.Median());
     if (result.Fits())
         std::printf("read completely\n");
     else
@@ -196,39 +243,53 @@ int main()
     Save(templatePath, LargeTemplate());
     Save(documentPath, LargeDocument());
 
+    // Each round reads both ways, in turns of order, so that neither always comes first.
     qsizetype lineCount = 0;
-    const double bare = BestMilliseconds(
-        [&] { lineCount = BareReadAndSplit(templatePath) + BareReadAndSplit(documentPath); });
-
     qsizetype keyLines = 0;
-    const double entries = BestMilliseconds(
-        [&] { keyLines = ReadAndSplitToEntries(templatePath) + ReadAndSplitToEntries(documentPath); });
+    bool fits = true;
+    Times bare, entries, model;
+    for (int round = 0; round < Rounds; ++round) {
+        const auto readBare = [&] {
+            bare.Add(Milliseconds(
+                [&] { lineCount = BareReadAndSplit(templatePath) + BareReadAndSplit(documentPath); }));
+        };
+        const auto readModel = [&] {
+            model.Add(Milliseconds([&] {
+                Declara_Quorvex quorvex;
+                fits = Open(quorvex, templatePath, documentPath) && fits;
+            }));
+        };
+        if (round % 2 == 0) {
+            readBare();
+            readModel();
+        } else {
+            readModel();
+            readBare();
+        }
+        entries.Add(Milliseconds(
+            [&] { keyLines = ReadAndSplitToEntries(templatePath) + ReadAndSplitToEntries(documentPath); }));
+    }
 
-    bool fits = false;
-    const double model = BestMilliseconds([&] {
-        StoreControl control;
-        Declara_Quorvex quorvex;
-        quorvex.PrepareForTemplate();
-        CfxReader reader(quorvex, control);
-        fits =
-            reader.PRO_Leer_INIFIle(templatePath).Fits() && reader.PRO_Leer_DefaultFIle(documentPath).Fits();
-    });
+    const double heapBefore = HeapInUse();
+    Declara_Quorvex held;
+    fits = Open(held, templatePath, documentPath) && fits;
+    const double heapHeld = HeapInUse() - heapBefore;
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("open_document: %d blocks x %d rows x %d columns, %lld lines (%lld key lines), read %s\n",
+    std::printf("open_document: %d blocks x %d rows x %d columns, %lld lines (%lld key lines), read %s; "
+                "%d rounds\n",
                 Blocks, Rows, Columns, static_cast<long long>(lineCount), static_cast<long long>(keyLines),
-                fits ? "completely" : "WITH AN EARLY END");
-    std::printf("bare read and split: %.1f ms\n", bare);
-    std::printf("read into the model: %.1f ms\n", model);
-    std::printf("ratio: %.2f (goal: at most 3)\n", model / bare);
-    std::printf(
-        "read and split down to the comma entries, no model: %.1f ms (model reading %.2f times that)\n",
-        entries, model / entries);
+                fits ? "completely" : "WITH AN EARLY END", Rounds);
+    PrintTimes("bare read and split", bare);
+    PrintTimes("read into the model", model);
+    PrintRatio("ratio", model, bare, " (goal: at most 3)");
+    PrintTimes("read and split down to the comma entries, no model", entries);
+    PrintRatio("model reading against that", model, entries, "");
+    std::printf("heap held by the open document: %.1f MB (%.1f MiB) over the heap before it (goal: at most "
+                "20 MB)\n",
+                heapHeld / 1e6, heapHeld / (1024.0 * 1024.0));
     std::printf("template %.1f MiB, document %.1f MiB; a file may have %lld MiB\n",
                 QFileInfo(templatePath).size() / (1024.0 * 1024.0),
                 QFileInfo(documentPath).size() / (1024.0 * 1024.0), MaxFileBytes / (1024 * 1024));
-    std::printf("peak memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);
 
     ReadHostile("the largest table sized over and over",
                 RepeatedToTheLimit("[CONFIGURATION_FIELDS]\r\n", "FIELD_1_RC=998,998\r\n"));
