@@ -4,7 +4,6 @@
 #include "modbusmaster/Declara.h"
 #include "modbusmaster/SerialLinkDialog.h"
 #include "modbusmaster/TrafficMonitorWindow.h"
-#include "modbusmaster/WindowTwips.h"
 
 #include <QPointer>
 
@@ -85,18 +84,15 @@ void LoadMonitor()
     declara().monitor = &forwarder;
 }
 
-// Placed once shown, when the size of its frame is known.
 void DLG_Modbus_monitor(std::int32_t lef, std::int32_t top1, std::int32_t wid, std::int32_t hei)
 {
-    TrafficMonitorWindow &monitor = Monitor();
     Declara &state = declara();
     const bool given = lef != 0 && top1 != 0 && wid != 0 && hei != 0;
     const QRect placement = given ? QRect(lef, top1, wid, hei)
                                   : QRect(state.Left_Modbus_Dialog, state.Top_Modbus_Dialog,
                                           state.Width_Modbus_Dialog, state.Height_Modbus_Dialog);
     state.Monitor_Abierto = true;
-    monitor.show();
-    PlaceOuterTwips(monitor, placement);
+    Monitor().ShowAt(placement);
 }
 
 void Cierra_Modbus_Monitor()
@@ -107,32 +103,28 @@ void Cierra_Modbus_Monitor()
 
 void Esconde_ModbusMonitor()
 {
-    TrafficMonitorWindow &monitor = Monitor();
-    monitor.setWindowState(monitor.windowState() | Qt::WindowMinimized);
-    monitor.setVisible(false);
+    Monitor().HideForTray();
 }
 
 void Visible_ModbusMonitor()
 {
-    TrafficMonitorWindow &monitor = Monitor();
-    monitor.setWindowState(monitor.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    monitor.setVisible(true);
+    Monitor().ShowNormal();
 }
 
 void Minimize_to_tray()
 {
     declara().Minimizado_Tray = true;
     TrafficMonitorWindow &monitor = Monitor();
-    if (monitor.isMinimized())
-        monitor.setVisible(false);
+    if (monitor.isVisible() && monitor.isMinimized())
+        monitor.HideForTray();
 }
 
 void Quita_Minimize_to_tray()
 {
     declara().Minimizado_Tray = false;
     TrafficMonitorWindow &monitor = Monitor();
-    if (monitor.isMinimized())
-        monitor.setVisible(true);
+    if (monitor.IsHiddenForTray())
+        monitor.ShowMinimizedAgain();
 }
 
 bool FUN_Estado_ModbusMonitor()

@@ -9,6 +9,7 @@
 #include "modbusmaster/TrafficTexts.h"
 #include "modbusmaster/WindowTwips.h"
 #include "platform/SettingsStore.h"
+#include "platform/YieldWait.h"
 #include "runtime/NumberText.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTime>
 
@@ -37,6 +39,8 @@ constexpr int DesignedHeight = 5400;
 constexpr int Panel2Width = 1200;
 constexpr int Panel1Margin = 200;
 constexpr int HintAbovePointer = 350;
+// How long a window manager may take to frame or restore the window.
+constexpr int FramingWaitMs = 2000;
 
 const QString Application = QStringLiteral("Varbex");
 const QString MonitorSection = QStringLiteral("ModbusMonitor");
@@ -353,18 +357,73 @@ void TrafficMonitorWindow::moveEvent(QMoveEvent *event)
 }
 
 // While the host lives in the tray, a minimised monitor leaves the task bar too. It hides once
-// the minimising is done, since showMinimized() shows the window after changing its state.
+// the minimising is done, since showMinimized() shows the window after changing its state; a
+// restore or a show in between cancels that.
 void TrafficMonitorWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    trayHidePending_ = isMinimized() && declara().Minimizado_Tray && !showingNormal_;
+    if (trayHidePending_)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (isMinimized() && declara().Minimizado_Tray)
-                    hide();
+                if (std::exchange(trayHidePending_, false) && declara().Minimizado_Tray)
+                    HideForTray();
             },
             Qt::QueuedConnection);
+}
+
+void TrafficMonitorWindow::ShowAt(const QRect &twips)
+{
+    hiddenForTray_ = false;
+    trayHidePending_ = false;
+    PlaceOuterTwips(*this, twips);
+    show();
+    if (!WaitUntilFramed())
+        return;
+    if (IsFramed(*this))
+        PlaceOuterTwips(*this, twips);
+    SavePlacement();
+}
+
+void TrafficMonitorWindow::ShowNormal()
+{
+    hiddenForTray_ = false;
+    trayHidePending_ = false;
+    // A minimised window is shown afresh: the window manager handles requests in order, so once it
+    // shows the fresh window it is done with any minimise asked of it before.
+    if (isVisible() && isMinimized())
+        hide();
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    showingNormal_ = true;
+    show();
+    if (!WaitUntilFramed())
+        return;
+    showingNormal_ = false;
+    SavePlacement();
+}
+
+bool TrafficMonitorWindow::WaitUntilFramed()
+{
+    const QPointer<TrafficMonitorWindow> self(this);
+    YieldWhile([&self] { return self && self->isVisible() && !(IsFramed(*self) && !self->isMinimized()); },
+               FramingWaitMs);
+    return self;
+}
+
+void TrafficMonitorWindow::ShowMinimizedAgain()
+{
+    hiddenForTray_ = false;
+    showMinimized();
+}
+
+void TrafficMonitorWindow::HideForTray()
+{
+    trayHidePending_ = false;
+    hiddenForTray_ = true;
+    hide();
 }
 
 void TrafficMonitorWindow::LayOut()
@@ -379,8 +438,11 @@ void TrafficMonitorWindow::LayOut()
     panel1_->setFixedWidth(std::max(TwipsToPixels(outerWidth - Panel2Width - Panel1Margin), 1));
 }
 
+// Only a framed window's outer geometry is the one it keeps.
 void TrafficMonitorWindow::SavePlacement()
 {
+    if (!IsFramed(*this))
+        return;
     const QRect outer = OuterGeometryTwips(*this);
     Declara &state = declara();
     state.Left_Modbus_Dialog = outer.x();

@@ -32,6 +32,19 @@ public:
     // The stored log option: on only for exactly "1".
     static bool PRO_Lee_Opcion_Store_Serial();
 
+    // Shown at an outer placement in twips, placed again once the window manager has framed it,
+    // since only then is its frame known.
+    void ShowAt(const QRect &twips);
+    // Shown in the normal state, and not back until the window manager shows it so (or a short
+    // while has passed), so that a minimise it still acts on cannot hide it again.
+    void ShowNormal();
+    // Shown again as it was hidden for the tray: minimised.
+    void ShowMinimizedAgain();
+    // Hidden while minimised, for the tray. The window manager forgets the state of a hidden window,
+    // so the window keeps it itself.
+    void HideForTray();
+    bool IsHiddenForTray() const { return hiddenForTray_; }
+
     TrafficMonitorModel &Model() { return model_; }
     TrafficGrid &Grid() { return *grid_; }
 
@@ -64,6 +77,9 @@ private:
 
     void LayOut();
     void SavePlacement();
+    // Yields until the window manager shows the window framed in the normal state, for a short
+    // while at most. False when the window went meanwhile (closed by the user, say).
+    bool WaitUntilFramed();
     void ShowConversion(const SelectedBytesValue &value);
 
     TrafficMonitorModel model_;
@@ -91,4 +107,9 @@ private:
     QSet<QObject *> clearOnClick_;
     // A double click's second release is not a click of its own.
     bool releaseEndsDoubleClick_ = false;
+    bool hiddenForTray_ = false;
+    // A minimise in tray mode hides the window once the minimising is done; showing it cancels that.
+    bool trayHidePending_ = false;
+    // While ShowNormal waits for the window manager, a minimise reported is one asked for earlier.
+    bool showingNormal_ = false;
 };

@@ -3,6 +3,7 @@
 #include "runtime/Twips.h"
 
 #include <QWidget>
+#include <QWindow>
 #include <QtMath>
 
 int TwipsToPixels(int twips)
@@ -25,22 +26,45 @@ QRect TwipsRect(const QRect &twips)
     return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
+bool IsFramed(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    return window.isVisible() && handle && handle->isExposed();
+}
+
 QRect OuterGeometryTwips(const QWidget &window)
 {
-    const QRect frame = window.frameGeometry();
+    // A widget's own frameGeometry() keeps the frame it read last until the window moves, which a
+    // window shown again where it was hidden does not.
+    const QRect frame = IsFramed(window) ? window.windowHandle()->frameGeometry() : window.frameGeometry();
     return QRect(PixelsToTwips(frame.x()), PixelsToTwips(frame.y()), PixelsToTwips(frame.width()),
                  PixelsToTwips(frame.height()));
 }
+
+namespace
+{
+
+// The frame around the window, or the one last seen around a framed window while the window
+// manager has not framed this one yet.
+QMargins ExpectedFrame(const QWidget &window)
+{
+    static QMargins lastSeen;
+    if (IsFramed(window))
+        lastSeen = window.windowHandle()->frameMargins();
+    return lastSeen;
+}
+
+} // namespace
 
 void PlaceOuterTwips(QWidget &window, const QRect &twips)
 {
     // move() places the frame of a window; resize() sizes what lies inside it.
     window.move(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()));
-    const QSize frameExtra = window.frameGeometry().size() - window.size();
+    const QMargins frame = ExpectedFrame(window);
     QSize inner = window.size();
     if (twips.width() > 0)
-        inner.setWidth(TwipsToPixels(twips.width()) - frameExtra.width());
+        inner.setWidth(TwipsToPixels(twips.width()) - frame.left() - frame.right());
     if (twips.height() > 0)
-        inner.setHeight(TwipsToPixels(twips.height()) - frameExtra.height());
+        inner.setHeight(TwipsToPixels(twips.height()) - frame.top() - frame.bottom());
     window.resize(inner);
 }

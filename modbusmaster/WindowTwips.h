@@ -12,6 +12,10 @@ QRect TwipsRect(const QRect &twips);
 
 // A window's outer geometry (its frame included) in twips.
 QRect OuterGeometryTwips(const QWidget &window);
+// Whether the window manager has framed the window: it is shown and exposed, so its frame is known
+// (none without a window manager). Before that, a window's frame reads as none.
+bool IsFramed(const QWidget &window);
 // Places a window by its outer geometry in twips. A width or height that is not above 0 keeps the
-// window's current one, so a placement never saved cannot shrink a window to nothing.
+// window's current one, so a placement never saved cannot shrink a window to nothing. A window not
+// framed yet is sized for the frame last seen around a framed window; place it again once framed.
 void PlaceOuterTwips(QWidget &window, const QRect &twips);

@@ -426,9 +426,11 @@ TEST_F(MonitorWindow, HidesWhenMinimisedInTrayMode)
     ControlWindows::Quita_Minimize_to_tray();
     ControlWindows::Esconde_ModbusMonitor();
     EXPECT_FALSE(ControlWindows::FUN_Estado_ModbusMonitor());
-    EXPECT_TRUE(monitor.isMinimized());
+    EXPECT_TRUE(monitor.IsHiddenForTray());
     ControlWindows::Visible_ModbusMonitor();
     EXPECT_TRUE(ControlWindows::FUN_Estado_ModbusMonitor());
+    EXPECT_FALSE(monitor.IsHiddenForTray());
+    EXPECT_FALSE(monitor.isMinimized());
 }
 
 } // namespace

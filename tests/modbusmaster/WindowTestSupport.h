@@ -6,6 +6,7 @@
 #include "tests/TemporarySettings.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,6 +21,10 @@ inline void PrintTo(const QString &text, std::ostream *out)
 inline void PrintTo(const QStringList &texts, std::ostream *out)
 {
     *out << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
+}
+inline void PrintTo(const QRect &rect, std::ostream *out)
+{
+    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
 }
 QT_END_NAMESPACE
 
