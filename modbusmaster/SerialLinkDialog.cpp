@@ -129,6 +129,14 @@ QLineEdit *AddLabelledField(QWidget *parent, const QString &label, const QString
     return field;
 }
 
+// A stored value shows as its field's rule makes it, so that OK stores what the control applies,
+// never a text the field has cut. A text the rule keeps that is longer than the field ("007")
+// shows as its whole number.
+void ShowStored(QLineEdit &field, const QString &ruled)
+{
+    field.setText(ruled.size() <= field.maxLength() ? ruled : QString::number(ToInt32(TextToNumber(ruled))));
+}
+
 QString TrimmedOr(const QString &text, const char *defaultText)
 {
     const QString trimmed = text.trimmed();
@@ -263,11 +271,11 @@ void SerialLinkDialog::Load()
     SelectEntry(*CBO_Parity, settings.SerLink_Parity);
     SelectEntry(*CBO_Format, settings.SerLink_Format);
 
-    EDT_Timeout->setText(settings.SerLink_Time_Out.trimmed());
-    EDT_Retries->setText(settings.SerLink_Retries.trimmed());
-    ApplyRule(EDT_Retries, RetriesRule);
-    EDT_Tx_delay->setText(settings.SerLink_Delay.trimmed());
-    EDT_bytes_Delay->setText(settings.SerLink_Delay_bb.trimmed());
+    const QString delay = TxDelayRule(settings.SerLink_Delay.trimmed());
+    ShowStored(*EDT_Tx_delay, delay);
+    ShowStored(*EDT_Timeout, TimeOutRule(settings.SerLink_Time_Out.trimmed(), delay));
+    ShowStored(*EDT_Retries, RetriesRule(settings.SerLink_Retries.trimmed()));
+    ShowStored(*EDT_bytes_Delay, DelayBetweenBytesRule(settings.SerLink_Delay_bb.trimmed()));
 
     const bool rts = settings.SerLink_RTSEnable.toUpper() == QLatin1String("1");
     (rts ? CHK_YesRTS : CHK_NoRTS)->setChecked(true);

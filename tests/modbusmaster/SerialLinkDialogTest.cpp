@@ -276,6 +276,45 @@ TEST_F(SerialLinkDialogTest, ShowsTheStoredValuesAndKeepsUnknownListTextsUnselec
     EXPECT_EQ(Stored("SerLink", "Baud Rate"), "9600");
 }
 
+// A stored value meets its field's rule before the field shows it, so that a field's length
+// never cuts it, and OK stores what the control applied.
+struct StoredCase {
+    const char *name;
+    QString SerialLinkSettings::*setting;
+    QString stored;
+    const char *field;
+    const char *key;
+    QString shown;
+};
+
+class StoredValue : public SerialLinkDialogTest, public ::testing::WithParamInterface<StoredCase>
+{
+};
+
+TEST_P(StoredValue, MeetsTheFieldsRuleBeforeItShows)
+{
+    declara().serLink.*GetParam().setting = GetParam().stored;
+    Open();
+    EXPECT_EQ(Field(GetParam().field).text(), GetParam().shown);
+    PressOk();
+    EXPECT_EQ(Stored("SerLink", GetParam().key), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SerialLinkDialog, StoredValue,
+    ::testing::Values(
+        StoredCase{"Retries150", &SerialLinkSettings::SerLink_Retries, "150", "EDT_Retries", "Retries", "99"},
+        StoredCase{"Retries007", &SerialLinkSettings::SerLink_Retries, "007", "EDT_Retries", "Retries", "7"},
+        StoredCase{"TimeOut123456", &SerialLinkSettings::SerLink_Time_Out, "123456", "EDT_Timeout",
+                   "Time Out", "65535"},
+        StoredCase{"TimeOutBelowDelay", &SerialLinkSettings::SerLink_Time_Out, "100", "EDT_Timeout",
+                   "Time Out", "320"},
+        StoredCase{"Delay123456", &SerialLinkSettings::SerLink_Delay, "123456", "EDT_Tx_delay", "Delay",
+                   "65515"},
+        StoredCase{"DelayBetweenBytes123456", &SerialLinkSettings::SerLink_Delay_bb, "123456",
+                   "EDT_bytes_Delay", "Delay_bb", "15"}),
+    [](const ::testing::TestParamInfo<StoredCase> &info) { return std::string(info.param.name); });
+
 TEST_F(SerialLinkDialogTest, OpensCollapsedEveryTime)
 {
     const QSize collapsed(TwipsToPixels(5850), TwipsToPixels(1515));
