@@ -231,6 +231,7 @@ void TrafficMonitorWindow::MNU_Start_Click()
     MNU_stop->setEnabled(true);
     grid_->SetInspection(false);
     ShowConversion({QStringLiteral("0"), QStringLiteral("0")});
+    Lbl_bit->hide();
     model_.EmptyFirstRow();
     grid_->CollapseSelection();
 }
@@ -241,6 +242,7 @@ void TrafficMonitorWindow::MNU_Clear_Click()
     model_.Clear();
     grid_->SetInspection(false);
     ShowConversion({QStringLiteral("0"), QStringLiteral("0")});
+    Lbl_bit->hide();
 }
 
 void TrafficMonitorWindow::ShowConversion(const SelectedBytesValue &value)

@@ -284,6 +284,24 @@ TEST_F(MonitorWindow, HintNamesTheByteUnderThePointerWhileStopped)
     EXPECT_TRUE(YieldWhile([&hint] { return hint.isVisible(); }, WaitMs));
 }
 
+// The hint belongs to the stopped display: starting or clearing the display takes it away.
+TEST_F(MonitorWindow, HintGoesWithStartAndClear)
+{
+    TrafficMonitorWindow &monitor = ShowMonitor();
+    declara().monitor->AddTrafficRow(RowText(1));
+    QWidget *bytes = monitor.Grid().ByteView().viewport();
+    QLabel &hint = Label("Lbl_bit");
+    for (const char *action : {"MNU_Start", "MNU_Clear"}) {
+        SCOPED_TRACE(action);
+        Trigger("MNU_stop");
+        MoveMouse(bytes, ByteCell(0, 4));
+        ASSERT_TRUE(hint.isVisible());
+        Trigger(action);
+        EXPECT_FALSE(hint.isVisible());
+        declara().monitor->AddTrafficRow(RowText(2));
+    }
+}
+
 // A grid whose byte columns have no width shows no hint rather than dividing by it.
 TEST_F(MonitorWindow, HintSurvivesZeroWidthColumns)
 {
