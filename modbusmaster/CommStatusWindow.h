@@ -1,4 +1,5 @@
 #pragma once
+#include "modbusmaster/TwipsLayout.h"
 #include "platform/ClassicTimer.h"
 #include <QDialog>
 
@@ -20,6 +21,7 @@ private:
     void BOT_Pause_Click();
     void Command1_Click();
 
+    TwipsLayout layout_;
     ClassicTimer Timer1{this, 300};
     QLabel *panels_[4] = {};
     QPushButton *BOT_Pause = nullptr;

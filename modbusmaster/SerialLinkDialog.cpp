@@ -3,7 +3,7 @@
 #include "modbusmaster/Declara.h"
 #include "modbusmaster/DialogPortProbe.h"
 #include "modbusmaster/SerialLinkFieldRules.h"
-#include "modbusmaster/WindowTwips.h"
+#include "modbusmaster/WidestText.h"
 #include "platform/PortMap.h"
 #include "runtime/NumberReading.h"
 #include "runtime/TextToNumber.h"
@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include <algorithm>
@@ -36,22 +38,24 @@ const QStringList HandshakingEntries{QStringLiteral("None"), QStringLiteral("Com
                                      QStringLiteral("ComRTS"), QStringLiteral("ComRTSXOnXOff")};
 
 // A label right-aligned against the left edge of its field.
-void AddLabel(QWidget *parent, const QString &text, const QRect &fieldTwips, int labelLeft = LabelLeft)
+void AddLabel(TwipsLayout &layout, QWidget *parent, const QString &text, const QRect &fieldTwips,
+              int labelLeft = LabelLeft)
 {
     auto *label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(
-        TwipsRect(labelLeft, fieldTwips.y(), fieldTwips.x() - LabelGap - labelLeft, fieldTwips.height()));
+    layout.Add(*label,
+               QRect(labelLeft, fieldTwips.y(), fieldTwips.x() - LabelGap - labelLeft, fieldTwips.height()));
 }
 
-// A list with its label and its entries, none selected.
-QComboBox *AddLabelledList(QWidget *parent, const QString &label, const QString &name, const QRect &twips,
-                           const QStringList &entries)
+// A list with its label and its entries, none selected; as wide as its widest entry needs.
+QComboBox *AddLabelledList(TwipsLayout &layout, QWidget *parent, const QString &label, const QString &name,
+                           const QRect &twips, const QStringList &entries)
 {
-    AddLabel(parent, label, twips);
+    AddLabel(layout, parent, label, twips);
     auto *list = new QComboBox(parent);
     list->setObjectName(name);
-    list->setGeometry(TwipsRect(twips));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    layout.Add(*list, twips);
     list->addItems(entries);
     list->setCurrentIndex(-1);
     return list;
@@ -59,20 +63,37 @@ QComboBox *AddLabelledList(QWidget *parent, const QString &label, const QString 
 
 // Two option buttons "Yes" and "No" with their label, in a frame of their own so that they
 // exclude each other.
-std::pair<QRadioButton *, QRadioButton *> AddYesNoPair(QWidget *parent, const QString &label,
-                                                       const QString &yesName, const QString &noName,
-                                                       const QRect &frameTwips)
+std::pair<QRadioButton *, QRadioButton *> AddYesNoPair(TwipsLayout &layout, QWidget *parent,
+                                                       const QString &label, const QString &yesName,
+                                                       const QString &noName, const QRect &frameTwips)
 {
-    AddLabel(parent, label, frameTwips);
+    AddLabel(layout, parent, label, frameTwips);
     auto *frame = new QGroupBox(parent);
-    frame->setGeometry(TwipsRect(frameTwips));
+    layout.Add(*frame, frameTwips);
     auto *yes = new QRadioButton(QStringLiteral("Yes"), frame);
     auto *no = new QRadioButton(QStringLiteral("No"), frame);
     yes->setObjectName(yesName);
     no->setObjectName(noName);
-    yes->setGeometry(TwipsRect(90, 90, 600, 285));
-    no->setGeometry(TwipsRect(780, 90, 600, 285));
+    layout.Add(*yes, QRect(90, 90, 600, 285));
+    layout.Add(*no, QRect(780, 90, 600, 285));
     return {yes, no};
+}
+
+// The size a text box needs to show a value of so many digits whole: the style's box around the
+// text, and the two pixels a QLineEdit keeps each side of it.
+QSize NeededFor(const QLineEdit &field, int digits)
+{
+    constexpr int LineEditTextMargin = 2;
+    const QFontMetrics metrics = field.fontMetrics();
+    const QMargins margins = field.textMargins();
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const int textWidth = metrics.horizontalAdvance(WidestText(metrics, QString(digits, u'9'))) +
+                          2 * LineEditTextMargin + margins.left() + margins.right();
+    const QSize box = field.style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                      QSize(textWidth, metrics.height()), &field);
+    return QSize(box.width(), field.sizeHint().height());
 }
 
 // Selects the first entry that equals the text, blanks at both ends not counting; none when
@@ -115,17 +136,19 @@ void KeepRule(QLineEdit *field, FieldRule rule)
     QObject::connect(field, &QLineEdit::textChanged, field, [field, rule] { ApplyRule(field, rule); });
 }
 
-// A text box with its label; maxLength 0 sets no limit, a null validator lets every key pass.
-QLineEdit *AddLabelledField(QWidget *parent, const QString &label, const QString &name, const QRect &twips,
-                            int maxLength, const QValidator *validator, int labelLeft = LabelLeft)
+// A text box with its label, wide enough for values of so many digits; maxLength 0 sets no limit,
+// a null validator lets every key pass.
+QLineEdit *AddLabelledField(TwipsLayout &layout, QWidget *parent, const QString &label, const QString &name,
+                            const QRect &twips, int digits, int maxLength, const QValidator *validator,
+                            int labelLeft = LabelLeft)
 {
-    AddLabel(parent, label, twips, labelLeft);
+    AddLabel(layout, parent, label, twips, labelLeft);
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
-    field->setGeometry(TwipsRect(twips));
     if (maxLength > 0)
         field->setMaxLength(maxLength);
     field->setValidator(validator);
+    layout.Add(*field, twips, NeededFor(*field, digits));
     return field;
 }
 
@@ -154,41 +177,45 @@ SerialLinkDialog::SerialLinkDialog(QWidget *parent)
     BuildBasicPart();
     BuildAdvancedPart();
     Load();
+    // Once the lists hold their entries.
+    layout_.Apply();
+    Collapse();
 }
 
 void SerialLinkDialog::BuildBasicPart()
 {
+    // Slave numbers have at most three digits.
     EDT_Slave_Number =
-        AddLabelledField(this, QStringLiteral("Target slave number :"), QStringLiteral("EDT_Slave_Number"),
-                         QRect(2070, 120, 615, 315), 0, digitsOnly_);
+        AddLabelledField(layout_, this, QStringLiteral("Target slave number :"),
+                         QStringLiteral("EDT_Slave_Number"), QRect(2070, 120, 615, 315), 3, 0, digitsOnly_);
     KeepRule(EDT_Slave_Number, SlaveNumberRule);
 
-    CBO_Port = AddLabelledList(this, QStringLiteral("Port :"), QStringLiteral("CBO_Port"),
+    CBO_Port = AddLabelledList(layout_, this, QStringLiteral("Port :"), QStringLiteral("CBO_Port"),
                                QRect(1200, 570, 1500, 315), {});
-    CBO_Baudrate = AddLabelledList(this, QStringLiteral("Baudrate :"), QStringLiteral("CBO_Baudrate"),
-                                   QRect(1200, 1050, 1500, 315),
+    CBO_Baudrate = AddLabelledList(layout_, this, QStringLiteral("Baudrate :"),
+                                   QStringLiteral("CBO_Baudrate"), QRect(1200, 1050, 1500, 315),
                                    {QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"),
                                     QStringLiteral("57600"), QStringLiteral("115200")});
 
     auto *okey = new QPushButton(QStringLiteral("&Ok"), this);
     okey->setObjectName(QStringLiteral("Okey"));
-    okey->setGeometry(TwipsRect(4080, 120, 1665, 350));
+    layout_.Add(*okey, QRect(4080, 120, 1665, 350));
     okey->setDefault(true);
     connect(okey, &QPushButton::clicked, this, &SerialLinkDialog::Okey_Click);
     auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
-    cancel->setGeometry(TwipsRect(4080, 570, 1665, 350));
+    layout_.Add(*cancel, QRect(4080, 570, 1665, 350));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     BOT_Advanced_down = new QToolButton(this);
     BOT_Advanced_down->setObjectName(QStringLiteral("BOT_Advanced_down"));
     BOT_Advanced_down->setArrowType(Qt::DownArrow);
-    BOT_Advanced_down->setGeometry(TwipsRect(4080, 1020, 1665, 345));
+    layout_.Add(*BOT_Advanced_down, QRect(4080, 1020, 1665, 345));
     connect(BOT_Advanced_down, &QToolButton::clicked, this, &SerialLinkDialog::Expand);
     Bot_Advanced_up = new QToolButton(this);
     Bot_Advanced_up->setObjectName(QStringLiteral("Bot_Advanced_up"));
     Bot_Advanced_up->setArrowType(Qt::UpArrow);
-    Bot_Advanced_up->setGeometry(TwipsRect(4080, 1020, 1665, 345));
+    layout_.Add(*Bot_Advanced_up, QRect(4080, 1020, 1665, 345));
     connect(Bot_Advanced_up, &QToolButton::clicked, this, &SerialLinkDialog::Collapse);
 }
 
@@ -196,32 +223,32 @@ void SerialLinkDialog::BuildAdvancedPart()
 {
     auto *rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
-    rule->setGeometry(TwipsRect(30, 1530, 5700, 50));
+    layout_.Add(*rule, QRect(30, 1530, 5700, 50), QSize(0, 0));
 
-    CBO_Parity = AddLabelledList(this, QStringLiteral("Parity :"), QStringLiteral("CBO_Parity"),
+    CBO_Parity = AddLabelledList(layout_, this, QStringLiteral("Parity :"), QStringLiteral("CBO_Parity"),
                                  QRect(1290, 1620, 1500, 315),
                                  {QStringLiteral("None"), QStringLiteral("Even"), QStringLiteral("Odd")});
-    CBO_Format = AddLabelledList(this, QStringLiteral("Format :"), QStringLiteral("CBO_Format"),
+    CBO_Format = AddLabelledList(layout_, this, QStringLiteral("Format :"), QStringLiteral("CBO_Format"),
                                  QRect(1290, 2010, 1500, 315),
                                  {QStringLiteral("8 bits, 1 stop"), QStringLiteral("8 bits, 2 stop"),
                                   QStringLiteral("7 bits, 1 stop"), QStringLiteral("7 bits, 2 stop")});
     std::tie(CHK_YesRTS, CHK_NoRTS) =
-        AddYesNoPair(this, QStringLiteral("RTS Enable :"), QStringLiteral("CHK_YesRTS"),
+        AddYesNoPair(layout_, this, QStringLiteral("RTS Enable :"), QStringLiteral("CHK_YesRTS"),
                      QStringLiteral("CHK_NoRTS"), QRect(1290, 2340, 1485, 435));
     std::tie(CHK_YesDTR, CHK_NoDTR) =
-        AddYesNoPair(this, QStringLiteral("DTR Enable :"), QStringLiteral("CHK_YesDTR"),
+        AddYesNoPair(layout_, this, QStringLiteral("DTR Enable :"), QStringLiteral("CHK_YesDTR"),
                      QStringLiteral("CHK_NoDTR"), QRect(1290, 2790, 1485, 435));
     CBO_Handshaking =
-        AddLabelledList(this, QStringLiteral("Handshaking :"), QStringLiteral("CBO_Handshaking"),
+        AddLabelledList(layout_, this, QStringLiteral("Handshaking :"), QStringLiteral("CBO_Handshaking"),
                         QRect(1260, 3240, 1500, 315), HandshakingEntries);
 
     auto *control = new QGroupBox(QStringLiteral(" Control "), this);
-    control->setGeometry(TwipsRect(2850, 1830, 2955, 1485));
+    layout_.Add(*control, QRect(2850, 1830, 2955, 1485));
     const auto controlField = [this, control](const char *label, const char *name, int line, int maxLength,
                                               bool digitsOnly) {
         constexpr int ControlLabelLeft = 60;
-        return AddLabelledField(control, QString::fromLatin1(label), QString::fromLatin1(name),
-                                QRect(2160, 240 + 300 * line, 675, 270), maxLength,
+        return AddLabelledField(layout_, control, QString::fromLatin1(label), QString::fromLatin1(name),
+                                QRect(2160, 240 + 300 * line, 675, 270), maxLength, maxLength,
                                 digitsOnly ? digitsOnly_ : nullptr, ControlLabelLeft);
     };
     EDT_Timeout = controlField("Time out (mS):", "EDT_Timeout", 0, 5, true);
@@ -282,8 +309,6 @@ void SerialLinkDialog::Load()
     const bool dtr = settings.SerLink_DTREnable.toUpper() == QLatin1String("1");
     (dtr ? CHK_YesDTR : CHK_NoDTR)->setChecked(true);
     CBO_Handshaking->setCurrentIndex(HandshakingPosition(settings.SerLink_Handshaking));
-
-    Collapse();
 }
 
 void SerialLinkDialog::Expand()
@@ -298,7 +323,7 @@ void SerialLinkDialog::Collapse()
 
 void SerialLinkDialog::ShowPart(int clientHeightTwips, bool expanded)
 {
-    setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(clientHeightTwips));
+    setFixedSize(layout_.X(ClientWidth), layout_.Y(clientHeightTwips));
     Bot_Advanced_up->setVisible(expanded);
     BOT_Advanced_down->setVisible(!expanded);
 }

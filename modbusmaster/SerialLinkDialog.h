@@ -1,4 +1,5 @@
 #pragma once
+#include "modbusmaster/TwipsLayout.h"
 #include "platform/CommPort.h"
 #include <QDialog>
 
@@ -33,6 +34,7 @@ private:
     void Okey_Click();
 
     CommPort comm3;
+    TwipsLayout layout_;
     // The key filter of the numeric fields: digits only.
     const QValidator *digitsOnly_;
     QLineEdit *EDT_Slave_Number = nullptr;

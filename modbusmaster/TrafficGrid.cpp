@@ -1,11 +1,14 @@
 #include "modbusmaster/TrafficGrid.h"
 
 #include "modbusmaster/TrafficMonitorModel.h"
+#include "modbusmaster/WidestText.h"
 #include "modbusmaster/WindowTwips.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 namespace
@@ -15,13 +18,48 @@ constexpr int FixedColumnTwips[TrafficMonitorModel::FixedColumns] = {1100, 350, 
 constexpr int ByteColumnTwips = 340;
 constexpr int RowTwips = 240;
 
+// The size a cell needs to show a text whole at the view's font, margins included.
+QSize CellSizeFor(const QTableView &view, const QString &text)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view);
+}
+
+// The widest text each column shows: the time, "G" or "B", "TX" or "RX", a byte (the first one of
+// a request with a blank before it).
+QSize CellSizeFor(const QTableView &view, int column)
+{
+    const QFontMetrics metrics = view.fontMetrics();
+    const auto wider = [&view](const char *one, const char *other) {
+        return CellSizeFor(view, QString::fromLatin1(one))
+            .expandedTo(CellSizeFor(view, QString::fromLatin1(other)));
+    };
+    switch (column) {
+    case 0:
+        return CellSizeFor(view, WidestText(metrics, QStringLiteral("99:99:99")));
+    case 1:
+        return wider("G", "B");
+    case 2:
+        return wider("TX", "RX");
+    default:
+        return CellSizeFor(view, WidestText(metrics, QStringLiteral(" FF"), u'F', u"0123456789ABCDEF"));
+    }
+}
+
+// Columns and rows as designed, wider or higher where the font needs it.
 void Prepare(QTableView &view, TrafficMonitorModel &model)
 {
     view.setModel(&model);
     view.horizontalHeader()->hide();
     view.verticalHeader()->hide();
     view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view.verticalHeader()->setDefaultSectionSize(TwipsToPixels(RowTwips));
+    const QSize byteCell = CellSizeFor(view, TrafficMonitorModel::FixedColumns);
+    view.verticalHeader()->setDefaultSectionSize(std::max(TwipsToPixels(RowTwips), byteCell.height()));
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setSelectionBehavior(QAbstractItemView::SelectItems);
     view.setFrameShape(QFrame::NoFrame);
@@ -29,7 +67,9 @@ void Prepare(QTableView &view, TrafficMonitorModel &model)
     view.viewport()->setMouseTracking(true);
     for (int column = 0; column < TrafficMonitorModel::ColumnCount; ++column) {
         const bool fixed = column < TrafficMonitorModel::FixedColumns;
-        view.setColumnWidth(column, TwipsToPixels(fixed ? FixedColumnTwips[column] : ByteColumnTwips));
+        const int designed = TwipsToPixels(fixed ? FixedColumnTwips[column] : ByteColumnTwips);
+        view.setColumnWidth(column,
+                            std::max(designed, fixed ? CellSizeFor(view, column).width() : byteCell.width()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "modbusmaster/TrafficGrid.h"
 #include "modbusmaster/TrafficLog.h"
 #include "modbusmaster/TrafficTexts.h"
+#include "modbusmaster/WidestText.h"
 #include "modbusmaster/WindowTwips.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
@@ -37,7 +38,6 @@ constexpr int GridRightMargin = 180;
 constexpr int LoadWidth = 7500;
 constexpr int DesignedHeight = 5400;
 constexpr int Panel2Width = 1200;
-constexpr int Panel1Margin = 200;
 constexpr int HintAbovePointer = 350;
 // How long a window manager may take to frame or restore the window.
 constexpr int FramingWaitMs = 2000;
@@ -53,10 +53,13 @@ QLabel *AddLabel(QGridLayout &layout, const QString &text, int row, int column)
     return label;
 }
 
+// A value label with room for any count or converted value.
 QLabel *AddValue(QGridLayout &layout, const QString &name, int row, int column)
 {
     QLabel *value = AddLabel(layout, QStringLiteral("0"), row, column);
     value->setObjectName(name);
+    const QFontMetrics metrics = value->fontMetrics();
+    value->setMinimumWidth(metrics.horizontalAdvance(WidestText(metrics, QStringLiteral("-9999999999"))));
     return value;
 }
 
@@ -95,6 +98,7 @@ TrafficMonitorWindow::TrafficMonitorWindow(QWidget *parent)
     Lbl_bit->hide();
     BuildMenu();
     BuildStatusBar();
+    layout_.Apply();
 
     connect(&Timer1, &ClassicTimer::Timer, this, &TrafficMonitorWindow::Timer1_Timer);
     connect(&TMR_Quita_Bit, &ClassicTimer::Timer, this, &TrafficMonitorWindow::TMR_Quita_Bit_Timer);
@@ -125,7 +129,8 @@ void TrafficMonitorWindow::BuildMenu()
 void TrafficMonitorWindow::BuildStatistics(QWidget *client)
 {
     statistics_ = new QGroupBox(QStringLiteral(" Statistics "), client);
-    statistics_->setGeometry(TwipsRect(StatisticsLeft, StatisticsTop, 4785, StatisticsHeight));
+    statistics_->setObjectName(QStringLiteral("Statistics"));
+    layout_.Add(*statistics_, QRect(StatisticsLeft, StatisticsTop, 4785, StatisticsHeight));
     statistics_->setMouseTracking(true);
     QGridLayout &layout = TightGrid(*statistics_);
     QLabel *requests = AddLabel(layout, QStringLiteral("No. of requests:"), 0, 0);
@@ -147,7 +152,7 @@ void TrafficMonitorWindow::BuildStatistics(QWidget *client)
 void TrafficMonitorWindow::BuildConversion(QWidget *client)
 {
     conversion_ = new QGroupBox(QStringLiteral(" Decimal Conversion "), client);
-    conversion_->setGeometry(TwipsRect(4920, StatisticsTop, 2325, StatisticsHeight));
+    layout_.Add(*conversion_, QRect(4920, StatisticsTop, 2325, StatisticsHeight));
     conversion_->setMouseTracking(true);
     conversion_->installEventFilter(this);
     QGridLayout &layout = TightGrid(*conversion_);
@@ -160,12 +165,16 @@ void TrafficMonitorWindow::BuildConversion(QWidget *client)
 void TrafficMonitorWindow::BuildStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    // Panel 1 takes what panel 2 leaves; a long log path never widens the window by itself.
     panel1_ = new QLabel;
     panel1_->setObjectName(QStringLiteral("Panel1"));
-    statusBar()->addWidget(panel1_);
+    panel1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(panel1_, 1);
     panel2_ = new QLabel;
     panel2_->setObjectName(QStringLiteral("Panel2"));
-    panel2_->setFixedWidth(TwipsToPixels(Panel2Width));
+    const QFontMetrics metrics = panel2_->fontMetrics();
+    panel2_->setFixedWidth(std::max(TwipsToPixels(Panel2Width), metrics.horizontalAdvance(WidestText(
+                                                                    metrics, QStringLiteral("99:99:99")))));
     statusBar()->addPermanentWidget(panel2_);
 }
 
@@ -176,7 +185,13 @@ void TrafficMonitorWindow::Load()
     MNU_Start->setEnabled(false);
     MNU_stop->setEnabled(true);
     grid_->SetInspection(false);
-    PlaceOuterTwips(*this, QRect(OuterGeometryTwips(*this).topLeft(), QSize(LoadWidth, DesignedHeight)));
+    // Wide enough for the longer log text in panel 1 beside the clock.
+    const QMargins frame = ExpectedFrame(*this);
+    const int statusBarWidth = statusBar()->sizeHint().width() +
+                               panel1_->fontMetrics().horizontalAdvance(LogStatusText(true, logPath_));
+    const int width = std::max(layout_.X(LoadWidth), statusBarWidth + frame.left() + frame.right());
+    PlaceOuterTwips(*this, QRect(OuterGeometryTwips(*this).topLeft(),
+                                 QSize(PixelsToTwips(width), PixelsToTwips(layout_.Y(DesignedHeight)))));
     state.Opcion_Store_Serial = PRO_Lee_Opcion_Store_Serial();
     MNU_SaveData->setChecked(state.Opcion_Store_Serial);
     panel1_->setText(LogStatusText(state.Opcion_Store_Serial, logPath_));
@@ -430,14 +445,12 @@ void TrafficMonitorWindow::HideForTray()
 
 void TrafficMonitorWindow::LayOut()
 {
-    const int outerWidth = OuterGeometryTwips(*this).width();
-    const int gridTop = StatisticsTop + StatisticsHeight + GridGap;
-    const int gridHeight = PixelsToTwips(centralWidget()->height()) - gridTop;
-    topRule_->setGeometry(TwipsRect(0, 0, outerWidth, 30));
-    grid_->setGeometry(TwipsToPixels(GridLeft), TwipsToPixels(gridTop),
-                       std::max(TwipsToPixels(outerWidth - GridLeft - GridRightMargin), 1),
-                       std::max(TwipsToPixels(gridHeight), 1));
-    panel1_->setFixedWidth(std::max(TwipsToPixels(outerWidth - Panel2Width - Panel1Margin), 1));
+    const int outerWidth = TwipsToPixels(OuterGeometryTwips(*this).width());
+    const int gridTop = layout_.Y(StatisticsTop + StatisticsHeight + GridGap);
+    topRule_->setGeometry(0, 0, outerWidth, layout_.Y(30));
+    grid_->setGeometry(layout_.X(GridLeft), gridTop,
+                       std::max(outerWidth - layout_.X(GridLeft + GridRightMargin), 1),
+                       std::max(centralWidget()->height() - gridTop, 1));
 }
 
 // Only a framed window's outer geometry is the one it keeps.

@@ -1,6 +1,7 @@
 #pragma once
 #include "modbusmaster/TrafficMonitorModel.h"
 #include "modbusmaster/TrafficMonitorSink.h"
+#include "modbusmaster/TwipsLayout.h"
 #include "platform/ClassicTimer.h"
 #include <QMainWindow>
 #include <QSet>
@@ -84,6 +85,7 @@ private:
 
     TrafficMonitorModel model_;
     QString logPath_;
+    TwipsLayout layout_;
     TrafficGrid *grid_ = nullptr;
     QFrame *topRule_ = nullptr;
     QGroupBox *statistics_ = nullptr;

@@ -41,11 +41,6 @@ QRect OuterGeometryTwips(const QWidget &window)
                  PixelsToTwips(frame.height()));
 }
 
-namespace
-{
-
-// The frame around the window, or the one last seen around a framed window while the window
-// manager has not framed this one yet.
 QMargins ExpectedFrame(const QWidget &window)
 {
     static QMargins lastSeen;
@@ -53,8 +48,6 @@ QMargins ExpectedFrame(const QWidget &window)
         lastSeen = window.windowHandle()->frameMargins();
     return lastSeen;
 }
-
-} // namespace
 
 void PlaceOuterTwips(QWidget &window, const QRect &twips)
 {

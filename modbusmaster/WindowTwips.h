@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
@@ -15,6 +16,9 @@ QRect OuterGeometryTwips(const QWidget &window);
 // Whether the window manager has framed the window: it is shown and exposed, so its frame is known
 // (none without a window manager). Before that, a window's frame reads as none.
 bool IsFramed(const QWidget &window);
+// The frame around a framed window, or the one last seen around a framed window while the window
+// manager has not framed this one yet: the frame a window about to be shown is expected to get.
+QMargins ExpectedFrame(const QWidget &window);
 // Places a window by its outer geometry in twips. A width or height that is not above 0 keeps the
 // window's current one, so a placement never saved cannot shrink a window to nothing. A window not
 // framed yet is sized for the frame last seen around a framed window; place it again once framed.

@@ -315,24 +315,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "EDT_bytes_Delay", "Delay_bb", "15"}),
     [](const ::testing::TestParamInfo<StoredCase> &info) { return std::string(info.param.name); });
 
+// Collapsed, the dialog shows its basic part and nothing below it; expanded, everything. Its
+// size is the designed one at the least, more where the font needs it.
 TEST_F(SerialLinkDialogTest, OpensCollapsedEveryTime)
 {
-    const QSize collapsed(TwipsToPixels(5850), TwipsToPixels(1515));
-    const QSize expanded(TwipsToPixels(5850), TwipsToPixels(4095));
     for (int opening = 0; opening < 2; ++opening) {
         ControlWindows::DLG_Serial_Link(false);
         SerialLinkDialog *shown = ControlWindows::ExistingSerialLink();
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(declara().SerialLink_Abierto);
-        EXPECT_EQ(shown->size(), collapsed);
+        const auto bottomOf = [shown](const char *name) {
+            return shown->findChild<QWidget *>(name)->geometry().bottom();
+        };
+        const QSize collapsed = shown->size();
+        EXPECT_GE(collapsed.width(), TwipsToPixels(5850));
+        EXPECT_GE(collapsed.height(), TwipsToPixels(1515));
+        EXPECT_LT(bottomOf("CBO_Baudrate"), collapsed.height());
+        EXPECT_GE(shown->findChild<QComboBox *>("CBO_Parity")->geometry().top(), collapsed.height());
         auto *down = shown->findChild<QToolButton *>("BOT_Advanced_down");
         auto *up = shown->findChild<QToolButton *>("Bot_Advanced_up");
         EXPECT_TRUE(down->isVisible());
         EXPECT_FALSE(up->isVisible());
         QTest::mouseClick(down, Qt::LeftButton);
-        EXPECT_EQ(shown->size(), expanded);
+        EXPECT_EQ(shown->width(), collapsed.width());
+        EXPECT_GE(shown->height(), TwipsToPixels(4095));
+        EXPECT_LT(bottomOf("CBO_Handshaking"), shown->height());
         EXPECT_TRUE(up->isVisible());
         EXPECT_FALSE(down->isVisible());
+        // Expanded as often as it is collapsed, its size is the same each time.
+        QTest::mouseClick(up, Qt::LeftButton);
+        EXPECT_EQ(shown->size(), collapsed);
+        QTest::mouseClick(down, Qt::LeftButton);
         shown->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(ControlWindows::ExistingSerialLink(), nullptr);

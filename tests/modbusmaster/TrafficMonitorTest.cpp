@@ -9,6 +9,7 @@
 #include "platform/YieldWait.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -382,11 +383,13 @@ TEST_F(MonitorWindow, IsPlacedWhereAskedOrWhereItWasLast)
     ControlWindows::DLG_Modbus_monitor(3000, 0, 4500, 4500);
     EXPECT_EQ(OuterGeometryTwips(monitor), saved);
 
-    // The grid fills the width and ends at the status bar.
+    // The grid lies below the statistics, fills the width and ends at the status bar.
     const QRect grid = monitor.Grid().geometry();
-    EXPECT_EQ(grid.left(), TwipsToPixels(60));
-    EXPECT_EQ(grid.top(), TwipsToPixels(755));
+    const QRect statistics = Find<QGroupBox>("Statistics").geometry();
+    EXPECT_EQ(grid.left(), statistics.left());
+    EXPECT_GT(grid.top(), statistics.bottom());
     EXPECT_EQ(grid.bottom() + 1, monitor.centralWidget()->height());
+    EXPECT_LT(grid.right(), monitor.centralWidget()->width());
 }
 
 TEST_F(MonitorWindow, ClosingUnloadsItAndKeepsThePlacement)
