@@ -12,14 +12,16 @@ done
 work=$(mktemp -d)
 server=
 manager=
+program=
 stop() {
-  for pid in $manager $server; do
+  for pid in $program $manager $server; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   rm -rf "$work"
 }
 trap stop EXIT
+trap 'exit 143' TERM INT
 
 # Xvfb writes the number of the display it took once it accepts clients.
 mkfifo "$work/display"
@@ -46,4 +48,7 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
 done
 
 export QT_QPA_PLATFORM=xcb
-"$@"
+# In the background, so that a signal to this script stops everything at once.
+"$@" &
+program=$!
+wait "$program"

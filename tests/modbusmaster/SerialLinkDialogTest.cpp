@@ -287,6 +287,11 @@ struct StoredCase {
     QString shown;
 };
 
+void PrintTo(const StoredCase &stored, std::ostream *out)
+{
+    *out << stored.name;
+}
+
 class StoredValue : public SerialLinkDialogTest, public ::testing::WithParamInterface<StoredCase>
 {
 };
