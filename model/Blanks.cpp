@@ -22,6 +22,9 @@ bool SameText(QStringView text, QLatin1String word)
     // patterns are nearly always ASCII, and they are compared several times for every line read.
     if (text.size() != word.size())
         return false;
+    // Files mostly spell keys as their patterns do.
+    if (text == word)
+        return true;
     const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();

@@ -1,10 +1,12 @@
 #include "model/BlockKeys.h"
 #include "model/Blanks.h"
 #include "model/CommaEntries.h"
+#include "model/KeyTable.h"
 #include "model/LineRefused.h"
 #include "model/MessageListText.h"
 #include "model/PlainDigits.h"
 #include "model/ReaderLimits.h"
+#include "model/SharedEntries.h"
 #include "model/TimeText.h"
 #include "model/WholeText.h"
 #include "runtime/NumberReading.h"
@@ -34,11 +36,11 @@ QString SharedNumber(std::int32_t value, const QString &neighbour)
     return neighbour == text ? neighbour : QString(text);
 }
 
-// The text of item i of a list cell, or an empty text.
-const QString &ItemText(const CellRec &cell, long long i)
+// The text of item i of a list, or an empty text.
+const QString &ItemText(const MessageList &items, long long i)
 {
     static const QString none;
-    return cell.IsList && cell.Items.IsAllocated() && i <= cell.Items.UBound() ? cell.Items(i).Text : none;
+    return items.IsAllocated() && i <= items.UBound() ? items(i).Text : none;
 }
 
 // A numeric limit: the entry when it reads as a number, otherwise the bound of a 16-bit value.
@@ -60,6 +62,49 @@ constexpr long long ReportedConfigValues = 4;
 // Lists are short; a hint beyond this would only reserve memory for entries that are not items.
 constexpr qsizetype MaxItemsReserved = 64;
 
+enum class ConfigurationColumnKey { NumericRows, Count, Desc, Width, Alignment, Type };
+constexpr std::array ConfigurationColumnKeys{
+    Rule("NUMERIC_ROWS", ConfigurationColumnKey::NumericRows),
+    Rule("CONFIGURATION_NC", ConfigurationColumnKey::Count),
+    Rule("COL_#_DESC", ConfigurationColumnKey::Desc),
+    Rule("COL_#_WIDTH", ConfigurationColumnKey::Width),
+    Rule("COL_#_ALIGNMENT", ConfigurationColumnKey::Alignment),
+    Rule("COL_#_TYPE", ConfigurationColumnKey::Type),
+};
+
+enum class ConfigurationFieldKey { Desc, Size };
+constexpr std::array ConfigurationFieldKeys{
+    Rule("FIELD_#_DESC", ConfigurationFieldKey::Desc),
+    Rule("FIELD_#_RC", ConfigurationFieldKey::Size),
+};
+
+enum class ColumnKey { Desc, Width, Alignment, Type, Modifiable, ModbusRequest, BitsNegativeFormat };
+constexpr std::array ColumnKeys{
+    Rule("COL_#_DESC", ColumnKey::Desc),
+    Rule("COL_#_WIDTH", ColumnKey::Width),
+    Rule("COL_#_ALIGNMENT", ColumnKey::Alignment),
+    Rule("COL_#_TYPE", ColumnKey::Type),
+    Rule("COL_#_MODIFIABLE", ColumnKey::Modifiable),
+    Rule("COL_#_MDBUSREQUEST", ColumnKey::ModbusRequest),
+    Rule("COL_#_BITSNEGATIVEFORMAT", ColumnKey::BitsNegativeFormat),
+};
+
+enum class RowLayoutKey { Address, AsciiRange, NumericMax, NumericMin, TimeMin, TimeMax, Format };
+constexpr std::array RowLayoutKeys{
+    Rule("ROWADDRESS_#", RowLayoutKey::Address),
+    Rule("ROWASCIIRANGE_#", RowLayoutKey::AsciiRange),
+    Rule("ROWADDRESSNUMERICMAXVALUE_#", RowLayoutKey::NumericMax),
+    Rule("ROWADDRESSNUMERICMINVALUE_#", RowLayoutKey::NumericMin),
+    Rule("ROWADDRESSTIMEMINVALUE_#", RowLayoutKey::TimeMin),
+    Rule("ROWADDRESSTIMEMAXVALUE_#", RowLayoutKey::TimeMax),
+    Rule("ROWADDRESSFORMAT_#", RowLayoutKey::Format),
+};
+
+constexpr KeyPattern MessageListKey("ADDRESS_#");
+constexpr KeyPattern RowValuesKey("ROW_#");
+constexpr KeyPattern ConfigurationValuesKey("FIELD_#");
+constexpr KeyPattern ColumnWidthKey("COL_#_WIDTH");
+
 } // namespace
 
 BlockKeys::BlockKeys(Declara_Quorvex &quorvex, AllocationBudget &budget) : quorvex(quorvex), budget(budget) {}
@@ -79,42 +124,54 @@ FieldRec &BlockKeys::BlockWithTable(std::int32_t n)
 
 KeyOutcome BlockKeys::ConfigurationColumns(const NumberedKey &key, std::int16_t k, QStringView v)
 {
+    const std::optional<ConfigurationColumnKey> found = FindKey(key, ConfigurationColumnKeys);
+    if (!found)
+        return KeyOutcome::Unknown;
     ModelRec &model = quorvex.Model;
-    if (key.Is(QLatin1String("NUMERIC_ROWS"))) {
+    switch (*found) {
+    case ConfigurationColumnKey::NumericRows:
         model.NumericRows = SameText(v, QLatin1String("YES"));
-    } else if (key.Is(QLatin1String("CONFIGURATION_NC"))) {
+        break;
+    case ConfigurationColumnKey::Count: {
         const std::int16_t count = ToInt16(TextToNumber(Borrowed(v)));
         if (count < 0)
             throw LineRefused(QStringLiteral("The number of configuration columns cannot be negative"));
         budget.Spend(count + 1LL);
         model.ConfigColumns.Redim(count);
         model.ConfigColumnCount = count;
-    } else if (key.Is(QLatin1String("COL_#_DESC"))) {
+        break;
+    }
+    case ConfigurationColumnKey::Desc:
         model.ConfigColumns(k).Desc = v.toString();
-    } else if (key.Is(QLatin1String("COL_#_WIDTH"))) {
+        break;
+    case ConfigurationColumnKey::Width: {
         ConfigColumnRec &column = model.ConfigColumns(k);
         column.Width = WholeTextToInt16(Borrowed(v));
-    } else if (key.Is(QLatin1String("COL_#_ALIGNMENT"))) {
+        break;
+    }
+    case ConfigurationColumnKey::Alignment:
         model.ConfigColumns(k).Alignment = v.toString();
-    } else if (!key.Is(QLatin1String("COL_#_TYPE"))) {
-        return KeyOutcome::Unknown;
+        break;
+    case ConfigurationColumnKey::Type:
+        break;
     }
     return KeyOutcome::Applied;
 }
 
 KeyOutcome BlockKeys::ConfigurationFields(const NumberedKey &key, std::int16_t k, QStringView v)
 {
-    if (key.Is(QLatin1String("FIELD_#_DESC"))) {
-        FieldRec &field = Block(k);
-        if (quorvex.Model.FieldCount >= MaxBlockNumber)
-            throw LineRefused(QStringLiteral("A template describes at most %1 blocks").arg(MaxBlockNumber));
-        ++quorvex.Model.FieldCount;
-        field.Desc = v.toString();
-    } else if (key.Is(QLatin1String("FIELD_#_RC"))) {
-        SizeBlock(k, v);
-    } else {
+    const std::optional<ConfigurationFieldKey> found = FindKey(key, ConfigurationFieldKeys);
+    if (!found)
         return KeyOutcome::Unknown;
+    if (*found == ConfigurationFieldKey::Size) {
+        SizeBlock(k, v);
+        return KeyOutcome::Applied;
     }
+    FieldRec &field = Block(k);
+    if (quorvex.Model.FieldCount >= MaxBlockNumber)
+        throw LineRefused(QStringLiteral("A template describes at most %1 blocks").arg(MaxBlockNumber));
+    ++quorvex.Model.FieldCount;
+    field.Desc = v.toString();
     return KeyOutcome::Applied;
 }
 
@@ -142,110 +199,136 @@ void BlockKeys::SizeBlock(std::int16_t k, QStringView v)
     field.Rows = rows;
     field.Cols = cols;
     field.Cells.Redim(rows, cols);
-    listIndexes.erase(k);
+    listIndexes.insert_or_assign(k, ListCellIndex(cols + 1LL, cells));
 }
 
 KeyOutcome BlockKeys::FieldColumns(const NumberedKey &key, std::int32_t k, QStringView v, std::int32_t n)
 {
     // Every line of the section needs the header cell, whatever its key.
-    CellRec &header = BlockWithTable(n).Cells(0, k);
-    if (key.Is(QLatin1String("COL_#_DESC")))
-        header.Text = TrimBlanks(v).toString();
-    else if (key.Is(QLatin1String("COL_#_WIDTH")))
-        header.Width = WholeTextToInt16(Borrowed(TrimBlanks(v)));
-    else if (key.Is(QLatin1String("COL_#_ALIGNMENT")))
-        header.Alignment = TrimBlanks(v).toString();
-    else if (key.Is(QLatin1String("COL_#_TYPE")))
-        header.ColType = TrimBlanks(v).toString();
-    else if (key.Is(QLatin1String("COL_#_MODIFIABLE")))
-        header.Modifiable = SameText(TrimBlanks(v), QLatin1String("YES"));
-    else if (key.Is(QLatin1String("COL_#_MDBUSREQUEST")))
-        header.ModbusRequest = TrimBlanks(v).toString().toUpper();
-    else if (key.Is(QLatin1String("COL_#_BITSNEGATIVEFORMAT")))
-        header.BitsNegativeFormat = TrimBlanks(v).toString();
-    else
+    CellTable &cells = BlockWithTable(n).Cells;
+    ColumnHeaderRec &header = cells.Header(k);
+    const std::optional<ColumnKey> found = FindKey(key, ColumnKeys);
+    if (!found)
         return KeyOutcome::Unknown;
+    const QStringView value = TrimBlanks(v);
+    switch (*found) {
+    case ColumnKey::Desc:
+        cells.Cell(0, k).Text = value.toString();
+        break;
+    case ColumnKey::Width:
+        header.Width = WholeTextToInt16(Borrowed(value));
+        break;
+    case ColumnKey::Alignment:
+        header.Alignment = value.toString();
+        break;
+    case ColumnKey::Type:
+        header.ColType = value.toString();
+        break;
+    case ColumnKey::Modifiable:
+        header.Modifiable = SameText(value, QLatin1String("YES"));
+        break;
+    case ColumnKey::ModbusRequest:
+        header.ModbusRequest = value.toString().toUpper();
+        break;
+    case ColumnKey::BitsNegativeFormat:
+        header.BitsNegativeFormat = value.toString();
+        break;
+    }
     return KeyOutcome::Applied;
 }
 
 template <typename Apply>
-void BlockKeys::ForEachRowEntry(std::int32_t n, std::int16_t k, QStringView v, Apply apply)
+void BlockKeys::ForEachRowEntry(CellTable &cells, std::int16_t k, QStringView v, Apply apply)
 {
-    FieldRec &field = BlockWithTable(n);
     CommaEntries entries(v);
     QStringView entry;
     for (long long i = 1; entries.Next(entry); ++i) {
-        CellRec &cell = field.Cells(k, i);
-        apply(cell, k > 0 ? field.Cells(k - 1, i) : cell, entry, i);
+        DataCellRec &cell = cells.Cell(k, i);
+        apply(cell, k > 0 ? cells.Cell(k - 1, i) : cell, entry, i);
     }
 }
 
-ListCellIndex *BlockKeys::IndexOf(std::int32_t n)
+ListCellIndex &BlockKeys::IndexOf(std::int32_t n, const FieldRec &field)
 {
-    const auto index = listIndexes.find(n);
-    return index == listIndexes.end() ? nullptr : &index->second;
+    return listIndexes.try_emplace(n, field.Cells).first->second;
 }
 
-void BlockKeys::SetAddress(ListCellIndex *index, std::int16_t k, long long i, CellRec &cell,
-                           QStringView address)
+void BlockKeys::SetAddress(ListCellIndex &index, std::int16_t k, long long i, DataCellRec &cell,
+                           QString address)
 {
-    if (index == nullptr) {
-        cell.Address = address.toString();
-        return;
-    }
-    const QString oldAddress = std::exchange(cell.Address, address.toString());
-    index->AddressChanged(k, i, oldAddress, cell);
+    const QString oldAddress = std::exchange(cell.Address, std::move(address));
+    index.AddressChanged(k, i, cell, oldAddress);
 }
 
 KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k, QStringView v,
                                          std::int32_t n)
 {
-    if (key.Is(QLatin1String("ROWADDRESS_#"))) {
-        ListCellIndex *index = IndexOf(n);
-        ForEachRowEntry(n, k, v, [&](CellRec &cell, const CellRec &, QStringView entry, long long i) {
-            SetAddress(index, k, i, cell, entry);
-        });
-    } else if (key.Is(QLatin1String("ROWASCIIRANGE_#"))) {
-        ListCellIndex *index = IndexOf(n);
-        ForEachRowEntry(n, k, v, [&](CellRec &cell, const CellRec &, QStringView entry, long long i) {
-            const qsizetype dash = entry.indexOf(QLatin1Char('-'));
-            if (dash < 0) {
-                SetAddress(index, k, i, cell, entry);
-                return;
-            }
-            SetAddress(index, k, i, cell, entry.left(dash));
-            cell.EndAddress = entry.mid(dash + 1).toString();
-            cell.IsAscii = true;
-        });
-    } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMAXVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
-            cell.MaxValue = NumericLimit(entry, above.MaxValue, QLatin1String("32767"));
-        });
-    } else if (key.Is(QLatin1String("ROWADDRESSNUMERICMINVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
-            cell.MinValue = NumericLimit(entry, above.MinValue, QLatin1String("-32768"));
-        });
-    } else if (key.Is(QLatin1String("ROWADDRESSTIMEMINVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &, QStringView entry, long long) {
-            cell.MinValue = TimeLimit(entry);
-        });
-    } else if (key.Is(QLatin1String("ROWADDRESSTIMEMAXVALUE_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &, QStringView entry, long long) {
-            cell.MaxValue = TimeLimit(entry);
-        });
-    } else if (key.Is(QLatin1String("ROWADDRESSFORMAT_#"))) {
-        ForEachRowEntry(n, k, v, [](CellRec &cell, const CellRec &above, QStringView entry, long long) {
-            cell.Format = SharedText(TrimBlanks(entry), above.Format);
-        });
-    } else {
+    const std::optional<RowLayoutKey> found = FindKey(key, RowLayoutKeys);
+    if (!found)
         return KeyOutcome::Unknown;
+    FieldRec &field = BlockWithTable(n);
+    switch (*found) {
+    case RowLayoutKey::Address: {
+        ListCellIndex &index = IndexOf(n, field);
+        // A row's addresses share one allocation; only as many as the row has cells.
+        SharedEntries entries(v, field.Cols);
+        QString entry;
+        for (long long i = 1; entries.Next(entry); ++i)
+            SetAddress(index, k, i, field.Cells.Cell(k, i), std::move(entry));
+        break;
+    }
+    case RowLayoutKey::AsciiRange: {
+        ListCellIndex &index = IndexOf(n, field);
+        ForEachRowEntry(field.Cells, k, v,
+                        [&](DataCellRec &cell, const DataCellRec &, QStringView entry, long long i) {
+                            const qsizetype dash = entry.indexOf(QLatin1Char('-'));
+                            if (dash < 0) {
+                                SetAddress(index, k, i, cell, entry.toString());
+                                return;
+                            }
+                            SetAddress(index, k, i, cell, entry.left(dash).toString());
+                            cell.EndAddress = entry.mid(dash + 1).toString();
+                            cell.IsAscii = true;
+                        });
+        break;
+    }
+    case RowLayoutKey::NumericMax:
+        ForEachRowEntry(field.Cells, k, v,
+                        [](DataCellRec &cell, const DataCellRec &above, QStringView entry, long long) {
+                            cell.MaxValue = NumericLimit(entry, above.MaxValue, QLatin1String("32767"));
+                        });
+        break;
+    case RowLayoutKey::NumericMin:
+        ForEachRowEntry(field.Cells, k, v,
+                        [](DataCellRec &cell, const DataCellRec &above, QStringView entry, long long) {
+                            cell.MinValue = NumericLimit(entry, above.MinValue, QLatin1String("-32768"));
+                        });
+        break;
+    case RowLayoutKey::TimeMin:
+        ForEachRowEntry(field.Cells, k, v,
+                        [](DataCellRec &cell, const DataCellRec &, QStringView entry, long long) {
+                            cell.MinValue = TimeLimit(entry);
+                        });
+        break;
+    case RowLayoutKey::TimeMax:
+        ForEachRowEntry(field.Cells, k, v,
+                        [](DataCellRec &cell, const DataCellRec &, QStringView entry, long long) {
+                            cell.MaxValue = TimeLimit(entry);
+                        });
+        break;
+    case RowLayoutKey::Format:
+        ForEachRowEntry(field.Cells, k, v,
+                        [](DataCellRec &cell, const DataCellRec &above, QStringView entry, long long) {
+                            cell.Format = SharedText(TrimBlanks(entry), above.Format);
+                        });
+        break;
     }
     return KeyOutcome::Applied;
 }
 
 KeyOutcome BlockKeys::FieldMessages(const NumberedKey &key, std::int32_t k, QStringView v, std::int32_t n)
 {
-    if (!key.Is(QLatin1String("ADDRESS_#")))
+    if (!key.Is(MessageListKey))
         return KeyOutcome::Unknown;
     MakeMessageList(n, k, v);
     return KeyOutcome::Applied;
@@ -254,17 +337,20 @@ KeyOutcome BlockKeys::FieldMessages(const NumberedKey &key, std::int32_t k, QStr
 void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, QStringView v)
 {
     FieldRec &field = BlockWithTable(n);
-    ListCellIndex &index = listIndexes.try_emplace(n, field).first->second;
     long long row = 0;
     long long col = 0;
-    if (!index.TakeFirst(k, row, col))
+    if (!IndexOf(n, field).TakeFirst(k, row, col))
         return;
-    CellRec &cell = field.Cells(row, col);
-    // A column of lists tends to repeat the texts of the list above.
-    const CellRec &above = row > 0 ? field.Cells(row - 1, col) : cell;
+    DataCellRec &cell = field.Cells.Cell(row, col);
     cell.IsList = true;
-    cell.Items.Redim(0);
-    cell.Items.Reserve(std::min(CommaEntries::Count(v), MaxItemsReserved));
+    // The same line makes the same items.
+    if (lastList.IsAllocated() && v == lastListLine) {
+        cell.Items = lastList;
+        return;
+    }
+    MessageList &items = cell.Items;
+    items.Redim(0);
+    items.Reserve(std::min(CommaEntries::Count(v), MaxItemsReserved));
     CommaEntries entries(v);
     QStringView entry;
     for (long long i = 1; entries.Next(entry); ++i) {
@@ -274,15 +360,17 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, QStringView v)
             continue;
         if (close < open)
             throw LineRefused(QStringLiteral("Message %1 of the list has its \")\" before its \"(\"").arg(i));
-        cell.Items.RedimPreserve(i);
-        cell.Items(i).Number = ToInt32(NumberOf(entry.mid(open + 1, close - open - 1)));
-        cell.Items(i).Text = SharedText(entry.mid(close + 1), ItemText(above, i));
+        items.RedimPreserve(i);
+        items(i).Number = ToInt32(NumberOf(entry.mid(open + 1, close - open - 1)));
+        items(i).Text = SharedText(entry.mid(close + 1), ItemText(lastList, i));
     }
+    lastListLine = v.toString();
+    lastList = items;
 }
 
 KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, QStringView v, std::int32_t n)
 {
-    if (!key.Is(QLatin1String("ROW_#")))
+    if (!key.Is(RowValuesKey))
         return KeyOutcome::Unknown;
     FieldRec &field = Block(n);
     CommaEntries entries(v);
@@ -291,14 +379,15 @@ KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, QStri
         if (i > field.Cols)
             return KeyOutcome::Refused;
         if (k <= field.Rows) {
-            CellRec &cell = field.Cells(k, i);
-            cell.Text = DefaultCellText(n, k, i, cell, k > 0 ? field.Cells(k - 1, i).Text : cell.Text, entry);
+            DataCellRec &cell = field.Cells.Cell(k, i);
+            cell.Text =
+                DefaultCellText(n, k, i, cell, k > 0 ? field.Cells.Cell(k - 1, i).Text : cell.Text, entry);
         }
     }
     return KeyOutcome::Applied;
 }
 
-QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, const CellRec &cell,
+QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, const DataCellRec &cell,
                                    const QString &textAbove, QStringView entry)
 {
     if (cell.IsList)
@@ -314,7 +403,7 @@ QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, 
 
 KeyOutcome BlockKeys::ConfigurationDefault(const NumberedKey &key, std::int16_t k, QStringView v)
 {
-    if (!key.Is(QLatin1String("FIELD_#")))
+    if (!key.Is(ConfigurationValuesKey))
         return KeyOutcome::Unknown;
     FieldRec &field = Block(k);
     // The configuration grid and the writer use values 1 to ConfigColumnCount: the rest of a line
@@ -331,8 +420,8 @@ KeyOutcome BlockKeys::ConfigurationDefault(const NumberedKey &key, std::int16_t 
 
 KeyOutcome BlockKeys::DefaultColumns(const NumberedKey &key, std::int32_t k, QStringView v, std::int32_t n)
 {
-    if (!key.Is(QLatin1String("COL_#_WIDTH")))
+    if (!key.Is(ColumnWidthKey))
         return KeyOutcome::Unknown;
-    BlockWithTable(n).Cells(0, k).Width = WholeTextToInt16(Borrowed(v));
+    BlockWithTable(n).Cells.Header(k).Width = WholeTextToInt16(Borrowed(v));
     return KeyOutcome::Applied;
 }

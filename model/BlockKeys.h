@@ -30,19 +30,22 @@ private:
     // The block with its table; throws when the block has none.
     FieldRec &BlockWithTable(std::int32_t n);
     void SizeBlock(std::int16_t k, QStringView v);
-    // Applies entry i of the comma list v to cell (k, i) of block n, in order, with the cell above
-    // it (the cell itself in row 0).
+    // Applies entry i of the comma list v to cell (k, i) of the table, in order, with the cell
+    // above it (the cell itself in row 0).
     template <typename Apply>
-    void ForEachRowEntry(std::int32_t n, std::int16_t k, QStringView v, Apply apply);
-    // The search index of block n, null until its first message list.
-    ListCellIndex *IndexOf(std::int32_t n);
-    // Sets the address of cell (k, i), keeping the block's index, if any, in step.
-    void SetAddress(ListCellIndex *index, std::int16_t k, long long i, CellRec &cell, QStringView address);
+    void ForEachRowEntry(CellTable &cells, std::int16_t k, QStringView v, Apply apply);
+    // The search index of block n, made from its table when this reading has none yet.
+    ListCellIndex &IndexOf(std::int32_t n, const FieldRec &field);
+    // Sets the address of cell (k, i), keeping the block's index in step.
+    void SetAddress(ListCellIndex &index, std::int16_t k, long long i, DataCellRec &cell, QString address);
     void MakeMessageList(std::int32_t n, std::int32_t k, QStringView v);
-    QString DefaultCellText(std::int32_t n, std::int16_t k, long long i, const CellRec &cell,
+    QString DefaultCellText(std::int32_t n, std::int16_t k, long long i, const DataCellRec &cell,
                             const QString &textAbove, QStringView entry);
 
     Declara_Quorvex &quorvex;
     AllocationBudget &budget;
-    std::map<std::int32_t, ListCellIndex> listIndexes; // by block, built at its first message list
+    std::map<std::int32_t, ListCellIndex> listIndexes; // by block
+    // The last message list made and the line it was made of: lists tend to repeat it.
+    QString lastListLine;
+    MessageList lastList;
 };

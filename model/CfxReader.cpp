@@ -8,6 +8,7 @@
 #include "model/TextLines.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <utility>
 
 namespace
 {
@@ -56,14 +57,14 @@ ReadResult CfxReader::PRO_Leer_DefaultFIle(const QString &Path)
 ReadResult CfxReader::ReadTemplateText(const QByteArray &bytes, const QString &file)
 {
     quorvex.AlwaysBlockCount = 0;
-    ReadResult result = Read(bytes, file, false);
+    ReadResult result = Read(FileText(bytes), file, false);
     CountAlwaysBlocks();
     return result;
 }
 
 ReadResult CfxReader::ReadDocumentText(const QByteArray &bytes, const QString &file)
 {
-    return Read(bytes, file, true);
+    return Read(FileText(bytes), file, true);
 }
 
 ReadResult CfxReader::ReadFile(const QString &path, bool stopAtRefusal)
@@ -84,14 +85,14 @@ ReadResult CfxReader::ReadFile(const QString &path, bool stopAtRefusal)
         unreadable.reason = error;
         return unreadable;
     }
-    return Read(bytes, found, stopAtRefusal);
+    // The bytes go as soon as they are text, so that a file is not held twice while it is read.
+    return Read(FileText(std::exchange(bytes, QByteArray())), found, stopAtRefusal);
 }
 
-ReadResult CfxReader::Read(const QByteArray &bytes, const QString &file, bool stopAtRefusal)
+ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAtRefusal)
 {
     ReadResult result;
     result.file = file;
-    const QString text = FileText(bytes);
     TextLines lines(text);
     CfxKeyInterpreter interpreter(quorvex, control, cellLimit);
     CfxSection section = CfxSection::Unknown;

@@ -4,7 +4,6 @@
 #include "model/LineRefused.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"
-#include <cstring>
 
 namespace
 {
@@ -34,18 +33,13 @@ bool TakeEndNumber(QStringView text, NumberedKey &result)
 
 } // namespace
 
-bool NumberedKey::Is(QLatin1String pattern) const
+bool NumberedKey::Is(const KeyPattern &pattern) const
 {
     if (!hasNumber)
-        return SameText(head, pattern);
-    // A plain search: the patterns are short and this runs several times for every line read.
-    const char *hash = static_cast<const char *>(std::memchr(pattern.data(), '#', pattern.size()));
-    if (hash == nullptr)
-        return false;
-    const qsizetype at = hash - pattern.data();
+        return SameText(head, pattern.whole);
     // Most patterns tried on a key differ from it in length; that much is told here.
-    return head.size() == at && tail.size() == pattern.size() - at - 1 && SameText(head, pattern.left(at)) &&
-           SameText(tail, pattern.mid(at + 1));
+    return pattern.hasNumber && head.size() == pattern.head.size() && tail.size() == pattern.tail.size() &&
+           SameText(head, pattern.head) && SameText(tail, pattern.tail);
 }
 
 QString NumberedKey::Text() const

@@ -3,14 +3,16 @@
 #include <vector>
 
 // A dynamic array with lower bound 0 and a checked upper bound, the way the model's lists are
-// kept: absent until first sized, every new element empty, and every access checked.
-template <typename T> class CheckedArray
+// kept: absent until first sized, every new element empty, and every access checked. Sized, it
+// has at least element 0, so an empty container is an absent array. Elements may be kept in an
+// implicitly shared container, which copies them only when a copy is changed.
+template <typename T, typename Elements = std::vector<T>> class CheckedArray
 {
 public:
-    bool IsAllocated() const { return allocated; }
+    bool IsAllocated() const { return !elements.empty(); }
     long long UBound() const
     {
-        if (!allocated)
+        if (elements.empty())
             throw SubscriptOutOfRange();
         return static_cast<long long>(elements.size()) - 1;
     }
@@ -21,14 +23,12 @@ public:
         CheckUpper(upper);
         elements.clear();
         elements.resize(static_cast<std::size_t>(upper) + 1);
-        allocated = true;
     }
     // Sizes the array to bounds 0 to upper, keeping the elements that remain.
     void RedimPreserve(long long upper)
     {
         CheckUpper(upper);
         elements.resize(static_cast<std::size_t>(upper) + 1);
-        allocated = true;
     }
     // Room for bounds up to upper without a new allocation; the bounds stay as they are.
     void Reserve(long long upper)
@@ -50,13 +50,12 @@ private:
     }
     std::size_t Checked(long long index) const
     {
-        if (!allocated)
+        if (elements.empty())
             throw SubscriptOutOfRange();
         if (index < 0 || index >= static_cast<long long>(elements.size()))
             throw SubscriptOutOfRange(index, 0, static_cast<long long>(elements.size()) - 1);
         return static_cast<std::size_t>(index);
     }
 
-    std::vector<T> elements;
-    bool allocated = false;
+    Elements elements;
 };

@@ -12,7 +12,7 @@ namespace
 
 QString CellEntry(const ModelRec &Model, std::int32_t block, std::int32_t row, std::int32_t col)
 {
-    const CellRec &cell = Model.Fields(block).Cells(row, col);
+    const ConstCellRec cell = Model.Fields(block).Cells(row, col);
     if (!cell.IsList)
         return DocumentValueText(cell.Text);
     const std::int32_t value = ToInt32(TextToNumber(cell.Text));

@@ -1,128 +1,163 @@
 #include "model/ListCellIndex.h"
+#include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace
 {
 
-enum AddressForm : qint64 { Whole = 0, LowByte = 1, HighByte = 2 };
+// Room for this many registers at first: a block's registers, or the most a huge block needs
+// before it has grown a few times.
+constexpr long long MaxReserved = 65536;
 
-// Keys are never negative, so -1 can stand for an address that no line names.
-qint64 KeyOfRegister(std::int32_t registerNumber, AddressForm form)
+std::size_t Home(std::int32_t registerNumber, std::size_t bucketCount)
 {
-    return (qint64(registerNumber) - std::numeric_limits<std::int32_t>::min()) * 4 + form;
-}
-
-// The key of an address written as a register in plain decimal (as the ADDRESS_# lines name it:
-// no blanks, no leading zeros), alone or with "/LO" or "/HI"; -1 for any other address.
-qint64 KeyOfAddress(const QString &address)
-{
-    QStringView number(address);
-    AddressForm form = Whole;
-    if (number.endsWith(QLatin1String("/LO"))) {
-        form = LowByte;
-        number.chop(3);
-    } else if (number.endsWith(QLatin1String("/HI"))) {
-        form = HighByte;
-        number.chop(3);
-    }
-    const bool negative = number.startsWith(QLatin1Char('-'));
-    const QStringView digits = negative ? number.mid(1) : number;
-    if (digits.isEmpty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == QLatin1Char('0')) ||
-        (negative && digits == QLatin1String("0")))
-        return -1;
-    qint64 value = 0;
-    for (const QChar digit : digits) {
-        if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
-            return -1;
-        value = value * 10 + (digit.unicode() - '0');
-    }
-    value = negative ? -value : value;
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        return -1;
-    return KeyOfRegister(static_cast<std::int32_t>(value), form);
+    std::uint32_t mixed = static_cast<std::uint32_t>(registerNumber) * 0x9E3779B1u;
+    mixed ^= mixed >> 15;
+    return mixed & (bucketCount - 1);
 }
 
 } // namespace
 
-ListCellIndex::ListCellIndex(const FieldRec &field) : columns(field.Cells.UBoundCols() + 1)
+std::optional<std::int32_t> ListRegisterOf(QStringView address)
 {
-    const long long lastRow = field.Cells.UBoundRows();
-    positions.reserve(field.Cells.Size());
+    const char16_t *digit = address.utf16();
+    const char16_t *end = digit + address.size();
+    if (end - digit >= 3 && end[-3] == u'/' &&
+        ((end[-2] == u'L' && end[-1] == u'O') || (end[-2] == u'H' && end[-1] == u'I')))
+        end -= 3;
+    const bool negative = digit < end && *digit == u'-';
+    digit += negative ? 1 : 0;
+    const qsizetype count = end - digit;
+    // Plain decimal: no leading zero, and no "-0".
+    if (count == 0 || count > 10 || (*digit == u'0' && (count > 1 || negative)))
+        return std::nullopt;
+    long long value = 0;
+    for (; digit < end; ++digit) {
+        if (*digit < u'0' || *digit > u'9')
+            return std::nullopt;
+        value = value * 10 + (*digit - u'0');
+    }
+    value = negative ? -value : value;
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+ListCellIndex::ListCellIndex(long long columns, long long cells) : columns(columns)
+{
+    while (firstBucketCount < 2 * static_cast<std::size_t>(std::min(cells, MaxReserved)))
+        firstBucketCount *= 2;
+}
+
+ListCellIndex::ListCellIndex(const CellTable &cells) : ListCellIndex(cells.UBoundCols() + 1, cells.Size())
+{
+    const long long lastRow = cells.UBoundRows();
     for (long long row = 0; row <= lastRow; ++row) {
         for (long long col = 0; col < columns; ++col) {
-            const CellRec &cell = field.Cells(row, col);
-            if (!cell.IsList)
-                Add(KeyOfAddress(cell.Address), row * columns + col);
+            const DataCellRec &cell = cells.Cell(row, col);
+            if (!cell.IsList && !cell.Address.isEmpty())
+                Add(ListRegisterOf(cell.Address), row * columns + col);
         }
     }
 }
 
-void ListCellIndex::Add(qint64 key, long long position)
+ListCellIndex::Bucket *ListCellIndex::BucketOf(std::int32_t registerNumber, bool make)
 {
-    if (key < 0)
-        return;
-    const auto found = positions.find(key);
-    if (found == positions.end()) {
-        positions.insert(key, position);
-    } else if (*found >= 0) {
-        shared.push_back({*found, position});
-        *found = -static_cast<long long>(shared.size());
-    } else {
-        shared[static_cast<std::size_t>(-*found - 1)].insert(position);
+    // Made at the first address, while the block's lines are read: made with the table, the
+    // buckets of all blocks would have left the cache before their lines come.
+    if (buckets.empty()) {
+        if (!make)
+            return nullptr;
+        buckets.resize(firstBucketCount);
+    }
+    for (std::size_t i = Home(registerNumber, buckets.size());; i = (i + 1) & (buckets.size() - 1)) {
+        Bucket &bucket = buckets[i];
+        if (bucket.used && bucket.registerNumber == registerNumber)
+            return &bucket;
+        if (!bucket.used) {
+            if (!make)
+                return nullptr;
+            if (2 * (usedBuckets + 1) > buckets.size()) {
+                Grow();
+                return BucketOf(registerNumber, true);
+            }
+            ++usedBuckets;
+            bucket.used = true;
+            bucket.registerNumber = registerNumber;
+            return &bucket;
+        }
     }
 }
 
-void ListCellIndex::Remove(qint64 key, long long position)
+void ListCellIndex::Grow()
 {
-    if (key < 0)
-        return;
-    const auto found = positions.find(key);
-    if (found == positions.end())
-        return;
-    if (*found < 0)
-        shared[static_cast<std::size_t>(-*found - 1)].erase(position);
-    else if (*found == position)
-        positions.erase(found);
+    std::vector<Bucket> old = std::exchange(buckets, std::vector<Bucket>(2 * buckets.size()));
+    for (const Bucket &bucket : old) {
+        if (!bucket.used)
+            continue;
+        std::size_t i = Home(bucket.registerNumber, buckets.size());
+        while (buckets[i].used)
+            i = (i + 1) & (buckets.size() - 1);
+        buckets[i] = bucket;
+    }
 }
 
-long long ListCellIndex::First(qint64 key) const
+void ListCellIndex::Add(std::optional<std::int32_t> registerNumber, long long position)
 {
-    const auto found = positions.constFind(key);
-    if (found == positions.constEnd())
-        return -1;
-    if (*found >= 0)
-        return *found;
-    const std::set<long long> &cells = shared[static_cast<std::size_t>(-*found - 1)];
-    return cells.empty() ? -1 : *cells.begin();
+    if (!registerNumber)
+        return;
+    long long &cells = BucketOf(*registerNumber, true)->cells;
+    if (cells == NoCell) {
+        cells = position;
+    } else if (cells >= 0) {
+        shared.push_back({cells, position});
+        cells = FirstShared - static_cast<long long>(shared.size() - 1);
+    } else {
+        shared[static_cast<std::size_t>(FirstShared - cells)].insert(position);
+    }
 }
 
-void ListCellIndex::AddressChanged(long long row, long long col, const QString &oldAddress,
-                                   const CellRec &cell)
+void ListCellIndex::Remove(std::optional<std::int32_t> registerNumber, long long position)
 {
-    // A claimed cell is in the index no more.
+    Bucket *bucket = registerNumber ? BucketOf(*registerNumber, false) : nullptr;
+    if (bucket == nullptr)
+        return;
+    if (bucket->cells <= FirstShared)
+        shared[static_cast<std::size_t>(FirstShared - bucket->cells)].erase(position);
+    else if (bucket->cells == position)
+        bucket->cells = NoCell;
+}
+
+void ListCellIndex::AddressChanged(long long row, long long col, const DataCellRec &cell,
+                                   QStringView oldAddress)
+{
     if (cell.IsList || oldAddress == cell.Address)
         return;
     const long long position = row * columns + col;
-    Remove(KeyOfAddress(oldAddress), position);
-    Add(KeyOfAddress(cell.Address), position);
+    // Most cells get their address once: an empty one names no register and needs no reading.
+    if (!oldAddress.isEmpty())
+        Remove(ListRegisterOf(oldAddress), position);
+    Add(ListRegisterOf(cell.Address), position);
 }
 
 bool ListCellIndex::TakeFirst(std::int32_t k, long long &row, long long &col)
 {
-    long long best = -1;
-    qint64 bestKey = -1;
-    for (const AddressForm form : {LowByte, HighByte, Whole}) {
-        const qint64 key = KeyOfRegister(k, form);
-        const long long position = First(key);
-        if (position >= 0 && (best < 0 || position < best)) {
-            best = position;
-            bestKey = key;
-        }
-    }
-    if (best < 0)
+    Bucket *bucket = BucketOf(k, false);
+    if (bucket == nullptr || bucket->cells == NoCell)
         return false;
-    Remove(bestKey, best);
-    row = best / columns;
-    col = best % columns;
+    long long position = bucket->cells;
+    if (position <= FirstShared) {
+        std::set<long long> &cells = shared[static_cast<std::size_t>(FirstShared - position)];
+        if (cells.empty())
+            return false;
+        position = *cells.begin();
+        cells.erase(cells.begin());
+    } else {
+        bucket->cells = NoCell;
+    }
+    row = position / columns;
+    col = position % columns;
     return true;
 }

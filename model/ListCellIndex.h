@@ -1,39 +1,58 @@
 #pragma once
-#include "model/ModelRecords.h"
-#include <QHash>
+#include "model/CellTable.h"
+#include <QStringView>
+#include <optional>
 #include <set>
 #include <vector>
 
+// The register for which a message list claims a cell with this address: the register in plain
+// decimal (as the ADDRESS_# lines name it: no blanks, no leading zeros), alone or with "/LO" or
+// "/HI"; none for any other address.
+std::optional<std::int32_t> ListRegisterOf(QStringView address);
+
 // The cells of one block that a message list may still claim (not yet list cells), in reading
-// order (row by row, column by column), found by the register an ADDRESS_# line names. It keeps
-// each line's search at a few look-ups however large the block is; the block keys keep it in step
-// with every address they write.
-//
-// A line for register k claims a cell whose address is exactly k, k/LO or k/HI with k in plain
-// decimal; so only cells with an address of that form are indexed, by register and form.
+// order (row by row, column by column), keyed by the register their address names. It keeps each
+// line's search at one look-up however large the block is; the block keys keep it in step with
+// every address they write, so each address is read for its register once, as it is written.
 class ListCellIndex
 {
 public:
+    // The index of a table of cells without addresses, as a table is when sized.
+    ListCellIndex(long long columns, long long cells);
     // Indexes the table as it stands.
-    explicit ListCellIndex(const FieldRec &field);
+    explicit ListCellIndex(const CellTable &cells);
 
-    // The cell (row, col) had oldAddress and now has the address of cell.
-    void AddressChanged(long long row, long long col, const QString &oldAddress, const CellRec &cell);
+    // The cell (row, col) had oldAddress and now has the address it holds; a list cell is in the
+    // index no more and is passed over.
+    void AddressChanged(long long row, long long col, const DataCellRec &cell, QStringView oldAddress);
 
     // The first unclaimed cell with the address k, k/LO or k/HI, taken out of the index; false
     // when there is none.
     bool TakeFirst(std::int32_t k, long long &row, long long &col);
 
 private:
-    void Add(qint64 key, long long position);
-    void Remove(qint64 key, long long position);
-    // The first position under the key, or -1.
-    long long First(qint64 key) const;
+    // A register and its unclaimed cells: NoCell, the position of its one cell, or, for a register
+    // that several cells share, FirstShared - s with s the entry of `shared` that holds their
+    // positions. Most registers have one cell, so most need no allocation of their own.
+    struct Bucket {
+        std::int32_t registerNumber = 0;
+        bool used = false;
+        long long cells = NoCell;
+    };
+    static constexpr long long NoCell = -1;
+    static constexpr long long FirstShared = -2;
+
+    void Add(std::optional<std::int32_t> registerNumber, long long position);
+    void Remove(std::optional<std::int32_t> registerNumber, long long position);
+    // The bucket of the register; a new one when `make`, else null when it has none.
+    Bucket *BucketOf(std::int32_t registerNumber, bool make);
+    void Grow();
 
     long long columns; // columns per row, column 0 included
-    // By key: the position of its one cell, or, for a key that several cells share, -1 - s with
-    // s the entry of `shared` that holds their positions. Most addresses are unique, so most keys
-    // need no allocation of their own.
-    QHash<qint64, long long> positions;
+    // Open addressing over a power of two of buckets, at most half of them used. A register keeps
+    // its bucket once it has one, so that no search ever has to step over a removed one.
+    std::vector<Bucket> buckets; // none until the first register
+    std::size_t firstBucketCount = 16;
+    std::size_t usedBuckets = 0;
     std::vector<std::set<long long>> shared;
 };

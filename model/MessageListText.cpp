@@ -5,8 +5,7 @@
 namespace
 {
 
-const CheckedArray<MessageItem> &ItemsOf(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
-                                         std::int32_t Col)
+const MessageList &ItemsOf(const ModelRec &Model, std::int32_t Field, std::int32_t Row, std::int32_t Col)
 {
     return Model.Fields(Field).Cells(Row, Col).Items;
 }
@@ -16,7 +15,7 @@ const CheckedArray<MessageItem> &ItemsOf(const ModelRec &Model, std::int32_t Fie
 QString FUN_List_Text_From_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                  std::int32_t Col, const std::int32_t &Value)
 {
-    const CheckedArray<MessageItem> &items = ItemsOf(Model, Field, Row, Col);
+    const MessageList &items = ItemsOf(Model, Field, Row, Col);
     const long long last = items.UBound();
     for (long long i = 1; i <= last; ++i) {
         if (items(i).Number == Value)
@@ -28,7 +27,7 @@ QString FUN_List_Text_From_Value(const ModelRec &Model, std::int32_t Field, std:
 std::int32_t FUN_Default_List_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                     std::int32_t Col, const QString &Text)
 {
-    const CheckedArray<MessageItem> &items = ItemsOf(Model, Field, Row, Col);
+    const MessageList &items = ItemsOf(Model, Field, Row, Col);
     const QStringView wanted = TrimBlanks(QStringView(Text));
     const bool isNumber = IsNumber(Text);
     const double number = isNumber ? NumberOf(Text) : 0.0;

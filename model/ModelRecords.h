@@ -1,6 +1,6 @@
 #pragma once
+#include "model/CellTable.h"
 #include "model/CheckedArray.h"
-#include "model/CheckedTable.h"
 #include <QString>
 #include <cstdint>
 
@@ -8,40 +8,13 @@
 // arrays. Blocks are numbered from 1, row 0 of a block's table is its header row and column 0 is
 // never used.
 
-// One entry of a message list.
-struct MessageItem {
-    std::int32_t Number = 0; // the register value that selects the entry
-    QString Text;            // the text shown for it
-    bool operator==(const MessageItem &) const = default;
-};
-
-// One cell of a block. A header cell (row 0) describes its column; a data cell holds one value.
-struct CellRec {
-    QString MinValue; // data: lower limit as text
-    QString MaxValue; // data: upper limit as text
-    QString Address;  // data: register 4xxxx, optionally with "/HI" or "/LO"; first register of a text range
-    QString EndAddress;         // data: last register of a text range
-    bool Modifiable = false;    // header: the column may be edited and is downloaded
-    QString Text;               // header: column title; data: the value as text
-    std::int16_t Width = 0;     // header: column width in twips
-    QString Alignment;          // header
-    QString ColType;            // header: "NUMERIC", "NUMERIC_UNSIGNED", "ASCII", "NUMERIC_OR_ASCII", "TIME"
-    QString ModbusRequest;      // header: poll group of the column, upper case
-    QString BitsNegativeFormat; // header
-    bool IsAscii = false;       // data: a text range Address to EndAddress
-    bool IsList = false;        // data: a message-list cell with Items
-    QString Format;             // data: "TIME", "TIMEMM", "TIMESS", "NUMERIC_UNSIGNED" or empty
-    CheckedArray<MessageItem> Items; // data: absent unless IsList; item 0 is always empty
-    bool operator==(const CellRec &) const = default;
-};
-
 // One parameter block: one row of the configuration grid.
 struct FieldRec {
     QString Desc;
     std::int16_t Rows = 0;
     std::int16_t Cols = 0;
     CheckedArray<QString> ConfigValues; // entries 1 and up; entry 0 never filled
-    CheckedTable<CellRec> Cells;        // (0 to Rows, 0 to Cols); absent until the block's size is read
+    CellTable Cells;                    // (0 to Rows, 0 to Cols); absent until the block's size is read
     bool operator==(const FieldRec &) const = default;
 };
 

@@ -1,5 +1,5 @@
 #include "model/CheckedArray.h"
-#include "model/CheckedTable.h"
+#include <QList>
 #include <gtest/gtest.h>
 
 TEST(CheckedArray, AbsentUntilSizedAndCheckedOnEveryAccess)
@@ -22,16 +22,14 @@ TEST(CheckedArray, AbsentUntilSizedAndCheckedOnEveryAccess)
     EXPECT_EQ(array.UBound(), 2) << "a refused size leaves the array";
 }
 
-TEST(CheckedTable, BoundsPerDimension)
+TEST(CheckedArray, ASharedContainerCopiesOnlyWhenACopyChanges)
 {
-    CheckedTable<int> table;
-    EXPECT_THROW(table(0, 0), SubscriptOutOfRange);
-    table.Redim(3, 4);
-    EXPECT_EQ(table.Size(), 20);
-    table(3, 4) = 1;
-    EXPECT_THROW(table(4, 0), SubscriptOutOfRange);
-    EXPECT_THROW(table(0, 5), SubscriptOutOfRange);
-    EXPECT_THROW(table(-1, 0), SubscriptOutOfRange);
-    EXPECT_THROW(table.Redim(-1, 2), SubscriptOutOfRange);
-    EXPECT_EQ(table(3, 4), 1);
+    CheckedArray<int, QList<int>> first;
+    first.Redim(1);
+    first(1) = 5;
+    CheckedArray<int, QList<int>> second = first;
+    second(1) = 6;
+    EXPECT_EQ(first(1), 5);
+    EXPECT_EQ(second(1), 6);
+    EXPECT_FALSE(first == second);
 }

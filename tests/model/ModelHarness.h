@@ -22,7 +22,7 @@ struct ModelHarness {
         return reader.ReadDocumentText(Crlf(text), QStringLiteral("D.DOC"));
     }
     FieldRec &Block(int n) { return quorvex.Model.Fields(n); }
-    CellRec &Cell(int n, int row, int col) { return quorvex.Model.Fields(n).Cells(row, col); }
+    CellRec Cell(int n, int row, int col) { return quorvex.Model.Fields(n).Cells(row, col); }
 
     Declara_Quorvex quorvex;
     RecordingControl control;

@@ -1,0 +1,85 @@
+#pragma once
+#include "model/CheckedArray.h"
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <type_traits>
+
+// The records of a block's cells. A block keeps the header fields once per column and, of every
+// cell, only what a cell holds of its own; the code sees each cell as the one record CellRec.
+
+// One entry of a message list.
+struct MessageItem {
+    std::int32_t Number = 0; // the register value that selects the entry
+    QString Text;            // the text shown for it
+    bool operator==(const MessageItem &) const = default;
+};
+
+// The items of a list cell; item 0 is always empty. Cells whose lists read the same share one
+// copy of the items until one of them is changed.
+using MessageList = CheckedArray<MessageItem, QList<MessageItem>>;
+
+// The header fields of one column.
+struct ColumnHeaderRec {
+    bool Modifiable = false;    // the column may be edited and is downloaded
+    std::int16_t Width = 0;     // column width in twips
+    QString Alignment;          // alignment word of the column
+    QString ColType;            // "NUMERIC", "NUMERIC_UNSIGNED", "ASCII", "NUMERIC_OR_ASCII", "TIME"
+    QString ModbusRequest;      // poll group of the column, upper case
+    QString BitsNegativeFormat; // bit or negative format of the column's values
+    bool operator==(const ColumnHeaderRec &) const = default;
+};
+
+// What one cell holds of its own. A header cell (row 0) uses only Text, its column's title.
+struct DataCellRec {
+    QString MinValue;     // lower limit as text
+    QString MaxValue;     // upper limit as text
+    QString Address;      // register 4xxxx, optionally with "/HI" or "/LO"; first register of a text range
+    QString EndAddress;   // last register of a text range
+    QString Text;         // the value as text; the column title in row 0
+    QString Format;       // "TIME", "TIMEMM", "TIMESS", "NUMERIC_UNSIGNED" or empty
+    MessageList Items;    // absent unless IsList
+    bool IsAscii = false; // a text range Address to EndAddress
+    bool IsList = false;  // a message-list cell with Items
+    bool operator==(const DataCellRec &) const = default;
+};
+
+// One cell of a block under the field names of the model: its own fields and its column's header
+// fields, as references into the block's table (a data cell reads its column's header fields).
+// Valid until the table is sized anew. CellRec writes, ConstCellRec only reads.
+template <bool Const> struct BasicCellRec {
+    template <typename T> using Field = std::conditional_t<Const, const T, T> &;
+
+    BasicCellRec(Field<DataCellRec> cell, Field<ColumnHeaderRec> header)
+        : MinValue(cell.MinValue), MaxValue(cell.MaxValue), Address(cell.Address),
+          EndAddress(cell.EndAddress), Modifiable(header.Modifiable), Text(cell.Text), Width(header.Width),
+          Alignment(header.Alignment), ColType(header.ColType), ModbusRequest(header.ModbusRequest),
+          BitsNegativeFormat(header.BitsNegativeFormat), IsAscii(cell.IsAscii), IsList(cell.IsList),
+          Format(cell.Format), Items(cell.Items), cell(cell), header(header)
+    {
+    }
+    // A cell that writes can be handed on as one that only reads.
+    operator BasicCellRec<true>() const requires(!Const) { return BasicCellRec<true>(cell, header); }
+
+    Field<QString> MinValue;
+    Field<QString> MaxValue;
+    Field<QString> Address;
+    Field<QString> EndAddress;
+    Field<bool> Modifiable;
+    Field<QString> Text;
+    Field<std::int16_t> Width;
+    Field<QString> Alignment;
+    Field<QString> ColType;
+    Field<QString> ModbusRequest;
+    Field<QString> BitsNegativeFormat;
+    Field<bool> IsAscii;
+    Field<bool> IsList;
+    Field<QString> Format;
+    Field<MessageList> Items;
+
+private:
+    Field<DataCellRec> cell;
+    Field<ColumnHeaderRec> header;
+};
+using CellRec = BasicCellRec<false>;
+using ConstCellRec = BasicCellRec<true>;

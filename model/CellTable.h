@@ -1,0 +1,81 @@
+#pragma once
+#include "model/CellRecords.h"
+#include "model/SubscriptOutOfRange.h"
+#include <vector>
+
+// The table of a block: cells (0 to rows, 0 to cols), row 0 the header row, column 0 never used;
+// absent until sized, and every access checked. It keeps one ColumnHeaderRec per column and one
+// DataCellRec per cell; the cells of column 0 only once one of them is written, as nothing but
+// a stray line ever does.
+class CellTable
+{
+public:
+    bool IsAllocated() const { return !headers.empty(); }
+    long long UBoundRows() const { return Allocated().lastRow; }
+    long long UBoundCols() const { return Allocated().lastCol; }
+    // Number of cells, 0 when absent: each costs at most one DataCellRec, each column one more
+    // ColumnHeaderRec.
+    long long Size() const { return IsAllocated() ? (lastRow + 1) * (lastCol + 1) : 0; }
+
+    // Sizes the table anew, every cell empty.
+    void Redim(long long lastRowIndex, long long lastColIndex);
+
+    CellRec operator()(long long row, long long col)
+    {
+        DataCellRec &cell = Cell(row, col);
+        return CellRec(cell, headers[static_cast<std::size_t>(col)]);
+    }
+    ConstCellRec operator()(long long row, long long col) const
+    {
+        const DataCellRec &cell = Cell(row, col);
+        return ConstCellRec(cell, headers[static_cast<std::size_t>(col)]);
+    }
+    // The fields of one cell of its own, and the header fields of one column.
+    DataCellRec &Cell(long long row, long long col)
+    {
+        const std::size_t place = CheckedPlace(row, col);
+        return col > 0 ? cells[place] : ColumnZero()[place];
+    }
+    const DataCellRec &Cell(long long row, long long col) const
+    {
+        const std::size_t place = CheckedPlace(row, col);
+        return col > 0 ? cells[place] : columnZero.empty() ? EmptyCell() : columnZero[place];
+    }
+    ColumnHeaderRec &Header(long long col) { return headers[CheckedColumn(col)]; }
+    const ColumnHeaderRec &Header(long long col) const { return headers[CheckedColumn(col)]; }
+
+    bool operator==(const CellTable &other) const;
+
+private:
+    const CellTable &Allocated() const
+    {
+        if (!IsAllocated())
+            throw SubscriptOutOfRange();
+        return *this;
+    }
+    std::size_t CheckedColumn(long long col) const
+    {
+        Allocated();
+        if (col < 0 || col > lastCol)
+            throw SubscriptOutOfRange(col, 0, lastCol);
+        return static_cast<std::size_t>(col);
+    }
+    // The cell's place in `cells`, or in `columnZero` for column 0.
+    std::size_t CheckedPlace(long long row, long long col) const
+    {
+        Allocated();
+        if (row < 0 || row > lastRow)
+            throw SubscriptOutOfRange(row, 0, lastRow);
+        CheckedColumn(col);
+        return static_cast<std::size_t>(col == 0 ? row : row * lastCol + col - 1);
+    }
+    // Column 0, made empty at its first use.
+    std::vector<DataCellRec> &ColumnZero();
+    static const DataCellRec &EmptyCell();
+
+    std::vector<ColumnHeaderRec> headers; // columns 0 to lastCol
+    std::vector<DataCellRec> cells;       // rows 0 to lastRow of columns 1 to lastCol, row by row
+    std::vector<DataCellRec> columnZero;  // rows 0 to lastRow once one of them is written, else none
+    long long lastRow = 0;
+    long long lastCol = 0;
+};

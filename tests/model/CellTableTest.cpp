@@ -1,0 +1,62 @@
+#include "model/CellTable.h"
+#include <gtest/gtest.h>
+
+TEST(CellTable, BoundsPerDimension)
+{
+    CellTable table;
+    EXPECT_FALSE(table.IsAllocated());
+    EXPECT_EQ(table.Size(), 0);
+    EXPECT_THROW(table(0, 0), SubscriptOutOfRange);
+    table.Redim(3, 4);
+    EXPECT_EQ(table.Size(), 20);
+    EXPECT_EQ(table.UBoundRows(), 3);
+    EXPECT_EQ(table.UBoundCols(), 4);
+    table(3, 4).Text = "1";
+    EXPECT_THROW(table(4, 0), SubscriptOutOfRange);
+    EXPECT_THROW(table(0, 5), SubscriptOutOfRange);
+    EXPECT_THROW(table(-1, 0), SubscriptOutOfRange);
+    EXPECT_THROW(table.Header(5), SubscriptOutOfRange);
+    EXPECT_THROW(table.Redim(-1, 2), SubscriptOutOfRange);
+    EXPECT_EQ(table(3, 4).Text, "1");
+    table.Redim(1, 4);
+    EXPECT_EQ(table(1, 4).Text, "") << "a table sized anew is empty";
+}
+
+TEST(CellTable, EachCellKeepsItsOwnFieldsAndItsColumnsHeaderFields)
+{
+    CellTable table;
+    table.Redim(2, 2);
+    table(0, 2).Text = "Title";
+    table(0, 2).Width = 800;
+    table(0, 2).Modifiable = true;
+    table(1, 2).Text = "7";
+    table(1, 2).Address = "40001";
+    const CellTable &read = table;
+    EXPECT_EQ(read(0, 2).Text, "Title");
+    EXPECT_EQ(read(1, 2).Text, "7");
+    EXPECT_EQ(read(2, 2).Text, "");
+    EXPECT_EQ(read(1, 2).Width, 800) << "a data cell reads its column's header fields";
+    EXPECT_TRUE(read(2, 2).Modifiable);
+    EXPECT_EQ(read(0, 1).Width, 0);
+    EXPECT_EQ(read(2, 2).Address, "");
+    const ConstCellRec handedOn = table(1, 2);
+    EXPECT_EQ(handedOn.Address, "40001");
+}
+
+TEST(CellTable, ColumnZeroReadsEmptyUntilWrittenAndComparesAsEmpty)
+{
+    CellTable table;
+    table.Redim(2, 1);
+    CellTable other = table;
+    const CellTable &read = table;
+    EXPECT_EQ(read(2, 0).Text, "");
+    EXPECT_EQ(table(1, 0).Text, "") << "a writable cell of column 0";
+    EXPECT_TRUE(table == other) << "column 0 kept empty equals column 0 not kept";
+    EXPECT_TRUE(other == table);
+    table(1, 0).Text = "x";
+    EXPECT_EQ(read(1, 0).Text, "x");
+    EXPECT_EQ(read(2, 0).Text, "");
+    EXPECT_FALSE(table == other);
+    other = table;
+    EXPECT_EQ(other(1, 0).Text, "x") << "a copy keeps column 0";
+}
