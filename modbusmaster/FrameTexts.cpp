@@ -3,13 +3,25 @@
 namespace
 {
 
+// By table, not by number formatting: a reply of 255 bytes is written out twice per frame.
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+void AppendByteHex(QString &text, std::uint8_t b)
+{
+    text += QLatin1Char(HexDigits[b >> 4]);
+    text += QLatin1Char(HexDigits[b & 0x0F]);
+}
+
 // Each byte's two digits between the given texts.
-QString JoinBytes(QByteArrayView frame, const QString &before, const QString &after)
+QString JoinBytes(QByteArrayView frame, QLatin1StringView before, QLatin1StringView after)
 {
     QString text;
     text.reserve(frame.size() * (2 + before.size() + after.size()));
-    for (const char byte : frame)
-        text += before + FUN_Byte_Hex(static_cast<std::uint8_t>(byte)) + after;
+    for (const char byte : frame) {
+        text += before;
+        AppendByteHex(text, static_cast<std::uint8_t>(byte));
+        text += after;
+    }
     return text;
 }
 
@@ -17,25 +29,28 @@ QString JoinBytes(QByteArrayView frame, const QString &before, const QString &af
 
 QString FUN_Byte_Hex(std::uint8_t b)
 {
-    return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+    QString text;
+    text.reserve(2);
+    AppendByteHex(text, b);
+    return text;
 }
 
 QString HexText(QByteArrayView frame)
 {
-    return JoinBytes(frame, QString(), QStringLiteral(" "));
+    return JoinBytes(frame, {}, QLatin1StringView(" "));
 }
 
 QString ShortReplyHexText(QByteArrayView frame)
 {
-    return JoinBytes(frame, QStringLiteral(" "), QString());
+    return JoinBytes(frame, QLatin1StringView(" "), {});
 }
 
 QString RequestMonitorText(QByteArrayView frame)
 {
-    return QStringLiteral(" ") + JoinBytes(frame, QString(), QStringLiteral("\t"));
+    return QStringLiteral(" ") + JoinBytes(frame, {}, QLatin1StringView("\t"));
 }
 
 QString ReplyMonitorText(QByteArrayView frame)
 {
-    return JoinBytes(frame, QStringLiteral("\t"), QString());
+    return JoinBytes(frame, QLatin1StringView("\t"), {});
 }

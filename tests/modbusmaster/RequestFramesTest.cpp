@@ -100,3 +100,12 @@ TEST(FrameTexts, HexAndMonitorTexts)
     EXPECT_EQ(ReplyMonitorText(frame), QStringLiteral("\t0A\t03\tFF"));
     EXPECT_EQ(HexText(QByteArray()), QString());
 }
+
+// The digits come from a table; number formatting is the reference, for every byte.
+TEST(FrameTexts, ByteHexOfEveryByte)
+{
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(FUN_Byte_Hex(static_cast<std::uint8_t>(b)),
+                  QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper())
+            << b;
+}
