@@ -1,0 +1,13 @@
+#include "modbusmaster/FrameClock.h"
+
+#include <QDateTime>
+
+QTime FrameClock::Now()
+{
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != second_) {
+        second_ = second;
+        time_ = QDateTime::fromSecsSinceEpoch(second).time();
+    }
+    return time_;
+}
