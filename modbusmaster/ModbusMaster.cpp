@@ -5,7 +5,6 @@
 #include "modbusmaster/TrafficTexts.h"
 #include "platform/YieldWait.h"
 #include <QFileInfo>
-#include <QTime>
 #include <algorithm>
 
 namespace
@@ -102,7 +101,7 @@ void ModbusMaster::Activa_comunicacion()
     state.Lost_Communication = false;
     state.Errores_Consecutivos = 0;
     state.Bloque_Perdido = false;
-    WriteLog(StartLogLine(QTime::currentTime()));
+    WriteLog(StartLogLine(clock_.Now()));
     StartPollTimer();
 }
 
@@ -233,7 +232,7 @@ void ModbusMaster::TraceRequest(const QByteArray &frame, bool emptyCadenaRx)
 {
     if (emptyCadenaRx)
         cadenaRx_.clear();
-    const RequestTraces traces = RequestTexts(QTime::currentTime(), frame);
+    const RequestTraces traces = RequestTexts(clock_.Now(), frame);
     cadenaTx_ = traces.cadenaTx;
     ShowRow(traces.monitorRow);
     emit CadenasTXRX(cadenaTx_, QString());
@@ -281,7 +280,7 @@ void ModbusMaster::HandleCompleteReply(const QByteArray &reply)
 
     const ReplyCheck check = CheckReply(request, reply);
     const bool accepted = check.verdict == ReplyVerdict::Good;
-    const ReplyTraces traces = CompleteReplyTexts(QTime::currentTime(), reply, accepted);
+    const ReplyTraces traces = CompleteReplyTexts(clock_.Now(), reply, accepted);
     ShowRow(traces.monitorRow);
     emit CadenasTXRX(QString(), traces.eventText);
     if (accepted) {
@@ -346,7 +345,7 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
     const bool accepted = verdict == ReplyVerdict::Exception || verdict == ReplyVerdict::Good;
     QString cadenaRx;
     if (!waiting.isEmpty()) {
-        const ReplyTraces traces = ShortReplyTexts(QTime::currentTime(), waiting, accepted);
+        const ReplyTraces traces = ShortReplyTexts(clock_.Now(), waiting, accepted);
         ShowRow(traces.monitorRow);
         emit CadenasTXRX(QString(), traces.eventText);
         WriteLog(traces.logLine);

@@ -1,4 +1,5 @@
 #pragma once
+#include "modbusmaster/FrameClock.h"
 #include "modbusmaster/SerialLinkApplication.h"
 #include "modbusmaster/TrafficLog.h"
 #include "platform/ClassicTimer.h"
@@ -125,6 +126,7 @@ private:
 
     AppliedSerialLink applied_;
     TrafficLog log_;
+    FrameClock clock_;
     int bytesPrevios_ = 0;
     bool transaccionOcupada_ = false;
     QString exceptionResponse_;
