@@ -393,10 +393,10 @@ bool ModbusMaster::RetriesLeft() const
     return int(state.Retry_Actual) <= int(state.Max_Retries) - 1;
 }
 
+// What came after the reply stays in the input until the next frame goes out, which empties it.
 void ModbusMaster::ReplyTail()
 {
     Declara &state = declara();
-    comm2_.setInBufferCount(0);
     comm2_.setSThreshold(1);
     transaccionOcupada_ = false;
     if (!state.Forzando_Analoga && state.Modo_Online)

@@ -234,6 +234,27 @@ TEST_F(PollCycle, LateReplyIsNotStoredAsTheNextBlock)
     EXPECT_EQ(declara().counters.Errores_CRC, 0);
 }
 
+// Bytes that come after a reply, while the control waits to send the next request, are dropped
+// when that request goes out: its reply is read whole and alone.
+TEST_F(PollCycle, StrayBytesBetweenRequestsAreDropped)
+{
+    CreateControl();
+    AddBlock(40001, 40010);
+    AddBlock(40011, 40020);
+    bool straySent = false;
+    QObject::connect(varbex_.get(), &_Varbex::CadenasTXRX, varbex_.get(),
+                     [&](const QString &, const QString &RX) {
+                         if (!RX.isEmpty() && !std::exchange(straySent, true))
+                             peer_.SendToMaster({0x01, 0x03, 0x14});
+                     });
+    StartPolling();
+
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Recibidos_puerto() >= 2; }));
+    EXPECT_EQ(declara().counters.Errores_CRC, 0);
+    EXPECT_EQ(declara().counters.Perdidos_puerto, 0);
+    EXPECT_EQ(Registers(40011, 40020), PeerValues(40011, 40020));
+}
+
 // Offline, a reply ends the cycle, but a request given up after its time-outs still re-arms it.
 TEST_F(PollCycle, OfflineCycleStopsAfterAReplyNotAfterAGiveUp)
 {
