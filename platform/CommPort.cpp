@@ -11,6 +11,9 @@
 namespace
 {
 
+// Far more than the longest Modbus frame (256 bytes); what comes beyond waits in the driver.
+constexpr qint64 InputBufferBytes = 4096;
+
 struct LineSettings {
     qint32 baudRate;
     QSerialPort::Parity parity;
@@ -97,6 +100,9 @@ QSerialPort::FlowControl FlowControlFor(int handshaking)
 
 CommPort::CommPort(QObject *parent) : QObject(parent)
 {
+    // Without a limit the port takes a fresh 32 KiB block for every read, one per byte on a slow
+    // line, and frees them all once the frame is taken; with one, the reads share a block it keeps.
+    port_.setReadBufferSize(InputBufferBytes);
     connect(&port_, &QSerialPort::readyRead, this, &CommPort::onReadyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &CommPort::onError);
 }

@@ -49,7 +49,8 @@ public:
     // Handshake values 0 to 3; others throw.
     void setHandshaking(int mode);
 
-    // Bytes waiting (0 on a closed port); setting it to 0 empties the input, other values throw.
+    // Bytes waiting (0 on a closed port), at most 4096: more wait in the driver until the input is
+    // read. Setting it to 0 empties the input, other values throw.
     int InBufferCount() const;
     void setInBufferCount(int count);
 

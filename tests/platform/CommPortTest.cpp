@@ -114,6 +114,25 @@ TEST_F(CommPortOnPty, SettingInBufferCountToZeroDropsTheInput)
     EXPECT_EQ(port.Input(), "new");
 }
 
+// The input holds 4096 bytes; what comes beyond waits in the driver and is neither lost nor left
+// unread once the input is taken.
+TEST_F(CommPortOnPty, InputBeyondItsSizeFollowsOnceTheInputIsRead)
+{
+    port.setPortOpen(true);
+    QByteArray flood(5000, '\0');
+    for (int i = 0; i < flood.size(); ++i)
+        flood[i] = static_cast<char>(i % 251);
+    pty.Write(flood);
+    ASSERT_TRUE(WaitForInBufferCount(4096));
+    YieldFor(50);
+    EXPECT_EQ(port.InBufferCount(), 4096);
+    QByteArray read = port.Input();
+    EXPECT_EQ(read.size(), 4096);
+    ASSERT_TRUE(WaitForInBufferCount(flood.size() - 4096));
+    read += port.Input();
+    EXPECT_EQ(read, flood);
+}
+
 // A pseudo-terminal keeps baud rate and stop bits but always runs 8 data bits without parity.
 TEST_F(CommPortOnPty, LineSettingsApplyAtOpenAndWhileOpen)
 {
