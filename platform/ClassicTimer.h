@@ -1,15 +1,22 @@
 #pragma once
 #include <QObject>
-#include <QTimer>
+#include <QSocketNotifier>
 
 // A periodic timer with the classic semantics the windows and the control rely on: Enabled and
 // Interval are independent properties, setting the interval while enabled restarts the count,
 // and an interval of 0 never fires (even while enabled).
+//
+// It runs on a timer descriptor, not a QTimer: the event loop waits for its timers in whole
+// milliseconds and rounds the rest up again each time anything else wakes it, so a QTimer comes up
+// to a millisecond late on a busy loop, which the poll cycle's Delay would add to every request.
 class ClassicTimer : public QObject
 {
     Q_OBJECT
 public:
     explicit ClassicTimer(QObject *parent = nullptr, int intervalMs = 0);
+    ~ClassicTimer() override;
+    ClassicTimer(const ClassicTimer &) = delete;
+    ClassicTimer &operator=(const ClassicTimer &) = delete;
 
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -21,8 +28,10 @@ signals:
 
 private:
     void rearm();
+    void expired();
 
-    QTimer timer_;
+    int descriptor_;
+    QSocketNotifier notifier_;
     bool enabled_ = false;
     int interval_ = 0;
 };
