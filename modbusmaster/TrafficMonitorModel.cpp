@@ -1,5 +1,7 @@
 #include "modbusmaster/TrafficMonitorModel.h"
 
+#include <algorithm>
+
 // Cells past the last column are cut, and so are empty cells at the end.
 TrafficMonitorModel::Row TrafficMonitorModel::RowOf(const QString &text)
 {
@@ -66,16 +68,30 @@ QString TrafficMonitorModel::Text(int row, int column) const
     return cells.text.mid(start, end - start);
 }
 
-void TrafficMonitorModel::AddRow(const QString &row)
+void TrafficMonitorModel::QueueRow(const QString &row)
 {
-    beginInsertRows(QModelIndex(), 0, 0);
-    rows_.push_front(RowOf(row));
-    endInsertRows();
-    if (rows_.size() > MaxRows) {
-        beginRemoveRows(QModelIndex(), MaxRows, rowCount() - 1);
-        rows_.resize(MaxRows);
+    if (queued_.size() == MaxRows)
+        queued_.pop_front();
+    queued_.push_back(row);
+}
+
+// The oldest rows go first, so that the grid holds no more than MaxRows rows at any time.
+void TrafficMonitorModel::AddQueuedRows()
+{
+    if (queued_.empty())
+        return;
+    const int added = static_cast<int>(queued_.size());
+    const int kept = std::min(rowCount(), MaxRows - added);
+    if (kept < rowCount()) {
+        beginRemoveRows(QModelIndex(), kept, rowCount() - 1);
+        rows_.resize(static_cast<std::size_t>(kept));
         endRemoveRows();
     }
+    beginInsertRows(QModelIndex(), 0, added - 1);
+    for (const QString &row : queued_)
+        rows_.push_front(RowOf(row));
+    queued_.clear();
+    endInsertRows();
 }
 
 void TrafficMonitorModel::EmptyFirstRow()
@@ -89,6 +105,7 @@ void TrafficMonitorModel::EmptyFirstRow()
 // Rows are removed rather than the model reset, which would also reset the views' columns.
 void TrafficMonitorModel::Clear()
 {
+    queued_.clear();
     if (rows_.size() > 1) {
         beginRemoveRows(QModelIndex(), 1, rowCount() - 1);
         rows_.resize(1);

@@ -7,7 +7,8 @@
 // The rows of the traffic monitor's grid, newest first: the fixed columns time, "G"/"B" and
 // "TX"/"RX", then one column per byte of the frame. A row arrives as text with TAB between its
 // columns. Bytes past the last column are cut, and past MaxRows rows the oldest row goes, so the
-// grid stays small however fast frames come.
+// grid stays small however fast frames come. Rows wait in a queue until AddQueuedRows adds them
+// all at once: the views then lay out and paint once for the batch, not once for every frame.
 class TrafficMonitorModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,11 +26,14 @@ public:
 
     QString Text(int row, int column) const;
 
-    // The row becomes row 0.
-    void AddRow(const QString &row);
+    // The row becomes row 0 at the next AddQueuedRows. Only the newest MaxRows rows wait.
+    void QueueRow(const QString &row);
+    bool HasQueuedRows() const { return !queued_.empty(); }
+    // The queued rows, the last queued as row 0; the grid never holds more than MaxRows rows.
+    void AddQueuedRows();
     // Every cell of row 0 emptied, the row kept.
     void EmptyFirstRow();
-    // One empty row left.
+    // One empty row left, and no row queued.
     void Clear();
 
 private:
@@ -42,4 +46,5 @@ private:
     static Row RowOf(const QString &text);
 
     std::deque<Row> rows_;
+    std::deque<QString> queued_;
 };

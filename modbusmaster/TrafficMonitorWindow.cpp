@@ -102,6 +102,7 @@ TrafficMonitorWindow::TrafficMonitorWindow(QWidget *parent)
 
     connect(&Timer1, &ClassicTimer::Timer, this, &TrafficMonitorWindow::Timer1_Timer);
     connect(&TMR_Quita_Bit, &ClassicTimer::Timer, this, &TrafficMonitorWindow::TMR_Quita_Bit_Timer);
+    connect(&TMR_ultimo, &ClassicTimer::Timer, this, &TrafficMonitorWindow::TMR_ultimo_Timer);
     Timer1.setEnabled(true);
     TMR_Quita_Bit.setEnabled(true);
     Load();
@@ -184,6 +185,7 @@ void TrafficMonitorWindow::Load()
     state.Monitor_Detenido = false;
     MNU_Start->setEnabled(false);
     MNU_stop->setEnabled(true);
+    TMR_ultimo.setEnabled(true);
     grid_->SetInspection(false);
     // Wide enough for the longer log text in panel 1 beside the clock.
     const QMargins frame = ExpectedFrame(*this);
@@ -199,7 +201,7 @@ void TrafficMonitorWindow::Load()
 
 void TrafficMonitorWindow::AddTrafficRow(const QString &row)
 {
-    model_.AddRow(row);
+    model_.QueueRow(row);
 }
 
 void TrafficMonitorWindow::ShowLogStatus(const QString &text)
@@ -228,11 +230,14 @@ void TrafficMonitorWindow::MNU_SaveData_Click(bool checked)
 
 // --- Display --------------------------------------------------------------------------------------
 
+// The stopped display shows every frame that came before the stop.
 void TrafficMonitorWindow::MNU_stop_Click()
 {
     declara().Monitor_Detenido = true;
     MNU_Start->setEnabled(true);
     MNU_stop->setEnabled(false);
+    TMR_ultimo.setEnabled(false);
+    model_.AddQueuedRows();
     grid_->SetInspection(true);
     grid_->CollapseSelection();
 }
@@ -244,6 +249,7 @@ void TrafficMonitorWindow::MNU_Start_Click()
     grid_->ScrollToStart();
     MNU_Start->setEnabled(false);
     MNU_stop->setEnabled(true);
+    TMR_ultimo.setEnabled(true);
     grid_->SetInspection(false);
     ShowConversion({QStringLiteral("0"), QStringLiteral("0")});
     Lbl_bit->hide();
@@ -258,6 +264,11 @@ void TrafficMonitorWindow::MNU_Clear_Click()
     grid_->SetInspection(false);
     ShowConversion({QStringLiteral("0"), QStringLiteral("0")});
     Lbl_bit->hide();
+}
+
+void TrafficMonitorWindow::TMR_ultimo_Timer()
+{
+    model_.AddQueuedRows();
 }
 
 void TrafficMonitorWindow::ShowConversion(const SelectedBytesValue &value)

@@ -24,7 +24,7 @@ class TrafficMonitorWindow : public QMainWindow, public TrafficMonitorSink
 public:
     explicit TrafficMonitorWindow(QWidget *parent = nullptr);
 
-    // The engine decides whether a row is shown; this only shows it.
+    // The engine decides whether a row is shown; this only queues it for the next batch.
     void AddTrafficRow(const QString &row) override;
     void ShowLogStatus(const QString &text) override;
 
@@ -71,6 +71,7 @@ private:
     void MNU_Clear_Click();
     void MNU_SaveData_Click(bool checked);
     void Timer1_Timer();
+    void TMR_ultimo_Timer();
     void TMR_Quita_Bit_Timer();
     void EDT_status_MouseMove(QPoint point);
     void EDT_status_MouseUp(Qt::MouseButton button);
@@ -104,6 +105,9 @@ private:
     QAction *MNU_SaveData = nullptr;
     ClassicTimer Timer1{this, 100};
     ClassicTimer TMR_Quita_Bit{this, 2000};
+    // Adds the queued rows while the display runs. The grid paints once a batch, a few milliseconds
+    // each time, which would otherwise fall between a reply and the next request for every frame.
+    ClassicTimer TMR_ultimo{this, 100};
     // Where a double click, or a single click, asks to clear the statistics.
     QSet<QObject *> clearOnDoubleClick_;
     QSet<QObject *> clearOnClick_;

@@ -43,7 +43,8 @@ protected:
             varbex_->FUN_Define_Timers(pollIntervalMs, 200);
     }
 
-    // Stops polling as the host does and waits for the reply still on its way.
+    // Stops polling as the host does and waits for the reply still on its way, and for the
+    // monitor's batch that shows it.
     void StopPolling()
     {
         varbex_->PRO_offline();
@@ -52,6 +53,7 @@ protected:
             const TrafficCounters &counters = declara().counters;
             return counters.Recibidos_puerto + counters.Perdidos_puerto == counters.Transmitidos_puerto;
         }));
+        ASSERT_TRUE(WaitUntil([] { return !Rows().HasQueuedRows(); }));
     }
 
     static TrafficMonitorModel &Rows() { return ControlWindows::Monitor().Model(); }

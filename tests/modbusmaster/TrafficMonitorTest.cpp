@@ -14,6 +14,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -44,12 +47,22 @@ QString RowText(int number)
 
 // --- Rows -----------------------------------------------------------------------------------------
 
+// The rows queued since the last batch, added as one batch.
+void AddRows(TrafficMonitorModel &model, const QStringList &rows)
+{
+    for (const QString &row : rows)
+        model.QueueRow(row);
+    model.AddQueuedRows();
+}
+
 TEST(TrafficMonitorModel, RowsAreNewestFirstWithOneColumnPerByte)
 {
     TrafficMonitorModel model;
     EXPECT_EQ(model.rowCount(), 1); // a cleared grid
-    model.AddRow("10:15:02\tG\tTX\t 01\t03\t00\t00\t00\t0A\tC5\tCD\t\t");
-    model.AddRow("10:15:02\tB\tRX\t01\t03\t02");
+    model.QueueRow("10:15:02\tG\tTX\t 01\t03\t00\t00\t00\t0A\tC5\tCD\t\t");
+    model.QueueRow("10:15:02\tB\tRX\t01\t03\t02");
+    EXPECT_EQ(model.rowCount(), 1); // queued, not shown yet
+    model.AddQueuedRows();
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.columnCount(), 256);
     EXPECT_EQ(model.Text(0, 1), "B");
@@ -68,14 +81,31 @@ TEST(TrafficMonitorModel, RowsAreNewestFirstWithOneColumnPerByte)
               Qt::AlignLeft);
 }
 
-TEST(TrafficMonitorModel, KeepsTheNewest500Rows)
+// Whatever the batches, the grid keeps the newest 500 rows and never shows more, not even while a
+// batch goes in.
+TEST(TrafficMonitorModel, KeepsTheNewest500RowsHoweverTheyAreBatched)
 {
-    TrafficMonitorModel model;
-    for (int number = 1; number <= 600; ++number)
-        model.AddRow(RowText(number));
-    EXPECT_EQ(model.rowCount(), 500);
-    EXPECT_EQ(model.Text(0, 3), RowText(600).split('\t')[3]);
-    EXPECT_EQ(model.Text(499, 3), RowText(101).split('\t')[3]);
+    using Batches = std::vector<int>;
+    for (const Batches &batches :
+         {Batches{600}, Batches{1, 450, 100}, Batches{499, 2}, Batches{300, 300, 1, 700}}) {
+        SCOPED_TRACE(::testing::PrintToString(batches));
+        TrafficMonitorModel model;
+        int most = 0;
+        const auto count = [&model, &most] { most = std::max(most, model.rowCount()); };
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, count);
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, count);
+        int number = 0;
+        for (const int size : batches) {
+            QStringList rows;
+            for (int row = 0; row < size; ++row)
+                rows << RowText(++number);
+            AddRows(model, rows);
+        }
+        EXPECT_EQ(model.rowCount(), 500);
+        EXPECT_EQ(most, 500);
+        EXPECT_EQ(model.Text(0, 3), RowText(number).split('\t')[3]);
+        EXPECT_EQ(model.Text(499, 3), RowText(number - 499).split('\t')[3]);
+    }
 }
 
 // A frame longer than the grid is cut at its last column.
@@ -85,7 +115,7 @@ TEST(TrafficMonitorModel, BytesPastTheLastColumnAreCut)
     for (int byte = 1; byte <= 300; ++byte)
         cells << QString::number(byte % 256, 16).toUpper();
     TrafficMonitorModel model;
-    model.AddRow(cells.join('\t'));
+    AddRows(model, {cells.join('\t')});
     EXPECT_EQ(model.Text(0, 255), cells[255]);
     EXPECT_EQ(model.Text(0, 256), "");
     EXPECT_EQ(model.columnCount(), 256);
@@ -94,13 +124,15 @@ TEST(TrafficMonitorModel, BytesPastTheLastColumnAreCut)
 TEST(TrafficMonitorModel, EmptiesTheFirstRowOrEverything)
 {
     TrafficMonitorModel model;
-    model.AddRow(RowText(1));
-    model.AddRow(RowText(2));
+    AddRows(model, {RowText(1), RowText(2)});
     model.EmptyFirstRow();
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.Text(0, 0), "");
     EXPECT_EQ(model.Text(1, 0), "10:00:00");
+    // Clearing also drops the rows still queued.
+    model.QueueRow(RowText(3));
     model.Clear();
+    model.AddQueuedRows();
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.Text(0, 0), "");
 }
@@ -215,7 +247,10 @@ TEST_F(MonitorWindow, StopStartAndClear)
     TrafficMonitorWindow &monitor = ShowMonitor();
     for (int number = 1; number <= 3; ++number)
         declara().monitor->AddTrafficRow(RowText(number));
+    // The stop shows at once the rows that wait for the next batch.
+    EXPECT_EQ(monitor.Model().rowCount(), 1);
     Trigger("MNU_stop");
+    EXPECT_EQ(monitor.Model().rowCount(), 4);
     EXPECT_TRUE(declara().Monitor_Detenido);
     EXPECT_TRUE(Find<QAction>("MNU_Start").isEnabled());
     EXPECT_FALSE(Find<QAction>("MNU_stop").isEnabled());
@@ -237,6 +272,29 @@ TEST_F(MonitorWindow, StopStartAndClear)
     EXPECT_EQ(monitor.Model().rowCount(), 1);
     EXPECT_EQ(monitor.Model().Text(0, 3), "");
     EXPECT_TRUE(declara().Monitor_Detenido);
+}
+
+// The engine only queues its rows; the monitor's timer adds them, so the grid is laid out and
+// painted once a batch and never on the engine's way. Clearing drops what waits.
+TEST_F(MonitorWindow, RowsComeInBatchesWhileTheDisplayRuns)
+{
+    TrafficMonitorWindow &monitor = ShowMonitor();
+    const auto shown = [&monitor](int rows) {
+        return QTest::qWaitFor([&monitor, rows] { return monitor.Model().rowCount() == rows; }, WaitMs);
+    };
+    for (int number = 1; number <= 3; ++number)
+        declara().monitor->AddTrafficRow(RowText(number));
+    EXPECT_EQ(monitor.Model().rowCount(), 1);
+    ASSERT_TRUE(shown(4));
+    EXPECT_EQ(monitor.Model().Text(0, 3), " 03");
+    EXPECT_EQ(monitor.Model().Text(2, 3), " 01");
+
+    declara().monitor->AddTrafficRow(RowText(4));
+    Trigger("MNU_Clear");
+    declara().monitor->AddTrafficRow(RowText(5));
+    ASSERT_TRUE(shown(2));
+    EXPECT_EQ(monitor.Model().Text(0, 3), " 05");
+    EXPECT_EQ(monitor.Model().Text(1, 3), "");
 }
 
 TEST_F(MonitorWindow, ConvertsOnlyWhileStoppedAndOnlyForTheLeftButton)
