@@ -1,8 +1,11 @@
-// How close the control's poll cycle comes to what the serial line allows: the peer paces its
-// replies at 9600 and 115200 baud, the control polls one block of 10 or 125 registers with a
-// Delay of 50 ms, and the mean time between requests is set against the ideal (Delay plus the
-// line time of request and reply) and against a libmodbus master doing the same work.
+// How close the control's poll cycle comes to what the serial line allows, and what it spends
+// beyond the line next to a minimal libmodbus master (read, sleep the Delay, read again). The peer
+// paces its replies at 9600 and 115200 baud; each master polls one block of 10 or 125 registers
+// with a Delay of 50 ms. The ideal cycle is the Delay plus the reply's line time: the peer paces
+// only replies, so a request spends no line time on the pty. A master's overhead is its mean cycle
+// beyond the ideal. The two masters take turns, round after round; min and median are printed.
 #include "BenchApplication.h"
+#include "LibmodbusMaster.h"
 #include "ModbusPeer.h"
 #include "modbusmaster/Declara.h"
 #include "modbusmaster/Varbex.h"
@@ -10,9 +13,9 @@
 #include "platform/YieldWait.h"
 
 #include <QDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <modbus.h>
 #include <thread>
 #include <vector>
 
@@ -21,22 +24,19 @@ namespace
 
 constexpr int DelayMs = 50;
 constexpr int Requests = 30;
+constexpr int Rounds = 5;
 constexpr int BitsPerByte = 10;
-constexpr int RequestBytes = 8;
+constexpr double OverheadTarget = 1.3;
 
 struct Case {
     int baud;
     int registers;
 };
 
-double LineMs(int bytes, int baud)
-{
-    return 1000.0 * bytes * BitsPerByte / baud;
-}
-
 double IdealCycleMs(const Case &c)
 {
-    return DelayMs + LineMs(RequestBytes, c.baud) + LineMs(2 * c.registers + 5, c.baud);
+    const int replyBytes = 2 * c.registers + 5;
+    return DelayMs + 1000.0 * replyBytes * BitsPerByte / c.baud;
 }
 
 // Mean time between the requests the peer saw, in ms.
@@ -86,28 +86,31 @@ double LibmodbusCycleMs(const Case &c)
 {
     ModbusPeer peer(1, 200);
     peer.SetBaudRate(c.baud);
-    modbus_t *master = modbus_new_rtu(peer.MasterDevice().c_str(), c.baud, 'N', 8, 1);
-    if (!master)
-        return 0;
-    modbus_set_slave(master, 1);
-    modbus_set_response_timeout(master, 2, 0);
-    if (modbus_connect(master) != 0) {
-        modbus_free(master);
-        return 0;
-    }
+    const LibmodbusMaster master(peer.MasterDevice(), 1, std::chrono::milliseconds(2000));
     std::vector<std::uint16_t> registers(static_cast<std::size_t>(c.registers));
     int failures = 0;
     for (int i = 0; i < Requests; ++i) {
         if (i > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(DelayMs));
-        if (modbus_read_registers(master, 0, c.registers, registers.data()) != c.registers)
+        if (modbus_read_registers(master.Context(), 0, c.registers, registers.data()) != c.registers)
             ++failures;
     }
-    modbus_close(master);
-    modbus_free(master);
     if (failures > 0)
         std::printf("  (libmodbus: %d failed reads)\n", failures);
     return MeanCycleMs(peer);
+}
+
+struct Spread {
+    double min;
+    double median;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    const double median = values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return {values.front(), median};
 }
 
 } // namespace
@@ -116,19 +119,39 @@ int main(int argc, char **argv)
 {
     const BenchApplication bench(argc, argv);
     const QDir settings(bench.SettingsPath());
+    const std::vector<Case> cases = {{9600, 10}, {9600, 125}, {115200, 10}, {115200, 125}};
 
-    std::printf(
-        "Poll cycle, Delay %d ms, %d requests per run; ideal = Delay + line time of request and reply\n"
-        "(the peer paces only its replies, so a request's own line time is not spent on the pty)\n",
-        DelayMs, Requests);
-    std::printf("%8s %10s %12s %10s %8s %14s %8s\n", "baud", "registers", "control ms", "ideal ms", "ratio",
-                "libmodbus ms", "ratio");
-    for (const Case c : {Case{9600, 10}, Case{9600, 125}, Case{115200, 10}, Case{115200, 125}}) {
-        const double ideal = IdealCycleMs(c);
-        const double control = ControlCycleMs(c, settings);
-        const double libmodbus = LibmodbusCycleMs(c);
-        std::printf("%8d %10d %12.2f %10.2f %8.3f %14.2f %8.3f\n", c.baud, c.registers, control, ideal,
-                    control / ideal, libmodbus, libmodbus / ideal);
+    std::printf("Poll cycle, Delay %d ms, %d requests per run, %d rounds of the two masters in turn\n"
+                "ideal = Delay + the reply's line time; overhead = median cycle - ideal (target: the "
+                "control's at most %.1f x libmodbus')\n",
+                DelayMs, Requests, Rounds, OverheadTarget);
+    std::vector<std::vector<double>> control(cases.size()), libmodbus(cases.size());
+    for (int round = 0; round < Rounds; ++round) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            // Each master goes first in every other round, so neither always meets a settled machine.
+            if (round % 2 == 0)
+                control[i].push_back(ControlCycleMs(cases[i], settings));
+            libmodbus[i].push_back(LibmodbusCycleMs(cases[i]));
+            if (round % 2 == 1)
+                control[i].push_back(ControlCycleMs(cases[i], settings));
+        }
+        std::printf("  round %d of %d done\n", round + 1, Rounds);
+    }
+
+    std::printf("%6s %5s %8s | %21s %6s | %21s %6s | %20s %6s\n", "baud", "regs", "ideal",
+                "control min / median", "ratio", "libmodbus min / med.", "ratio", "overhead ctl / lib",
+                "ratio");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const double ideal = IdealCycleMs(cases[i]);
+        const Spread c = SpreadOf(control[i]);
+        const Spread l = SpreadOf(libmodbus[i]);
+        const double controlOverhead = c.median - ideal;
+        const double libmodbusOverhead = l.median - ideal;
+        std::printf("%6d %5d %8.2f | %10.2f / %8.2f %6.3f | %10.2f / %8.2f %6.3f | %9.3f / %8.3f %6.2f %s\n",
+                    cases[i].baud, cases[i].registers, ideal, c.min, c.median, c.median / ideal, l.min,
+                    l.median, l.median / ideal, controlOverhead, libmodbusOverhead,
+                    controlOverhead / libmodbusOverhead,
+                    controlOverhead <= OverheadTarget * libmodbusOverhead ? "met" : "MISSED");
     }
     return 0;
 }
