@@ -24,7 +24,10 @@ namespace
 // tends to repeat its limits, formats and values, and a shared text takes no memory of its own.
 QString SharedText(QStringView entry, const QString &neighbour)
 {
-    return !neighbour.isEmpty() && neighbour == entry ? neighbour : entry.toString();
+    // Compared in place: the texts are short, and this runs for most entries read.
+    const bool same = !neighbour.isEmpty() && neighbour.size() == entry.size() &&
+                      std::equal(entry.begin(), entry.end(), neighbour.constBegin());
+    return same ? neighbour : entry.toString();
 }
 
 // QString::number(value), sharing the neighbour's text when it is the same.

@@ -1,6 +1,6 @@
 #pragma once
 #include "model/CheckedArray.h"
-#include <QList>
+#include "model/SharedVector.h"
 #include <QString>
 #include <cstdint>
 #include <type_traits>
@@ -17,7 +17,7 @@ struct MessageItem {
 
 // The items of a list cell; item 0 is always empty. Cells whose lists read the same share one
 // copy of the items until one of them is changed.
-using MessageList = CheckedArray<MessageItem, QList<MessageItem>>;
+using MessageList = CheckedArray<MessageItem, SharedVector<MessageItem>>;
 
 // The header fields of one column.
 struct ColumnHeaderRec {
@@ -32,15 +32,16 @@ struct ColumnHeaderRec {
 
 // What one cell holds of its own. A header cell (row 0) uses only Text, its column's title.
 struct DataCellRec {
+    // What reading a document's values and showing them look at comes first, within one cache line.
+    QString Text;         // the value as text; the column title in row 0
+    QString Format;       // "TIME", "TIMEMM", "TIMESS", "NUMERIC_UNSIGNED" or empty
+    MessageList Items;    // absent unless IsList
+    bool IsList = false;  // a message-list cell with Items
+    bool IsAscii = false; // a text range Address to EndAddress
     QString MinValue;     // lower limit as text
     QString MaxValue;     // upper limit as text
     QString Address;      // register 4xxxx, optionally with "/HI" or "/LO"; first register of a text range
     QString EndAddress;   // last register of a text range
-    QString Text;         // the value as text; the column title in row 0
-    QString Format;       // "TIME", "TIMEMM", "TIMESS", "NUMERIC_UNSIGNED" or empty
-    MessageList Items;    // absent unless IsList
-    bool IsAscii = false; // a text range Address to EndAddress
-    bool IsList = false;  // a message-list cell with Items
     bool operator==(const DataCellRec &) const = default;
 };
 

@@ -74,9 +74,9 @@ ListCellIndex::Bucket *ListCellIndex::BucketOf(std::int32_t registerNumber, bool
     }
     for (std::size_t i = Home(registerNumber, buckets.size());; i = (i + 1) & (buckets.size() - 1)) {
         Bucket &bucket = buckets[i];
-        if (bucket.used && bucket.registerNumber == registerNumber)
+        if (bucket.cells != Unused && bucket.registerNumber == registerNumber)
             return &bucket;
-        if (!bucket.used) {
+        if (bucket.cells == Unused) {
             if (!make)
                 return nullptr;
             if (2 * (usedBuckets + 1) > buckets.size()) {
@@ -84,8 +84,7 @@ ListCellIndex::Bucket *ListCellIndex::BucketOf(std::int32_t registerNumber, bool
                 return BucketOf(registerNumber, true);
             }
             ++usedBuckets;
-            bucket.used = true;
-            bucket.registerNumber = registerNumber;
+            bucket = Bucket{registerNumber, NoCell};
             return &bucket;
         }
     }
@@ -95,10 +94,10 @@ void ListCellIndex::Grow()
 {
     std::vector<Bucket> old = std::exchange(buckets, std::vector<Bucket>(2 * buckets.size()));
     for (const Bucket &bucket : old) {
-        if (!bucket.used)
+        if (bucket.cells == Unused)
             continue;
         std::size_t i = Home(bucket.registerNumber, buckets.size());
-        while (buckets[i].used)
+        while (buckets[i].cells != Unused)
             i = (i + 1) & (buckets.size() - 1);
         buckets[i] = bucket;
     }
@@ -108,14 +107,15 @@ void ListCellIndex::Add(std::optional<std::int32_t> registerNumber, long long po
 {
     if (!registerNumber)
         return;
-    long long &cells = BucketOf(*registerNumber, true)->cells;
+    std::int32_t &cells = BucketOf(*registerNumber, true)->cells;
+    const auto cell = static_cast<std::int32_t>(position);
     if (cells == NoCell) {
-        cells = position;
+        cells = cell;
     } else if (cells >= 0) {
-        shared.push_back({cells, position});
-        cells = FirstShared - static_cast<long long>(shared.size() - 1);
+        shared.push_back({cells, cell});
+        cells = FirstShared - static_cast<std::int32_t>(shared.size() - 1);
     } else {
-        shared[static_cast<std::size_t>(FirstShared - cells)].insert(position);
+        shared[static_cast<std::size_t>(FirstShared - cells)].insert(cell);
     }
 }
 
@@ -149,7 +149,7 @@ bool ListCellIndex::TakeFirst(std::int32_t k, long long &row, long long &col)
         return false;
     long long position = bucket->cells;
     if (position <= FirstShared) {
-        std::set<long long> &cells = shared[static_cast<std::size_t>(FirstShared - position)];
+        std::set<std::int32_t> &cells = shared[static_cast<std::size_t>(FirstShared - position)];
         if (cells.empty())
             return false;
         position = *cells.begin();

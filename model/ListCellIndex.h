@@ -1,6 +1,7 @@
 #pragma once
 #include "model/CellTable.h"
 #include <QStringView>
+#include <limits>
 #include <optional>
 #include <set>
 #include <vector>
@@ -33,14 +34,15 @@ public:
 private:
     // A register and its unclaimed cells: NoCell, the position of its one cell, or, for a register
     // that several cells share, FirstShared - s with s the entry of `shared` that holds their
-    // positions. Most registers have one cell, so most need no allocation of their own.
+    // positions. Most registers have one cell, so most need no allocation of their own. Positions
+    // fit in 32 bits: a table has at most 32768 x 32768 cells.
     struct Bucket {
         std::int32_t registerNumber = 0;
-        bool used = false;
-        long long cells = NoCell;
+        std::int32_t cells = Unused;
     };
-    static constexpr long long NoCell = -1;
-    static constexpr long long FirstShared = -2;
+    static constexpr std::int32_t Unused = std::numeric_limits<std::int32_t>::min(); // no register
+    static constexpr std::int32_t NoCell = -1;
+    static constexpr std::int32_t FirstShared = -2;
 
     void Add(std::optional<std::int32_t> registerNumber, long long position);
     void Remove(std::optional<std::int32_t> registerNumber, long long position);
@@ -54,5 +56,5 @@ private:
     std::vector<Bucket> buckets; // none until the first register
     std::size_t firstBucketCount = 16;
     std::size_t usedBuckets = 0;
-    std::vector<std::set<long long>> shared;
+    std::vector<std::set<std::int32_t>> shared;
 };

@@ -1,16 +1,16 @@
 #include "model/SharedEntries.h"
 #include "model/FindChar.h"
-#include <algorithm>
 
 SharedEntries::SharedEntries(QStringView list, qsizetype shared) : list(list)
 {
     qsizetype end = 0;
-    for (qsizetype entry = 0; entry < shared && end < list.size(); ++entry) {
-        const qsizetype comma = FindChar(list, u',', end);
-        end = comma < 0 ? list.size() : comma + 1;
-    }
-    characters = list.left(end).toString();
-    std::replace(characters.begin(), characters.end(), QChar(u','), QChar(u'\0'));
+    for (qsizetype commas = 0; end < list.size() && commas < shared; ++end)
+        commas += list[end] == u',' ? 1 : 0;
+    characters = QString(end, Qt::Uninitialized);
+    const char16_t *from = list.utf16();
+    auto *to = reinterpret_cast<char16_t *>(characters.data());
+    for (qsizetype i = 0; i < end; ++i)
+        to[i] = from[i] == u',' ? u'\0' : from[i];
 }
 
 bool SharedEntries::Next(QString &entry)

@@ -172,6 +172,21 @@ TEST(BlockKeys, MessageListWithoutItsCellChangesNothing)
     EXPECT_EQ(h.Cell(1, 1, 1).Items(1), (MessageItem{0, "Off"})) << "the cell is claimed once";
 }
 
+TEST(BlockKeys, ListsThatReadTheSameAreEqualAndChangeApart)
+{
+    ModelHarness h;
+    ASSERT_TRUE(h.Template("[CONFIGURATION_FIELDS]\nFIELD_1_RC=1,3\n[FIELD_1_CONFIGURATION]\n"
+                           "ROWADDRESS_1=40001,40002,40003\n[FIELD_1_MESSAGES]\nADDRESS_40001=(0)Off,(1)On\n"
+                           "ADDRESS_40002=(0)Off,(1)On\nADDRESS_40003=(0)Off,(1)On,(2)Auto\n")
+                    .Fits());
+    EXPECT_TRUE(h.Cell(1, 1, 1).Items == h.Cell(1, 1, 2).Items);
+    EXPECT_EQ(h.Cell(1, 1, 3).Items.UBound(), 3);
+    EXPECT_EQ(h.Cell(1, 1, 3).Items(2), (MessageItem{1, "On"}));
+    h.Cell(1, 1, 2).Items(2).Text = "Running";
+    EXPECT_EQ(h.Cell(1, 1, 1).Items(2).Text, "On");
+    EXPECT_EQ(h.Cell(1, 1, 2).Items(2).Text, "Running");
+}
+
 TEST(BlockKeys, MessageListsClaimSharedAndChangedAddressesInReadingOrder)
 {
     ModelHarness h;

@@ -1,5 +1,5 @@
 #include "model/CheckedArray.h"
-#include <QList>
+#include "model/SharedVector.h"
 #include <gtest/gtest.h>
 
 TEST(CheckedArray, AbsentUntilSizedAndCheckedOnEveryAccess)
@@ -24,10 +24,10 @@ TEST(CheckedArray, AbsentUntilSizedAndCheckedOnEveryAccess)
 
 TEST(CheckedArray, ASharedContainerCopiesOnlyWhenACopyChanges)
 {
-    CheckedArray<int, QList<int>> first;
+    CheckedArray<int, SharedVector<int>> first;
     first.Redim(1);
     first(1) = 5;
-    CheckedArray<int, QList<int>> second = first;
+    CheckedArray<int, SharedVector<int>> second = first;
     second(1) = 6;
     EXPECT_EQ(first(1), 5);
     EXPECT_EQ(second(1), 6);
