@@ -2,7 +2,9 @@
 #include "platform/YieldWait.h"
 
 #include <QElapsedTimer>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace
 {
@@ -93,5 +95,23 @@ TEST(ClassicTimer, SettingARunningTimerRestartsTheCount)
             timer.setEnabled(true);
         ASSERT_TRUE(counter.WaitForTicks(1));
         EXPECT_GE(counter.firstTickMs, 190) << (byInterval ? "setInterval" : "setEnabled");
+    }
+}
+
+// A tick that fell due while the loop was busy is not delivered once the timer was stopped or
+// restarted before the loop got to it.
+TEST(ClassicTimer, TickDueWhileTheLoopWasBusyIsDroppedByAStopOrARestart)
+{
+    for (const bool restart : {false, true}) {
+        ClassicTimer timer(nullptr, 10);
+        TickCounter counter(timer);
+        timer.setEnabled(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (restart)
+            timer.setInterval(500);
+        else
+            timer.setEnabled(false);
+        YieldFor(100);
+        EXPECT_EQ(counter.ticks, 0) << (restart ? "restarted" : "stopped");
     }
 }
