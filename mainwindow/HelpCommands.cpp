@@ -1,0 +1,61 @@
+#include "mainwindow/HelpCommands.h"
+
+#include "mainwindow/Acercade.h"
+#include "mainwindow/MakerLinks.h"
+#include "mainwindow/MsgbSeam.h"
+#include "mainwindow/RunShellExecute.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+
+const QString Caption = QStringLiteral("Quorvex");
+const QString HelpFile = QStringLiteral("Quorvex.chm");
+constexpr std::int16_t Information = 64;
+
+} // namespace
+
+HelpCommands::HelpCommands(MsgbSeam &msgb, Shell &shell, const QString &programFolder)
+    : msgb_(msgb), shell_(shell), programFolder_(programFolder)
+{
+}
+
+void HelpCommands::MNU_About_Click(QWidget *owner)
+{
+    auto *about = new Acercade(msgb_, owner);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();
+}
+
+void HelpCommands::MNU_HelpIndex_Click()
+{
+    if (!QFileInfo(QDir(programFolder_).filePath(HelpFile)).isFile()) {
+        msgb_.FUN_Show_Msgb(QStringLiteral("The help file ") + HelpFile + QStringLiteral(" does not exist."),
+                            Information, Caption);
+        return;
+    }
+    RunShellExecute(shell_, HelpFile, programFolder_, programFolder_);
+}
+
+void HelpCommands::MNU_OnLine_Click()
+{
+    OpenMakerLink(MakerWebLink(),
+                  QStringLiteral("The maker's web address \"%1\" is not an http or https link.")
+                      .arg(MakerWebAddress()));
+}
+
+void HelpCommands::MNU_ContactUs_Click()
+{
+    OpenMakerLink(
+        MakerMailLink(),
+        QStringLiteral("The maker's mail address \"%1\" is not a mail address.").arg(MakerMailAddress()));
+}
+
+void HelpCommands::OpenMakerLink(const QUrl &link, const QString &refusal)
+{
+    if (link.isEmpty() ||
+        !RunShellExecute(shell_, link.toString(QUrl::FullyEncoded), programFolder_, programFolder_))
+        msgb_.FUN_Show_Msgb(refusal, Information, Caption);
+}
