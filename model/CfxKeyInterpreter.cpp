@@ -3,6 +3,7 @@
 #include "model/CfxSyntax.h"
 #include "model/PlainDigits.h"
 #include "runtime/WholeNumber.h"
+#include <array>
 
 namespace
 {
@@ -29,14 +30,13 @@ constexpr SectionRule SectionRules[] = {
     {"COLORS", CfxSection::Colors, KeyNumberForm::Middle},
 };
 
-KeyNumberForm FormOf(CfxSection section)
-{
-    for (const SectionRule &rule : SectionRules) {
-        if (rule.section == section)
-            return rule.form;
-    }
-    return KeyNumberForm::None;
-}
+// The key number form of each section, looked up for every line.
+constexpr auto FormsOfSections = [] {
+    std::array<KeyNumberForm, static_cast<std::size_t>(CfxSection::Colors) + 1> forms{};
+    for (const SectionRule &rule : SectionRules)
+        forms[static_cast<std::size_t>(rule.section)] = rule.form;
+    return forms;
+}();
 
 std::int16_t Number16(QStringView text)
 {
@@ -75,8 +75,8 @@ KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, QStringView key, QString
     if (section == CfxSection::Unknown)
         return KeyOutcome::Unknown;
     // Only the column widths of a document take their key trimmed.
-    const NumberedKey numbered =
-        TakeKeyNumber(section == CfxSection::DefaultColumns ? TrimBlanks(key) : key, FormOf(section));
+    const NumberedKey numbered = TakeKeyNumber(section == CfxSection::DefaultColumns ? TrimBlanks(key) : key,
+                                               FormsOfSections[static_cast<std::size_t>(section)]);
     const QStringView k = numbered.number;
     const std::int32_t n = sectionNumber;
     switch (section) {

@@ -1,5 +1,6 @@
 #include "model/HardwareKeys.h"
 #include "model/Blanks.h"
+#include "model/KeyTable.h"
 #include "model/LineRefused.h"
 #include "model/ReaderLimits.h"
 #include "runtime/TextToNumber.h"
@@ -46,6 +47,44 @@ void RefuseUnwritable(const QString &start, const QString &end)
                               .arg(MaxRegistersDownloaded));
 }
 
+enum class HardwareKey { Controller, NumericRange, MessageListRange, TextRange };
+constexpr std::array HardwareKeyRules{
+    Rule("CONTROLLER", HardwareKey::Controller),
+    Rule("DOWNLOAD_#_MULTIPLEREGISTERBLOCKNUMERIC", HardwareKey::NumericRange),
+    Rule("DOWNLOAD_#_MULTIPLEREGISTERBLOCKMESSAGELIST", HardwareKey::MessageListRange),
+    Rule("DOWNLOAD_#_MULTIPLEREGISTERBLOCKASCII", HardwareKey::TextRange),
+};
+
+enum class PortKey { RequestTime, TimeOut, Registers, HoldingBlock, HoldingRequest, WithoutEffect };
+constexpr std::array PortKeyRules{
+    Rule("COMMUNICATIONS_#_REQUEST", PortKey::RequestTime),
+    Rule("COMMUNICATIONS_#_OUT", PortKey::TimeOut),
+    Rule("HOLDINGREGISTERS", PortKey::Registers),
+    Rule("HOLDINGREGISTERSBLOCK_#", PortKey::HoldingBlock),
+    Rule("HOLDINGREQUESTBLOCK_#", PortKey::HoldingRequest),
+    Rule("PORT", PortKey::WithoutEffect),
+    Rule("SETTINGS", PortKey::WithoutEffect),
+    Rule("RTU", PortKey::WithoutEffect),
+    Rule("RETRIES", PortKey::WithoutEffect),
+    Rule("COMMUNICATIONS_#_SIZE", PortKey::WithoutEffect),
+};
+
+constexpr KeyPattern NotDownloadableKey("ADDRESS_#");
+
+// The colour names by their keys; the exception pair is accepted and has no effect.
+constexpr std::array ColourKeyRules{
+    Rule("TXT_#_MODIFIABLEVALUES", &Declara_Quorvex::TXT_MODIFIABLEVALUES),
+    Rule("TXT_#_EXCEPTIONCOMM", static_cast<QString Declara_Quorvex::*>(nullptr)),
+    Rule("TXT_#_WRITTINGCOMM", &Declara_Quorvex::TXT_WRITTINGCOMM),
+    Rule("TXT_#_ERRORWRITTINGCOMM", &Declara_Quorvex::TXT_ERRORWRITTINGCOMM),
+    Rule("TXT_#_NORMAL", &Declara_Quorvex::TXT_NORMAL),
+    Rule("BCKGRND_#_MODIFIABLEVALUES", &Declara_Quorvex::BCKGRND_MODIFIABLEVALUES),
+    Rule("BCKGRND_#_EXCEPTIONCOMM", static_cast<QString Declara_Quorvex::*>(nullptr)),
+    Rule("BCKGRND_#_WRITTINGCOMM", &Declara_Quorvex::BCKGRND_WRITTINGCOMM),
+    Rule("BCKGRND_#_ERRORWRITTINGCOMM", &Declara_Quorvex::BCKGRND_ERRORWRITTINGCOMM),
+    Rule("BCKGRND_#_NORMAL", &Declara_Quorvex::BCKGRND_NORMAL),
+};
+
 } // namespace
 
 HardwareKeys::HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control, AllocationBudget &budget)
@@ -55,16 +94,23 @@ HardwareKeys::HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control, A
 
 KeyOutcome HardwareKeys::Hardware(const NumberedKey &key, const QString &v)
 {
-    if (key.Is(QLatin1String("CONTROLLER")))
-        quorvex.Model.Controller = TrimBlanks(v).toUpper();
-    else if (key.Is(QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKNUMERIC")))
-        AddDownloadRange(v, 0);
-    else if (key.Is(QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKMESSAGELIST")))
-        AddDownloadRange(v, 1);
-    else if (key.Is(QLatin1String("DOWNLOAD_#_MULTIPLEREGISTERBLOCKASCII")))
-        AddDownloadRange(v, 2);
-    else
+    const std::optional<HardwareKey> found = FindKey(key, HardwareKeyRules);
+    if (!found)
         return KeyOutcome::Unknown;
+    switch (*found) {
+    case HardwareKey::Controller:
+        quorvex.Model.Controller = TrimBlanks(v).toUpper();
+        break;
+    case HardwareKey::NumericRange:
+        AddDownloadRange(v, 0);
+        break;
+    case HardwareKey::MessageListRange:
+        AddDownloadRange(v, 1);
+        break;
+    case HardwareKey::TextRange:
+        AddDownloadRange(v, 2);
+        break;
+    }
     return KeyOutcome::Applied;
 }
 
@@ -85,7 +131,7 @@ void HardwareKeys::AddDownloadRange(const QString &v, std::int16_t blockType)
 
 KeyOutcome HardwareKeys::AddressNotDownloadable(const NumberedKey &key, const QString &v)
 {
-    if (!key.Is(QLatin1String("ADDRESS_#")))
+    if (!key.Is(NotDownloadableKey))
         return KeyOutcome::Unknown;
     CountOneMore(quorvex.NotDownloadableCount, "addresses that are not downloaded");
     quorvex.NotDownloadable.RedimPreserve(quorvex.NotDownloadableCount);
@@ -95,25 +141,32 @@ KeyOutcome HardwareKeys::AddressNotDownloadable(const NumberedKey &key, const QS
 
 KeyOutcome HardwareKeys::PortConfiguration(const NumberedKey &key, std::int32_t k, const QString &v)
 {
-    if (key.Is(QLatin1String("COMMUNICATIONS_#_REQUEST"))) {
+    const std::optional<PortKey> found = FindKey(key, PortKeyRules);
+    if (!found)
+        return KeyOutcome::Unknown;
+    switch (*found) {
+    case PortKey::RequestTime:
         quorvex.RequestTime = ToInt32(TextToNumber(v));
         control.FUN_Define_Timers(quorvex.RequestTime, quorvex.RequestTimeOut);
-    } else if (key.Is(QLatin1String("COMMUNICATIONS_#_OUT"))) {
+        break;
+    case PortKey::TimeOut:
         quorvex.RequestTimeOut = ToInt32(TextToNumber(v));
         control.FUN_Define_Timers(quorvex.RequestTime, quorvex.RequestTimeOut);
-    } else if (key.Is(QLatin1String("HOLDINGREGISTERS"))) {
+        break;
+    case PortKey::Registers:
         SizeRegisterStore(v);
-    } else if (key.Is(QLatin1String("HOLDINGREGISTERSBLOCK_#"))) {
+        break;
+    case PortKey::HoldingBlock:
         AddHoldingBlock(v);
-    } else if (key.Is(QLatin1String("HOLDINGREQUESTBLOCK_#"))) {
+        break;
+    case PortKey::HoldingRequest:
         // Only blocks already counted exist: a request line before its block line ends the reading.
         if (k > quorvex.HoldingBlockCount)
             throw SubscriptOutOfRange(k, 0, quorvex.HoldingBlockCount);
         quorvex.HoldingBlocks(k).Mode = TrimBlanks(v).toUpper();
-    } else if (!key.Is(QLatin1String("PORT")) && !key.Is(QLatin1String("SETTINGS")) &&
-               !key.Is(QLatin1String("RTU")) && !key.Is(QLatin1String("RETRIES")) &&
-               !key.Is(QLatin1String("COMMUNICATIONS_#_SIZE"))) {
-        return KeyOutcome::Unknown;
+        break;
+    case PortKey::WithoutEffect:
+        break;
     }
     return KeyOutcome::Applied;
 }
@@ -149,29 +202,10 @@ void HardwareKeys::AddHoldingBlock(const QString &v)
 
 KeyOutcome HardwareKeys::Colors(const NumberedKey &key, const QString &v)
 {
-    struct ColourKey {
-        const char *pattern;
-        QString Declara_Quorvex::*name;
-    };
-    static const ColourKey keys[] = {
-        {"TXT_#_MODIFIABLEVALUES", &Declara_Quorvex::TXT_MODIFIABLEVALUES},
-        {"TXT_#_EXCEPTIONCOMM", nullptr},
-        {"TXT_#_WRITTINGCOMM", &Declara_Quorvex::TXT_WRITTINGCOMM},
-        {"TXT_#_ERRORWRITTINGCOMM", &Declara_Quorvex::TXT_ERRORWRITTINGCOMM},
-        {"TXT_#_NORMAL", &Declara_Quorvex::TXT_NORMAL},
-        {"BCKGRND_#_MODIFIABLEVALUES", &Declara_Quorvex::BCKGRND_MODIFIABLEVALUES},
-        {"BCKGRND_#_EXCEPTIONCOMM", nullptr},
-        {"BCKGRND_#_WRITTINGCOMM", &Declara_Quorvex::BCKGRND_WRITTINGCOMM},
-        {"BCKGRND_#_ERRORWRITTINGCOMM", &Declara_Quorvex::BCKGRND_ERRORWRITTINGCOMM},
-        {"BCKGRND_#_NORMAL", &Declara_Quorvex::BCKGRND_NORMAL},
-    };
-    for (const ColourKey &colour : keys) {
-        if (!key.Is(QLatin1String(colour.pattern)))
-            continue;
-        // The exception pair is accepted and has no effect.
-        if (colour.name != nullptr)
-            quorvex.*colour.name = v;
-        return KeyOutcome::Applied;
-    }
-    return KeyOutcome::Unknown;
+    const std::optional<QString Declara_Quorvex::*> found = FindKey(key, ColourKeyRules);
+    if (!found)
+        return KeyOutcome::Unknown;
+    if (*found != nullptr)
+        quorvex.**found = v;
+    return KeyOutcome::Applied;
 }

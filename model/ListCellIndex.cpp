@@ -133,12 +133,15 @@ void ListCellIndex::Remove(std::optional<std::int32_t> registerNumber, long long
 void ListCellIndex::AddressChanged(long long row, long long col, const DataCellRec &cell,
                                    QStringView oldAddress)
 {
-    if (cell.IsList || oldAddress == cell.Address)
+    if (cell.IsList)
         return;
     const long long position = row * columns + col;
     // Most cells get their address once: an empty one names no register and needs no reading.
-    if (!oldAddress.isEmpty())
+    if (!oldAddress.isEmpty()) {
+        if (oldAddress == cell.Address)
+            return;
         Remove(ListRegisterOf(oldAddress), position);
+    }
     Add(ListRegisterOf(cell.Address), position);
 }
 
