@@ -195,6 +195,13 @@ void PrintRatio(const char *what, const Times &times, const Times &against, cons
                 times.Median() / against.Median(), goal);
 }
 
+// The sanitizers' allocator keeps the heap to itself: only a build without them counts it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool HeapCounted = false;
+#else
+constexpr bool HeapCounted = true;
+#endif
+
 // The bytes the heap has handed out and not yet taken back, mapped chunks included.
 double HeapInUse()
 {
@@ -285,8 +292,9 @@ int main()
     PrintTimes("read and split down to the comma entries, no model", entries);
     PrintRatio("model reading against that", model, entries, "");
     std::printf("heap held by the open document: %.1f MB (%.1f MiB) over the heap before it (goal: at most "
-                "20 MB)\n",
-                heapHeld / 1e6, heapHeld / (1024.0 * 1024.0));
+                "20 MB)%s\n",
+                heapHeld / 1e6, heapHeld / (1024.0 * 1024.0),
+                HeapCounted ? "" : "; NOT COUNTED in this build");
     std::printf("template %.1f MiB, document %.1f MiB; a file may have %lld MiB\n",
                 QFileInfo(templatePath).size() / (1024.0 * 1024.0),
                 QFileInfo(documentPath).size() / (1024.0 * 1024.0), MaxFileBytes / (1024 * 1024));
