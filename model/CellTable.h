@@ -5,8 +5,8 @@
 
 // The table of a block: cells (0 to rows, 0 to cols), row 0 the header row, column 0 never used;
 // absent until sized, and every access checked. It keeps one ColumnHeaderRec per column and one
-// DataCellRec per cell; the cells of column 0 only once one of them is written, as nothing but
-// a stray line ever does.
+// DataCellRec per cell; the cells of column 0 only from the first access that may write one, as
+// the tool never does and only a stray line of a file may.
 class CellTable
 {
 public:
