@@ -1,7 +1,7 @@
 #include "modbusmaster/CommStatusWindow.h"
 
 #include "modbusmaster/Declara.h"
-#include "modbusmaster/WidestText.h"
+#include "platform/WidestText.h"
 #include "runtime/NumberText.h"
 
 #include <QGroupBox>

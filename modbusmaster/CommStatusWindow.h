@@ -1,6 +1,6 @@
 #pragma once
-#include "modbusmaster/TwipsLayout.h"
 #include "platform/ClassicTimer.h"
+#include "platform/TwipsLayout.h"
 #include <QDialog>
 
 class QLabel;

@@ -1,5 +1,5 @@
 #include "modbusmaster/Declara.h"
-#include "modbusmaster/StandardMessageBox.h"
+#include "platform/StandardMessageBox.h"
 
 namespace
 {
@@ -13,7 +13,7 @@ public:
 };
 
 NoMonitor noMonitor;
-StandardMessageBox standardMessageBox;
+StandardMessageBox standardMessageBox(QStringLiteral("Varbex"));
 
 } // namespace
 

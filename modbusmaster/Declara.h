@@ -1,11 +1,11 @@
 #pragma once
-#include "modbusmaster/MessageBoxSeam.h"
 #include "modbusmaster/PollBlockTable.h"
 #include "modbusmaster/PortProbe.h"
 #include "modbusmaster/RegisterStore.h"
 #include "modbusmaster/SerialLinkSettings.h"
 #include "modbusmaster/TrafficCounters.h"
 #include "modbusmaster/TrafficMonitorSink.h"
+#include "platform/MessageBoxSeam.h"
 #include <QString>
 #include <QVector>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "modbusmaster/PortProbe.h"
 
-#include "modbusmaster/DevicesHeldElsewhere.h"
+#include "platform/DevicesHeldElsewhere.h"
 #include "platform/PortMap.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"

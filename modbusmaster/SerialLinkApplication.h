@@ -1,7 +1,7 @@
 #pragma once
-#include "modbusmaster/MessageBoxSeam.h"
 #include "modbusmaster/PortProbe.h"
 #include "modbusmaster/SerialLinkSettings.h"
+#include "platform/MessageBoxSeam.h"
 #include <QString>
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "modbusmaster/TwipsLayout.h"
 #include "platform/CommPort.h"
+#include "platform/TwipsLayout.h"
 #include <QDialog>
 
 class QComboBox;

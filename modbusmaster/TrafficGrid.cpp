@@ -1,8 +1,8 @@
 #include "modbusmaster/TrafficGrid.h"
 
 #include "modbusmaster/TrafficMonitorModel.h"
-#include "modbusmaster/WidestText.h"
-#include "modbusmaster/WindowTwips.h"
+#include "platform/WidestText.h"
+#include "platform/WindowTwips.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

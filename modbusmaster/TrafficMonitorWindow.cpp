@@ -7,9 +7,9 @@
 #include "modbusmaster/TrafficGrid.h"
 #include "modbusmaster/TrafficLog.h"
 #include "modbusmaster/TrafficTexts.h"
-#include "modbusmaster/WidestText.h"
-#include "modbusmaster/WindowTwips.h"
 #include "platform/SettingsStore.h"
+#include "platform/WidestText.h"
+#include "platform/WindowTwips.h"
 #include "platform/YieldWait.h"
 #include "runtime/NumberText.h"
 

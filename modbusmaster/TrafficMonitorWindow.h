@@ -1,8 +1,8 @@
 #pragma once
 #include "modbusmaster/TrafficMonitorModel.h"
 #include "modbusmaster/TrafficMonitorSink.h"
-#include "modbusmaster/TwipsLayout.h"
 #include "platform/ClassicTimer.h"
+#include "platform/TwipsLayout.h"
 #include <QMainWindow>
 #include <QSet>
 

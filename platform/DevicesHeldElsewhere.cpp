@@ -1,4 +1,4 @@
-#include "modbusmaster/DevicesHeldElsewhere.h"
+#include "platform/DevicesHeldElsewhere.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-// The platform's standard message box as the control uses it: a notice with an OK button only,
-// or a question with Yes and No. StandardMessageBox shows a real one; tests answer it.
+// The platform's standard message box: a notice with an OK button only, or a question with Yes
+// and No. StandardMessageBox shows a real one; tests answer it.
 class MessageBoxSeam
 {
 public:

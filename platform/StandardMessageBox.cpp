@@ -1,10 +1,12 @@
-#include "modbusmaster/StandardMessageBox.h"
+#include "platform/StandardMessageBox.h"
 
 #include <QMessageBox>
 
+StandardMessageBox::StandardMessageBox(const QString &noticeCaption) : noticeCaption_(noticeCaption) {}
+
 void StandardMessageBox::ShowNotice(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Varbex"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, noticeCaption_, text, QMessageBox::Ok);
     box.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "modbusmaster/TwipsLayout.h"
+#include "platform/TwipsLayout.h"
 
 #include "runtime/Twips.h"
 

@@ -1,4 +1,4 @@
-#include "modbusmaster/WidestText.h"
+#include "platform/WidestText.h"
 
 #include <QFontMetrics>
 

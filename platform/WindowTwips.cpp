@@ -1,4 +1,4 @@
-#include "modbusmaster/WindowTwips.h"
+#include "platform/WindowTwips.h"
 
 #include "runtime/Twips.h"
 

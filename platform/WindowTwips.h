@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The control's windows are laid out and placed in twips; Qt works in pixels.
+// Windows are designed and placed in twips; Qt works in pixels.
 int TwipsToPixels(int twips);
 int PixelsToTwips(int pixels);
 // A child's geometry given in twips (left, top, width, height).

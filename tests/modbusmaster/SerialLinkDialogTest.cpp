@@ -6,8 +6,8 @@
 #include "SocatPair.h"
 #include "modbusmaster/SerialLinkDialog.h"
 #include "modbusmaster/SerialLinkFieldRules.h"
-#include "modbusmaster/WindowTwips.h"
 #include "platform/CommPort.h"
+#include "platform/WindowTwips.h"
 
 #include <QComboBox>
 #include <QDir>

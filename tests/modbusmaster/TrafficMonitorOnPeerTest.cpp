@@ -4,7 +4,7 @@
 
 #include "modbusmaster/CommStatusWindow.h"
 #include "modbusmaster/LibraryPath.h"
-#include "modbusmaster/WindowTwips.h"
+#include "platform/WindowTwips.h"
 #include "runtime/NumberText.h"
 
 #include <QAction>

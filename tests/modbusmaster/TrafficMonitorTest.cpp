@@ -5,7 +5,7 @@
 #include "modbusmaster/LogStatusText.h"
 #include "modbusmaster/SelectedBytesValue.h"
 #include "modbusmaster/TrafficGrid.h"
-#include "modbusmaster/WindowTwips.h"
+#include "platform/WindowTwips.h"
 #include "platform/YieldWait.h"
 
 #include <QAction>
