@@ -108,6 +108,18 @@ constexpr KeyPattern RowValuesKey("ROW_#");
 constexpr KeyPattern ConfigurationValuesKey("FIELD_#");
 constexpr KeyPattern ColumnWidthKey("COL_#_WIDTH");
 
+// The text a document's entry gives a cell, by the cell's kind.
+QString DefaultCellText(const DataCellRec &cell, const QString &textAbove, QStringView entry)
+{
+    if (cell.IsList)
+        return SharedNumber(DefaultListValue(cell.Items, entry), textAbove);
+    if (!SameText(cell.Format, QLatin1String("TIME")) || entry.contains(QLatin1Char(':')))
+        return SharedText(entry, textAbove);
+    if (IsNumberText(Borrowed(entry)))
+        return MinutesToTwoDigitTime(ToInt32(TextToNumber(Borrowed(entry))));
+    return QStringLiteral("0:00");
+}
+
 } // namespace
 
 BlockKeys::BlockKeys(Declara_Quorvex &quorvex, AllocationBudget &budget) : quorvex(quorvex), budget(budget) {}
@@ -383,25 +395,10 @@ KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, QStri
             return KeyOutcome::Refused;
         if (k <= field.Rows) {
             DataCellRec &cell = field.Cells.Cell(k, i);
-            cell.Text =
-                DefaultCellText(n, k, i, cell, k > 0 ? field.Cells.Cell(k - 1, i).Text : cell.Text, entry);
+            cell.Text = DefaultCellText(cell, k > 0 ? field.Cells.Cell(k - 1, i).Text : cell.Text, entry);
         }
     }
     return KeyOutcome::Applied;
-}
-
-QString BlockKeys::DefaultCellText(std::int32_t n, std::int16_t k, long long i, const DataCellRec &cell,
-                                   const QString &textAbove, QStringView entry)
-{
-    if (cell.IsList)
-        return SharedNumber(
-            FUN_Default_List_Value(quorvex.Model, n, k, static_cast<std::int32_t>(i), Borrowed(entry)),
-            textAbove);
-    if (!SameText(cell.Format, QLatin1String("TIME")) || entry.contains(QLatin1Char(':')))
-        return SharedText(entry, textAbove);
-    if (IsNumberText(Borrowed(entry)))
-        return MinutesToTwoDigitTime(ToInt32(TextToNumber(Borrowed(entry))));
-    return QStringLiteral("0:00");
 }
 
 KeyOutcome BlockKeys::ConfigurationDefault(const NumberedKey &key, std::int16_t k, QStringView v)

@@ -39,8 +39,6 @@ private:
     // Sets the address of cell (k, i), keeping the block's index in step.
     void SetAddress(ListCellIndex &index, std::int16_t k, long long i, DataCellRec &cell, QString address);
     void MakeMessageList(std::int32_t n, std::int32_t k, QStringView v);
-    QString DefaultCellText(std::int32_t n, std::int16_t k, long long i, const DataCellRec &cell,
-                            const QString &textAbove, QStringView entry);
 
     Declara_Quorvex &quorvex;
     AllocationBudget &budget;

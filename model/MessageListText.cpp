@@ -27,13 +27,17 @@ QString FUN_List_Text_From_Value(const ModelRec &Model, std::int32_t Field, std:
 std::int32_t FUN_Default_List_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                     std::int32_t Col, const QString &Text)
 {
-    const MessageList &items = ItemsOf(Model, Field, Row, Col);
-    const QStringView wanted = TrimBlanks(QStringView(Text));
+    return DefaultListValue(ItemsOf(Model, Field, Row, Col), Text);
+}
+
+std::int32_t DefaultListValue(const MessageList &Items, QStringView Text)
+{
+    const QStringView wanted = TrimBlanks(Text);
     const bool isNumber = IsNumber(Text);
     const double number = isNumber ? NumberOf(Text) : 0.0;
-    const long long last = items.UBound();
+    const long long last = Items.UBound();
     for (long long i = 0; i <= last; ++i) {
-        const MessageItem &item = items(i);
+        const MessageItem &item = Items(i);
         if (TrimBlanks(QStringView(item.Text)).compare(wanted, Qt::CaseInsensitive) == 0)
             return item.Number;
         if (isNumber && number == static_cast<double>(item.Number))

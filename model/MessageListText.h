@@ -12,3 +12,5 @@ QString FUN_List_Text_From_Value(const ModelRec &Model, std::int32_t Field, std:
 // blanks around ignored) or by its number; 0 when none.
 std::int32_t FUN_Default_List_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                     std::int32_t Col, const QString &Text);
+// The same over the items of a list cell at hand.
+std::int32_t DefaultListValue(const MessageList &Items, QStringView Text);
