@@ -32,7 +32,7 @@ struct ColumnHeaderRec {
 
 // What one cell holds of its own. A header cell (row 0) uses only Text, its column's title.
 struct DataCellRec {
-    // What reading a document's values and showing them look at comes first, within one cache line.
+    // What reading a document's values and showing them look at comes first, close together.
     QString Text;         // the value as text; the column title in row 0
     QString Format;       // "TIME", "TIMEMM", "TIMESS", "NUMERIC_UNSIGNED" or empty
     MessageList Items;    // absent unless IsList
@@ -47,7 +47,8 @@ struct DataCellRec {
 
 // One cell of a block under the field names of the model: its own fields and its column's header
 // fields, as references into the block's table (a data cell reads its column's header fields).
-// Valid until the table is sized anew. CellRec writes, ConstCellRec only reads.
+// A copy refers to the same cell; valid until the table is sized anew. CellRec writes,
+// ConstCellRec only reads.
 template <bool Const> struct BasicCellRec {
     template <typename T> using Field = std::conditional_t<Const, const T, T> &;
 
