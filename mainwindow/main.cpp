@@ -1,13 +1,43 @@
+#include "mainwindow/DesktopShell.h"
+#include "mainwindow/HostedControl.h"
+#include "mainwindow/MsgbOnScreen.h"
+#include "mainwindow/QELT_Principal.h"
+#include "mainwindow/SystemTray.h"
+#include "modbusmaster/VarbexInterface.h"
+#include "platform/ComponentLoader.h"
+#include "platform/TerminationRequests.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorvex"));
-    window.resize(800, 600);
+    // The tool ends in its main window's unload only: a last window closed, the main window hidden
+    // in the tray or behind its save prompt, ends nothing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+
+    MsgbOnScreen msgb;
+    std::unique_ptr<_Varbex> control;
+    try {
+        control = CreateHostedControl(programFolder);
+    } catch (const ComponentError &error) {
+        msgb.FUN_Show_Msgb(
+            QStringLiteral("Quorvex cannot start: the Varbex control could not be created.\n") +
+                QString::fromLocal8Bit(error.what()),
+            16, QStringLiteral("Quorvex"));
+        return 1;
+    }
+
+    DesktopShell shell;
+    SystemTray tray;
+    QELT_Principal window(*control, msgb, shell, tray, nullptr, programFolder);
+    QObject::connect(&window, &QELT_Principal::ProgramEnds, [] { QCoreApplication::exit(0); });
+    // A desktop or a service manager that asks the program to end is a close request like the
+    // close box's.
+    TerminationRequests termination;
+    QObject::connect(&termination, &TerminationRequests::Requested, &window, &QWidget::close);
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,152 @@
+#include "mainwindow/QELT_Principal.h"
+
+#include "mainwindow/FileMenus.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/ToolShutdown.h"
+#include "modbusmaster/VarbexInterface.h"
+#include "platform/FlexGrid.h"
+#include "platform/WindowTwips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The client area as designed, status bar included, in twips.
+constexpr int DesignClientWidth = 6840;
+constexpr int DesignClientHeight = 6630;
+
+QGroupBox *GridFrame(QWidget &client, const char *name, const QString &caption, FlexGrid *&grid,
+                     const char *gridName)
+{
+    auto *frame = new QGroupBox(caption, &client);
+    frame->setObjectName(QString::fromLatin1(name));
+    grid = new FlexGrid(frame);
+    grid->setObjectName(QString::fromLatin1(gridName));
+    auto *layout = new QVBoxLayout(frame);
+    layout->addWidget(grid);
+    // No document is open yet.
+    frame->hide();
+    return frame;
+}
+
+} // namespace
+
+QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, TraySeam &tray,
+                               SaveAsCommand *saveAs, const QString &programFolder)
+    : Varbex(control), Tray(*this, tray, TrafficMonitor, msgb), Help(msgb, shell, programFolder)
+{
+    setObjectName(QStringLiteral("QELT_Principal"));
+    setWindowTitle(QStringLiteral("Quorvex"));
+    CreateClientArea();
+    Menus = std::make_unique<MainMenus>(*menuBar(), GridOption.MNU_Grid, Tray.MNU_Minimize,
+                                        Tray.MNU_Minimizetotray);
+    StatusBar1 = new MainStatusBar(this);
+    setStatusBar(StatusBar1);
+    resize(TwipsToPixels(DesignClientWidth),
+           menuBar()->sizeHint().height() + TwipsToPixels(DesignClientHeight));
+
+    shutdown_ = std::make_unique<ToolShutdown>(*this, msgb, saveAs, Placement, Tray, Varbex, [this] {
+        unloaded_ = true;
+        emit ProgramEnds();
+    });
+    ConnectMenus();
+    connect(&Varbex, &_Varbex::CadenasTXRX, this, &QELT_Principal::Varbex_CadenasTXRX);
+    connect(FLX_Settings, &FlexGrid::KeyDown, this, &QELT_Principal::FLX_Settings_KeyDown);
+    Form_Load();
+}
+
+QELT_Principal::~QELT_Principal() = default;
+
+void QELT_Principal::CreateClientArea()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+    Line1 = new QFrame(client);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Frame2 = GridFrame(*client, "Frame2", QStringLiteral(" Configuration "), FLX_Configuration,
+                       "FLX_Configuration");
+    PicLineHoriz = new QWidget(client);
+    PicLineHoriz->setObjectName(QStringLiteral("PicLineHoriz"));
+    Frame3 = GridFrame(*client, "Frame3", QStringLiteral(" Settings "), FLX_Settings, "FLX_Settings");
+    layout_ = std::make_unique<MainLayout>(*client, *Line1, *Frame2, *PicLineHoriz, *Frame3, Resizing);
+}
+
+// Download, upload, disconnect, the port settings, the monitor, printing, page setup, the font size
+// and the document commands are connected with the parts that do their work.
+void QELT_Principal::ConnectMenus()
+{
+    connect(Menus->MNU_Exit, &QAction::triggered, this, [this] { shutdown_->MNU_Exit_Click(); });
+    connect(Menus->MNU_HelpIndex, &QAction::triggered, this, [this] { Help.MNU_HelpIndex_Click(); });
+    connect(Menus->MNU_OnLine, &QAction::triggered, this, [this] { Help.MNU_OnLine_Click(); });
+    connect(Menus->MNU_ContactUs, &QAction::triggered, this, [this] { Help.MNU_ContactUs_Click(); });
+    connect(Menus->MNU_About, &QAction::triggered, this, [this] { Help.MNU_About_Click(this); });
+}
+
+// The window in its no-document state. The colour names start at their defaults with the model; the
+// debug window is there, hidden, from the start.
+void QELT_Principal::Form_Load()
+{
+    Online = false;
+    PRO_Disable_File_Menus();
+    MouseTrackOff = true;
+    Declara.CurrentField = FLX_Configuration->Row();
+    Placement.PRO_Restore_Window_Placement();
+    RowClickHeld = true;
+    MonitorPlacementPending = true;
+}
+
+void QELT_Principal::PRO_Disable_File_Menus()
+{
+    ::PRO_Disable_File_Menus(*Menus, *PicLineHoriz, *StatusBar1);
+}
+
+void QELT_Principal::PRO_Enable_File_Menus()
+{
+    ::PRO_Enable_File_Menus(*Menus);
+}
+
+void QELT_Principal::Varbex_CadenasTXRX(const QString &TX, const QString &RX)
+{
+    if (!DownloadRunning && !UploadRunning)
+        return;
+    if (!TX.isEmpty())
+        FrmDebugWindow.AddNewest(TX);
+    if (!RX.isEmpty())
+        FrmDebugWindow.AddNewest(RX);
+}
+
+void QELT_Principal::FLX_Settings_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (FrmDebug::IsShowChord(key, modifiers)) {
+        FrmDebugWindow.show();
+        FrmDebugWindow.raise();
+    }
+}
+
+// Every close request, the close box's, the desktop's and the program's own, asks first. Once the
+// unload has run, the window closes without asking again.
+void QELT_Principal::closeEvent(QCloseEvent *event)
+{
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    std::int16_t Cancel = 0;
+    shutdown_->Form_QueryUnload(Cancel);
+    event->setAccepted(Cancel != 1);
+}
+
+void QELT_Principal::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Tray.Form_WindowStateChange();
+}

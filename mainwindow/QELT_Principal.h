@@ -1,0 +1,86 @@
+#pragma once
+#include "mainwindow/FrmDebug.h"
+#include "mainwindow/HelpCommands.h"
+#include "mainwindow/MainMenus.h"
+#include "mainwindow/PrincipalFields.h"
+#include "mainwindow/ReportGridOption.h"
+#include "mainwindow/VarbexTrafficMonitor.h"
+#include "mainwindow/WindowPlacement.h"
+#include "mainwindow/WindowTray.h"
+#include "model/Declara_Quorvex.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class FlexGrid;
+class MainLayout;
+class MainStatusBar;
+class MsgbSeam;
+class QFrame;
+class QGroupBox;
+class SaveAsCommand;
+class Shell;
+class ToolShutdown;
+class TraySeam;
+class _Varbex;
+
+// The tool's one main window, for the whole run: the menus, the two frames with the configuration
+// and settings grids and the splitter bar between them, the status bar, the window's shared fields,
+// the model and the hosted control. Each part of the tool's work is a class of its own that the
+// window holds and connects; the window itself only puts them together.
+//
+// Closing the window asks the close request; the tool ends only in the unload, which emits
+// ProgramEnds.
+class QELT_Principal : public QMainWindow, public PrincipalFields
+{
+    Q_OBJECT
+public:
+    // The control, the message box, the shell, the tray and Save As outlive the window. saveAs may
+    // be null while the tool has no documents.
+    QELT_Principal(_Varbex &Varbex, MsgbSeam &msgb, Shell &shell, TraySeam &tray, SaveAsCommand *saveAs,
+                   const QString &programFolder);
+    ~QELT_Principal() override;
+
+    void PRO_Disable_File_Menus();
+    void PRO_Enable_File_Menus();
+    // The control's traffic: while a download or an upload runs, each text goes to the debug window.
+    void Varbex_CadenasTXRX(const QString &TX, const QString &RX);
+
+    Declara_Quorvex Declara;
+    _Varbex &Varbex;
+
+    QFrame *Line1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    FlexGrid *FLX_Configuration = nullptr;
+    QWidget *PicLineHoriz = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    FlexGrid *FLX_Settings = nullptr;
+    MainStatusBar *StatusBar1 = nullptr;
+    FrmDebug FrmDebugWindow;
+
+    VarbexTrafficMonitor TrafficMonitor{Varbex};
+    ReportGridOption GridOption;
+    WindowPlacement Placement{*this, TrafficMonitor};
+    WindowTray Tray;
+    HelpCommands Help;
+    std::unique_ptr<MainMenus> Menus;
+
+signals:
+    // The unload has run: the program ends now.
+    void ProgramEnds();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void CreateClientArea();
+    void ConnectMenus();
+    void Form_Load();
+    void FLX_Settings_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    std::unique_ptr<MainLayout> layout_;
+    std::unique_ptr<ToolShutdown> shutdown_;
+    bool unloaded_ = false;
+};

@@ -1,0 +1,91 @@
+#include "mainwindow/ToolShutdown.h"
+
+#include "mainwindow/MsgbSeam.h"
+#include "mainwindow/MsgbStyle.h"
+#include "mainwindow/PrincipalFields.h"
+#include "mainwindow/SaveAsCommand.h"
+#include "mainwindow/WindowPlacement.h"
+#include "mainwindow/WindowTray.h"
+#include "modbusmaster/VarbexInterface.h"
+
+namespace
+{
+
+const QString Caption = QStringLiteral("Quorvex");
+constexpr std::int16_t QuestionYesNoCancel = 35;
+constexpr std::int16_t Information = 64;
+
+} // namespace
+
+ToolShutdown::ToolShutdown(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs,
+                           WindowPlacement &placement, WindowTray &tray, _Varbex &Varbex,
+                           std::function<void()> endProgram)
+    : fields_(fields), msgb_(msgb), saveAs_(saveAs), placement_(placement), tray_(tray), Varbex_(Varbex),
+      endProgram_(std::move(endProgram))
+{
+}
+
+// Asked only of a modified document. The answer, with a Yes whose save failed turned into Cancel:
+// the document stays open and modified, and the user has been told.
+std::int16_t ToolShutdown::SavePrompt()
+{
+    const std::int16_t answer =
+        msgb_.FUN_Show_Msgb(QStringLiteral("Do you want to save this file?"), QuestionYesNoCancel, Caption);
+    if (answer != MsgbCode::Yes)
+        return answer;
+    fields_.SaveFailed = !saveAs_ || saveAs_->MNU_Saveas_Click();
+    if (!fields_.SaveFailed)
+        return answer;
+    fields_.Modified = true;
+    msgb_.FUN_Show_Msgb(
+        QStringLiteral("The Quorvex can't write the file, please verify the read only properties..."),
+        Information, Caption);
+    return MsgbCode::Cancel;
+}
+
+void ToolShutdown::Form_QueryUnload(std::int16_t &Cancel)
+{
+    if (fields_.Modified) {
+        const std::int16_t answer = SavePrompt();
+        if (answer == MsgbCode::Yes || answer == MsgbCode::No)
+            RemoveTrayIcon();
+        else if (answer == MsgbCode::Cancel)
+            Cancel = 1;
+    } else {
+        RemoveTrayIcon();
+    }
+    // Also when the window stays.
+    placement_.PRO_Save_Window_Placement();
+    if (Cancel != 1)
+        Form_Unload();
+}
+
+void ToolShutdown::MNU_Exit_Click()
+{
+    if (fields_.Modified) {
+        const std::int16_t answer = SavePrompt();
+        if (answer != MsgbCode::Yes && answer != MsgbCode::No)
+            return;
+    }
+    RemoveTrayIcon();
+    Form_Unload();
+}
+
+void ToolShutdown::Form_Unload()
+{
+    placement_.PRO_Save_Window_Placement();
+    Varbex_.Cierra_Modbus_Monitor();
+    RemoveTrayIcon();
+    // An upload holds the port; online mode alone is left to end with the control.
+    if (fields_.TransferInProgress) {
+        Varbex_.Desactiva_comunicacion();
+        Varbex_.FUN_Cierra_Puerto();
+    }
+    endProgram_();
+}
+
+void ToolShutdown::RemoveTrayIcon()
+{
+    if (tray_.TrayMode())
+        tray_.PRO_Remove_Tray_Icon();
+}

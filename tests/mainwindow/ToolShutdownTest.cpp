@@ -1,0 +1,172 @@
+// The ways out of the tool, through the close box and File, Exit: whether the tool ends, what is
+// saved and what the user is told, the window placement written, the tray icon removed, and the
+// control's windows and port left behind.
+#include "ModbusPeer.h"
+#include "PrincipalWindow.h"
+#include "Printers.h"
+
+#include "mainwindow/MsgbStyle.h"
+#include "platform/SettingsStore.h"
+#include "platform/YieldWait.h"
+
+#include <QTest>
+
+#include <optional>
+
+namespace
+{
+
+enum class Way { CloseBox, FileExit };
+
+struct ShutdownCase {
+    const char *name;
+    bool modified;
+    std::optional<std::int16_t> answer; // none: Enter at once
+    bool saveFails;
+    // What follows, the same on both ways out.
+    bool ends;
+    int saves;
+    bool failureShown;
+};
+
+const ShutdownCase Cases[] = {
+    {"unmodified", false, std::nullopt, false, true, 0, false},
+    {"yes_saved", true, MsgbCode::Yes, false, true, 1, false},
+    {"yes_save_failed", true, MsgbCode::Yes, true, false, 1, true},
+    {"no", true, MsgbCode::No, false, true, 0, false},
+    {"enter_answers_no", true, std::nullopt, false, true, 0, false},
+    {"cancel_or_close_box", true, MsgbCode::Cancel, false, false, 0, false},
+};
+
+struct Row {
+    ShutdownCase shutdown;
+    Way way;
+};
+
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.shutdown.name << (row.way == Way::CloseBox ? "_close_box" : "_file_exit");
+}
+
+class Shutdown : public PrincipalWindowTest, public ::testing::WithParamInterface<Row>
+{
+};
+
+bool PlacementWritten()
+{
+    return !SettingsStore::GetSetting("Quorvex", "MainWindow", "Width").isEmpty();
+}
+
+TEST_P(Shutdown, EndsSavesAndCleansUpAsAnswered)
+{
+    const auto &[expected, way] = GetParam();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->Tray.MNU_Minimizetotray_Click();
+    ASSERT_TRUE(tray.shown);
+    window->Modified = expected.modified;
+    saveAs.fails = expected.saveFails;
+    if (expected.answer)
+        msgb.answers.push_back(*expected.answer);
+    ASSERT_FALSE(PlacementWritten());
+
+    if (way == Way::CloseBox)
+        window->close();
+    else
+        window->Menus->MNU_Exit->trigger();
+
+    EXPECT_EQ(ends->size(), expected.ends ? 1 : 0);
+    EXPECT_EQ(window->isVisible(), !(expected.ends && way == Way::CloseBox));
+    EXPECT_EQ(saveAs.calls, expected.saves);
+    EXPECT_EQ(window->Modified, expected.modified);
+    EXPECT_EQ(window->SaveFailed, expected.saveFails);
+    EXPECT_EQ(tray.shown, !expected.ends);
+    // The close request saves the placement whatever the answer; File, Exit only on its way out.
+    EXPECT_EQ(PlacementWritten(), expected.ends || way == Way::CloseBox);
+
+    std::vector<QString> told;
+    for (const AnsweringMsgb::Shown &shown : msgb.shown) {
+        EXPECT_EQ(shown.caption, "Quorvex");
+        told.push_back(QString::number(shown.style) + ' ' + shown.text);
+    }
+    std::vector<QString> expectedTold;
+    if (expected.modified)
+        expectedTold.push_back("35 Do you want to save this file?");
+    if (expected.failureShown)
+        expectedTold.push_back(
+            "64 The Quorvex can't write the file, please verify the read only properties...");
+    EXPECT_EQ(told, expectedTold);
+}
+
+std::vector<Row> AllRows()
+{
+    std::vector<Row> rows;
+    for (const ShutdownCase &shutdown : Cases)
+        for (const Way way : {Way::CloseBox, Way::FileExit})
+            rows.push_back({shutdown, way});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Shutdown, ::testing::ValuesIn(AllRows()),
+                         [](const ::testing::TestParamInfo<Row> &info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+using ShutdownOfTheControl = PrincipalWindowTest;
+
+TEST_F(ShutdownOfTheControl, TheTrafficMonitorClosesWithTheTool)
+{
+    control->DLG_Modbus_monitor();
+    ASSERT_TRUE(control->FUN_Estado_ModbusMonitor());
+    window->Menus->MNU_Exit->trigger();
+    EXPECT_EQ(ends->size(), 1);
+    EXPECT_FALSE(control->FUN_Estado_ModbusMonitor());
+}
+
+TEST_F(ShutdownOfTheControl, AClosedToolAsksNoMore)
+{
+    window->show();
+    window->Menus->MNU_Exit->trigger();
+    ASSERT_EQ(ends->size(), 1);
+    window->Modified = true;
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(ends->size(), 1);
+    EXPECT_TRUE(msgb.shown.empty());
+}
+
+class ShutdownWhilePolling : public PrincipalWindowTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+// Only an upload's hold on the port is let go; online mode ends with the control.
+TEST_P(ShutdownWhilePolling, StopsPollingAndClosesThePortOnlyForAnUpload)
+{
+    const bool uploading = GetParam();
+    ModbusPeer peer(1, 100);
+    TemporarySettings::MapPort(1, QString::fromStdString(peer.MasterDevice()));
+    control->FUN_Define_Timers(50, 200);
+    control->Define_DB_Analogas(1, 20, true, 1);
+    control->Agrega_Bloque_Analogas(40001, 40010, false, "ALWAYS", 1);
+    control->PRO_Grupo_Modbus_Activo("ALWAYS");
+    control->Activa_comunicacion();
+    control->PRO_online();
+    ASSERT_TRUE(YieldWhile([&] { return peer.RequestCount() < 2; }, 15000));
+
+    window->TransferInProgress = uploading;
+    window->Menus->MNU_Exit->trigger();
+    ASSERT_EQ(ends->size(), 1);
+    const std::size_t requests = peer.RequestCount();
+    QTest::qWait(400);
+    EXPECT_EQ(peer.RequestCount() > requests, !uploading);
+    control->Desactiva_comunicacion();
+    control->FUN_Cierra_Puerto();
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfer, ShutdownWhilePolling, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "upload_holds_the_port" : "online_only";
+                         });
+
+} // namespace
