@@ -32,8 +32,8 @@ constexpr int Rounds = 15;
 class StoreControl : public TemplateControl
 {
 public:
-    void FUN_Define_Timers(std::int32_t &, std::int32_t &) override {}
-    void Define_DB_Analogas(std::int32_t &, std::int32_t &count, bool &, std::int32_t &) override
+    void FUN_Define_Timers(std::int32_t, std::int32_t) override {}
+    void Define_DB_Analogas(std::int32_t, std::int32_t count, bool, std::int32_t) override
     {
         registers.assign(static_cast<std::size_t>(count) + 3, 0);
     }

@@ -176,12 +176,9 @@ void HardwareKeys::SizeRegisterStore(const QString &v)
     const double registers = TextToNumber(v);
     if (registers < 0 || registers > MaxHoldingRegisters)
         throw LineRefused(QStringLiteral("HOLDINGREGISTERS must lie in 0 to %1").arg(MaxHoldingRegisters));
-    std::int32_t offset = 1;
-    std::int32_t count = ToInt32(registers);
+    const std::int32_t count = ToInt32(registers);
     budget.Spend(count + 3LL); // the control keeps registers 0 to count + 2
-    bool clear = true;
-    std::int32_t unit = 1;
-    control.Define_DB_Analogas(offset, count, clear, unit);
+    control.Define_DB_Analogas(1, count, true, 1);
 }
 
 void HardwareKeys::AddHoldingBlock(const QString &v)

@@ -8,5 +8,5 @@ class RegisterSource
 {
 public:
     virtual ~RegisterSource() = default;
-    virtual std::int32_t Valor_analoga(std::int32_t &uni, std::int32_t direc) = 0;
+    virtual std::int32_t Valor_analoga(std::int32_t uni, std::int32_t direc) const = 0;
 };

@@ -4,8 +4,8 @@
 #include "runtime/Windows1252.h"
 #include <algorithm>
 
-QString FUN_Registers_To_Ascii(RegisterSource &control, std::int32_t &SlaveNumber, const std::int32_t &First,
-                               const std::int32_t &Last)
+QString FUN_Registers_To_Ascii(const RegisterSource &control, std::int32_t SlaveNumber, std::int32_t First,
+                               std::int32_t Last)
 {
     if (First > Last)
         return QString();

@@ -7,12 +7,12 @@
 class RecordingControl : public TemplateControl
 {
 public:
-    void FUN_Define_Timers(std::int32_t &TMR_Entre_Bloques, std::int32_t &TIM_Out) override
+    void FUN_Define_Timers(std::int32_t TMR_Entre_Bloques, std::int32_t TIM_Out) override
     {
         calls << QStringLiteral("FUN_Define_Timers(%1, %2)").arg(TMR_Entre_Bloques).arg(TIM_Out);
     }
-    void Define_DB_Analogas(std::int32_t &offset_analogs, std::int32_t &numero_de_analogas, bool &inicializar,
-                            std::int32_t &Num_RTU) override
+    void Define_DB_Analogas(std::int32_t offset_analogs, std::int32_t numero_de_analogas, bool inicializar,
+                            std::int32_t Num_RTU) override
     {
         calls << QStringLiteral("Define_DB_Analogas(%1, %2, %3, %4)")
                      .arg(offset_analogs)

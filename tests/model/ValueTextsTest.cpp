@@ -68,13 +68,13 @@ namespace
 class FakeRegisters : public RegisterSource
 {
 public:
-    std::int32_t Valor_analoga(std::int32_t &, std::int32_t direc) override
+    std::int32_t Valor_analoga(std::int32_t, std::int32_t direc) const override
     {
         ++reads;
         return values.value(direc, 0);
     }
     QHash<std::int32_t, std::int32_t> values;
-    long long reads = 0;
+    mutable long long reads = 0;
 };
 
 } // namespace
@@ -92,19 +92,15 @@ TEST(ValueTexts, TextRegisters)
     // The separators of a document line show as the blanks it would save.
     registers.values = {{40001, 0x4142}, {40002, 0x4300}, {40004, 65},
                         {40005, 0xE900}, {40006, 0x2C3B}, {40007, 0x0D0A}};
-    std::int32_t slave = 0;
     for (const auto &c : cases)
-        EXPECT_EQ(FUN_Registers_To_Ascii(registers, slave, c.first, c.last), QString::fromLatin1(c.text))
+        EXPECT_EQ(FUN_Registers_To_Ascii(registers, 0, c.first, c.last), QString::fromLatin1(c.text))
             << c.first << "-" << c.last;
 }
 
 TEST(ValueTexts, TextRegistersRangeIsCutToTheLargestStore)
 {
     FakeRegisters registers;
-    std::int32_t slave = 0;
-    const std::int32_t first = 1;
-    const std::int32_t last = std::numeric_limits<std::int32_t>::max();
-    const QString text = FUN_Registers_To_Ascii(registers, slave, first, last);
+    const QString text = FUN_Registers_To_Ascii(registers, 0, 1, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(registers.reads, LargestRegisterStore);
     EXPECT_EQ(text.size(), 2 * LargestRegisterStore);
 }

@@ -30,8 +30,8 @@ namespace
 class SilentControl : public TemplateControl
 {
 public:
-    void FUN_Define_Timers(std::int32_t &, std::int32_t &) override {}
-    void Define_DB_Analogas(std::int32_t &, std::int32_t &, bool &, std::int32_t &) override {}
+    void FUN_Define_Timers(std::int32_t, std::int32_t) override {}
+    void Define_DB_Analogas(std::int32_t, std::int32_t, bool, std::int32_t) override {}
 };
 
 void Check(bool same)
