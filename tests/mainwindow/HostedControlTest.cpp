@@ -1,6 +1,6 @@
 // The control the window hosts: created by its class identifier through the component loader,
 // registered from the program folder when it is not registered yet.
-#include "HostedControl.h"
+#include "HostedControlFixture.h"
 #include "Printers.h"
 
 #include "platform/ComponentLoader.h"

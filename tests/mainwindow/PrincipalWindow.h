@@ -1,7 +1,7 @@
 #pragma once
 #include "AnsweringMsgb.h"
 #include "FakeTray.h"
-#include "HostedControl.h"
+#include "HostedControlFixture.h"
 #include "RecordingShell.h"
 #include "ScriptedSaveAs.h"
 
