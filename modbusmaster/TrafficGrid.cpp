@@ -1,5 +1,6 @@
 #include "modbusmaster/TrafficGrid.h"
 
+#include "modbusmaster/TrafficCellDelegate.h"
 #include "modbusmaster/TrafficMonitorModel.h"
 #include "platform/WidestText.h"
 #include "platform/WindowTwips.h"
@@ -55,6 +56,7 @@ QSize CellSizeFor(const QTableView &view, int column)
 void Prepare(QTableView &view, TrafficMonitorModel &model)
 {
     view.setModel(&model);
+    view.setItemDelegate(new TrafficCellDelegate(&view));
     view.horizontalHeader()->hide();
     view.verticalHeader()->hide();
     view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

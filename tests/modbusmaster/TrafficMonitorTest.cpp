@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -295,6 +297,39 @@ TEST_F(MonitorWindow, RowsComeInBatchesWhileTheDisplayRuns)
     ASSERT_TRUE(shown(2));
     EXPECT_EQ(monitor.Model().Text(0, 3), " 05");
     EXPECT_EQ(monitor.Model().Text(1, 3), "");
+}
+
+// The monitor's own cell painting, which keeps laid-out texts, paints what the standard delegate
+// paints: in the running display and in the stopped one with a selection.
+TEST_F(MonitorWindow, CellsLookAsTheStandardDelegatePaintsThem)
+{
+    TrafficMonitorWindow &monitor = ShowMonitor();
+    declara().monitor->AddTrafficRow(RowText(1));
+    declara().monitor->AddTrafficRow("10:00:01\tB\tRX\t01\t03\t14\tFF\t5A\t00\t7E\tC3\tA0\t12\t34\t56\t78");
+    ASSERT_TRUE(QTest::qWaitFor([&monitor] { return !monitor.Model().HasQueuedRows(); }, WaitMs));
+    const auto painted = [&monitor] {
+        QList<QImage> views;
+        for (QTableView *view : {&monitor.Grid().FixedView(), &monitor.Grid().ByteView()})
+            views << view->viewport()->grab().toImage();
+        return views;
+    };
+    const auto standard = [&monitor, &painted] {
+        QList<QAbstractItemDelegate *> own;
+        for (QTableView *view : {&monitor.Grid().FixedView(), &monitor.Grid().ByteView()}) {
+            own << view->itemDelegate();
+            view->setItemDelegate(new QStyledItemDelegate(view));
+        }
+        const QList<QImage> views = painted();
+        monitor.Grid().FixedView().setItemDelegate(own[0]);
+        monitor.Grid().ByteView().setItemDelegate(own[1]);
+        return views;
+    };
+
+    EXPECT_TRUE(painted() == standard());
+    Trigger("MNU_stop");
+    Click(1, 4);
+    Click(1, 7, Qt::ShiftModifier);
+    EXPECT_TRUE(painted() == standard());
 }
 
 TEST_F(MonitorWindow, ConvertsOnlyWhileStoppedAndOnlyForTheLeftButton)
