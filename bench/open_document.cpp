@@ -4,11 +4,11 @@
 // the minimum and median times, their ratios (goal: at most 3), the heap the open document holds
 // over the heap before it was opened (goal: at most 20 MB) and the file sizes against the limit;
 // then how long files that repeat costly lines take to read. It never fails on the figures.
-#include "model/CfxReader.h"
-#include "model/CfxSyntax.h"
-#include "model/CommaEntries.h"
-#include "model/ReaderLimits.h"
-#include "model/TextLines.h"
+#include "model/reading/CfxReader.h"
+#include "model/reading/CfxSyntax.h"
+#include "model/reading/ReaderLimits.h"
+#include "model/scanning/TextLines.h"
+#include "model/scanning/TextScanning.h"
 #include "runtime/Windows1252.h"
 #include <QElapsedTimer>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "mainwindow/VarbexTrafficMonitor.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowTray.h"
-#include "model/Declara_Quorvex.h"
+#include "model/records/Declara_Quorvex.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "model/RegisterSource.h"
-#include "model/TemplateControl.h"
+#include "model/reading/TemplateControl.h"
+#include "model/valuetexts/RegisterSource.h"
 
 class _Varbex;
 

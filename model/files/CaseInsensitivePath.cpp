@@ -1,4 +1,4 @@
-#include "model/CaseInsensitivePath.h"
+#include "model/files/CaseInsensitivePath.h"
 #include <QDir>
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "model/FileText.h"
+#include "model/files/FileText.h"
 #include "runtime/Windows1252.h"
 
 QString FileText(const QByteArray &bytes)

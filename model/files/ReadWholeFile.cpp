@@ -1,5 +1,5 @@
-#include "model/ReadWholeFile.h"
-#include "model/ReaderLimits.h"
+#include "model/files/ReadWholeFile.h"
+#include "model/reading/ReaderLimits.h"
 #include <QFile>
 #include <QFileInfo>
 

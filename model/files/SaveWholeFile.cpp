@@ -1,4 +1,4 @@
-#include "model/SaveWholeFile.h"
+#include "model/files/SaveWholeFile.h"
 #include <QSaveFile>
 
 namespace

@@ -1,5 +1,5 @@
-#include "model/AllocationBudget.h"
-#include "model/LineRefused.h"
+#include "model/reading/AllocationBudget.h"
+#include "model/reading/ReadOutcomes.h"
 
 void AllocationBudget::Spend(long long elements)
 {

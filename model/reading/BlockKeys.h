@@ -1,9 +1,9 @@
 #pragma once
-#include "model/AllocationBudget.h"
-#include "model/CfxSyntax.h"
-#include "model/Declara_Quorvex.h"
-#include "model/KeyOutcome.h"
-#include "model/ListCellIndex.h"
+#include "model/reading/AllocationBudget.h"
+#include "model/reading/CfxSyntax.h"
+#include "model/reading/ListCellIndex.h"
+#include "model/reading/ReadOutcomes.h"
+#include "model/records/Declara_Quorvex.h"
 #include <map>
 
 // The sections that lay out and fill the parameter blocks: configuration columns, the block list

@@ -1,7 +1,7 @@
-#include "model/CfxKeyInterpreter.h"
-#include "model/Blanks.h"
-#include "model/CfxSyntax.h"
-#include "model/PlainDigits.h"
+#include "model/reading/CfxKeyInterpreter.h"
+#include "model/reading/CfxSyntax.h"
+#include "model/scanning/Blanks.h"
+#include "model/scanning/TextScanning.h"
 #include "runtime/WholeNumber.h"
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "model/BlockKeys.h"
-#include "model/HardwareKeys.h"
+#include "model/reading/BlockKeys.h"
+#include "model/reading/HardwareKeys.h"
 
 // The sections that templates and documents know. Either file may hold any of them.
 enum class CfxSection {

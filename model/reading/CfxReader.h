@@ -1,8 +1,8 @@
 #pragma once
-#include "model/Declara_Quorvex.h"
-#include "model/ReadResult.h"
-#include "model/ReaderLimits.h"
-#include "model/TemplateControl.h"
+#include "model/reading/ReadOutcomes.h"
+#include "model/reading/ReaderLimits.h"
+#include "model/reading/TemplateControl.h"
+#include "model/records/Declara_Quorvex.h"
 #include <QByteArray>
 
 // Reads templates <MODEL>.CFX and documents <name>.<MODEL> (Windows-1252 text) into the model.

@@ -1,7 +1,7 @@
-#include "model/CfxSyntax.h"
-#include "model/Blanks.h"
-#include "model/FindChar.h"
-#include "model/LineRefused.h"
+#include "model/reading/CfxSyntax.h"
+#include "model/reading/ReadOutcomes.h"
+#include "model/scanning/Blanks.h"
+#include "model/scanning/TextScanning.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"
 

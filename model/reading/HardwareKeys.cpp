@@ -1,8 +1,8 @@
-#include "model/HardwareKeys.h"
-#include "model/Blanks.h"
-#include "model/KeyTable.h"
-#include "model/LineRefused.h"
-#include "model/ReaderLimits.h"
+#include "model/reading/HardwareKeys.h"
+#include "model/reading/KeyTable.h"
+#include "model/reading/ReadOutcomes.h"
+#include "model/reading/ReaderLimits.h"
+#include "model/scanning/Blanks.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"
 #include <limits>

@@ -1,9 +1,9 @@
 #pragma once
-#include "model/AllocationBudget.h"
-#include "model/CfxSyntax.h"
-#include "model/Declara_Quorvex.h"
-#include "model/KeyOutcome.h"
-#include "model/TemplateControl.h"
+#include "model/reading/AllocationBudget.h"
+#include "model/reading/CfxSyntax.h"
+#include "model/reading/ReadOutcomes.h"
+#include "model/reading/TemplateControl.h"
+#include "model/records/Declara_Quorvex.h"
 
 // The template sections that do not lay out blocks: hardware and download ranges, addresses a
 // download skips, communication and polling blocks, and the colour names. Each takes the key

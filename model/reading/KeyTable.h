@@ -1,5 +1,5 @@
 #pragma once
-#include "model/CfxSyntax.h"
+#include "model/reading/CfxSyntax.h"
 #include <array>
 #include <optional>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/CellTable.h"
+#include "model/records/CellTable.h"
 #include <QStringView>
 #include <limits>
 #include <optional>

@@ -1,6 +1,19 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <stdexcept>
+
+// What a key line did: applied (a known key, also one without effect), not recognised (passed
+// over), or refused (a row line with more values than its block has columns).
+enum class KeyOutcome { Applied, Unknown, Refused };
+
+// A line of a template or document that the model cannot take: it ends the reading at that line
+// with this reason.
+class LineRefused : public std::runtime_error
+{
+public:
+    explicit LineRefused(const QString &reason) : std::runtime_error(reason.toStdString()) {}
+};
 
 // How a reading of a template or document ended. File Open tells the user where a reading ended
 // early; the document fits its template only when it was read to its end.

@@ -1,6 +1,6 @@
 #pragma once
-#include "model/CheckedArray.h"
-#include "model/SharedVector.h"
+#include "model/records/CheckedArray.h"
+#include "model/records/SharedVector.h"
 #include <QString>
 #include <cstdint>
 #include <type_traits>

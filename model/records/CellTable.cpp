@@ -1,4 +1,4 @@
-#include "model/CellTable.h"
+#include "model/records/CellTable.h"
 
 void CellTable::Redim(long long lastRowIndex, long long lastColIndex)
 {

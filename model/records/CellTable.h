@@ -1,6 +1,6 @@
 #pragma once
-#include "model/CellRecords.h"
-#include "model/SubscriptOutOfRange.h"
+#include "model/records/CellRecords.h"
+#include "model/records/SubscriptOutOfRange.h"
 #include <vector>
 
 // The table of a block: cells (0 to rows, 0 to cols), row 0 the header row, column 0 never used;

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/SubscriptOutOfRange.h"
+#include "model/records/SubscriptOutOfRange.h"
 #include <vector>
 
 // A dynamic array with lower bound 0 and a checked upper bound, the way the model's lists are

@@ -1,5 +1,5 @@
-#include "model/Declara_Quorvex.h"
-#include "model/ReaderLimits.h"
+#include "model/records/Declara_Quorvex.h"
+#include "model/reading/ReaderLimits.h"
 
 void Declara_Quorvex::ResetDocument()
 {

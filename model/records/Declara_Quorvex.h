@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ModelRecords.h"
+#include "model/records/ModelRecords.h"
 
 // The one configuration model of the tool and the lists that go with it. The main window owns one
 // instance; the reader fills it, everything else reads and edits its records directly.

@@ -1,6 +1,6 @@
 #pragma once
-#include "model/CellTable.h"
-#include "model/CheckedArray.h"
+#include "model/records/CellTable.h"
+#include "model/records/CheckedArray.h"
 #include <QString>
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "model/Blanks.h"
+#include "model/scanning/Blanks.h"
 
 QStringView TrimBlanks(QStringView text)
 {

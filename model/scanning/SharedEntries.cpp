@@ -1,5 +1,5 @@
-#include "model/SharedEntries.h"
-#include "model/FindChar.h"
+#include "model/scanning/SharedEntries.h"
+#include "model/scanning/TextScanning.h"
 
 SharedEntries::SharedEntries(QStringView list, qsizetype shared) : list(list)
 {

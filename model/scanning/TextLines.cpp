@@ -1,4 +1,4 @@
-#include "model/TextLines.h"
+#include "model/scanning/TextLines.h"
 
 bool TextLines::Next(QStringView &line)
 {

@@ -1,4 +1,4 @@
-#include "model/WholeText.h"
+#include "model/scanning/WholeText.h"
 #include "runtime/NumberReading.h"
 #include "runtime/WholeNumber.h"
 

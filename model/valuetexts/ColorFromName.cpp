@@ -1,5 +1,5 @@
-#include "model/ColorFromName.h"
-#include "model/Blanks.h"
+#include "model/valuetexts/ColorFromName.h"
+#include "model/scanning/Blanks.h"
 #include <array>
 
 namespace

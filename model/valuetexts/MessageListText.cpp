@@ -1,6 +1,6 @@
-#include "model/MessageListText.h"
-#include "model/Blanks.h"
-#include "model/PlainDigits.h"
+#include "model/valuetexts/MessageListText.h"
+#include "model/scanning/Blanks.h"
+#include "model/scanning/TextScanning.h"
 
 namespace
 {

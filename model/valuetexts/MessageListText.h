@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ModelRecords.h"
+#include "model/records/ModelRecords.h"
 
 // Message-list values and their texts. Both address the cell Cells(Row, Col) of block Fields(Field)
 // and throw SubscriptOutOfRange when the model has no such cell or the cell has no list.

@@ -1,6 +1,6 @@
-#include "model/RegistersToAscii.h"
-#include "model/DocumentValueText.h"
-#include "model/ReaderLimits.h"
+#include "model/valuetexts/RegistersToAscii.h"
+#include "model/reading/ReaderLimits.h"
+#include "model/writing/DocumentValueText.h"
 #include "runtime/Windows1252.h"
 #include <algorithm>
 

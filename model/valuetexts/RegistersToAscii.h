@@ -1,5 +1,5 @@
 #pragma once
-#include "model/RegisterSource.h"
+#include "model/valuetexts/RegisterSource.h"
 #include <QString>
 
 // The text of registers First to Last: two characters per register, high byte first, each zero

@@ -1,4 +1,4 @@
-#include "model/TimeText.h"
+#include "model/valuetexts/TimeText.h"
 #include "runtime/NumberReading.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"

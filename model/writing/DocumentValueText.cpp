@@ -1,4 +1,4 @@
-#include "model/DocumentValueText.h"
+#include "model/writing/DocumentValueText.h"
 
 QString DocumentValueText(QString value)
 {

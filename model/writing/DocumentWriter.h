@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ModelRecords.h"
+#include "model/records/ModelRecords.h"
 #include <QByteArray>
 
 // The text of a document for the model: configuration values, then each block's values, then

@@ -7,8 +7,8 @@
 #include "ModbusPeer.h"
 #include "mainwindow/HostedControl.h"
 #include "modbusmaster/VarbexInterface.h"
-#include "model/CfxReader.h"
-#include "model/RegistersToAscii.h"
+#include "model/reading/CfxReader.h"
+#include "model/valuetexts/RegistersToAscii.h"
 #include "platform/YieldWait.h"
 #include "tests/TemporarySettings.h"
 

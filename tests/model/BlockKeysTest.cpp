@@ -1,5 +1,5 @@
 #include "ModelHarness.h"
-#include "model/CfxKeyInterpreter.h"
+#include "model/reading/CfxKeyInterpreter.h"
 #include "runtime/WholeNumber.h"
 #include <gtest/gtest.h>
 

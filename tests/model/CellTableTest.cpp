@@ -1,4 +1,4 @@
-#include "model/CellTable.h"
+#include "model/records/CellTable.h"
 #include <gtest/gtest.h>
 
 TEST(CellTable, BoundsPerDimension)

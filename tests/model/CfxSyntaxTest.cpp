@@ -1,6 +1,6 @@
-#include "model/CfxSyntax.h"
-#include "model/LineRefused.h"
-#include "model/TextLines.h"
+#include "model/reading/CfxSyntax.h"
+#include "model/reading/ReadOutcomes.h"
+#include "model/scanning/TextLines.h"
 #include "runtime/WholeNumber.h"
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "model/CheckedArray.h"
-#include "model/SharedVector.h"
+#include "model/records/CheckedArray.h"
+#include "model/records/SharedVector.h"
 #include <gtest/gtest.h>
 
 TEST(CheckedArray, AbsentUntilSizedAndCheckedOnEveryAccess)

@@ -1,4 +1,4 @@
-#include "model/DocumentWriter.h"
+#include "model/writing/DocumentWriter.h"
 #include "ModelHarness.h"
 #include <QFile>
 #include <QTemporaryDir>

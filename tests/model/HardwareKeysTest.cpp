@@ -1,5 +1,5 @@
 #include "ModelHarness.h"
-#include "model/ReaderLimits.h"
+#include "model/reading/ReaderLimits.h"
 #include <gtest/gtest.h>
 
 TEST(HardwareKeys, ControllerAndDownloadRanges)

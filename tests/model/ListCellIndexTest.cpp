@@ -1,4 +1,4 @@
-#include "model/ListCellIndex.h"
+#include "model/reading/ListCellIndex.h"
 #include "ModelHarness.h"
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "RecordingControl.h"
-#include "model/CfxReader.h"
+#include "model/reading/CfxReader.h"
 #include <QDir>
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "model/OldDocumentUpdater.h"
+#include "model/writing/OldDocumentUpdater.h"
 #include "ModelHarness.h"
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/TemplateControl.h"
+#include "model/reading/TemplateControl.h"
 #include <QString>
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "model/SharedEntries.h"
+#include "model/scanning/SharedEntries.h"
 #include <QStringList>
 #include <gtest/gtest.h>
 

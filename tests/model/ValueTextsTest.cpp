@@ -1,8 +1,8 @@
 #include "ModelHarness.h"
-#include "model/ColorFromName.h"
-#include "model/MessageListText.h"
-#include "model/RegistersToAscii.h"
-#include "model/TimeText.h"
+#include "model/valuetexts/ColorFromName.h"
+#include "model/valuetexts/MessageListText.h"
+#include "model/valuetexts/RegistersToAscii.h"
+#include "model/valuetexts/TimeText.h"
 #include "runtime/WholeNumber.h"
 #include <QHash>
 #include <gtest/gtest.h>
