@@ -4,6 +4,9 @@
 // with a Delay of 50 ms. The ideal cycle is the Delay plus the reply's line time: the peer paces
 // only replies, so a request spends no line time on the pty. A master's overhead is its mean cycle
 // beyond the ideal. The two masters take turns, round after round; min and median are printed.
+// The control also runs with its traffic monitor shown (offscreen), which takes a row for every
+// frame; what the monitor costs is the control's efficiency (ideal / median cycle) without it less
+// that with it.
 #include "BenchApplication.h"
 #include "LibmodbusMaster.h"
 #include "ModbusPeer.h"
@@ -13,9 +16,12 @@
 #include "platform/YieldWait.h"
 
 #include <QDir>
+#include <QEvent>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -27,11 +33,14 @@ constexpr int Requests = 30;
 constexpr int Rounds = 5;
 constexpr int BitsPerByte = 10;
 constexpr double OverheadTarget = 1.3;
+constexpr double MonitorCostTarget = 0.01;
 
 struct Case {
     int baud;
     int registers;
 };
+
+enum class Monitor { Hidden, Shown };
 
 double IdealCycleMs(const Case &c)
 {
@@ -54,7 +63,7 @@ void SaveVarbexSetting(const QString &section, const QString &key, const QString
     SettingsStore::SaveSetting(QStringLiteral("Varbex"), section, key, value);
 }
 
-double ControlCycleMs(const Case &c, const QDir &settings)
+double ControlCycleMs(const Case &c, const QDir &settings, Monitor monitor)
 {
     ModbusPeer peer(1, 200);
     peer.SetBaudRate(c.baud);
@@ -70,12 +79,18 @@ double ControlCycleMs(const Case &c, const QDir &settings)
     varbex.Define_DB_Analogas(1, 200, true, 1);
     varbex.Agrega_Bloque_Analogas(40001, 40000 + c.registers, false, QStringLiteral("NONE"), 1);
     varbex.PRO_Grupo_Modbus_Activo(QStringLiteral("NONE"));
+    if (monitor == Monitor::Shown)
+        varbex.DLG_Modbus_monitor(1500, 1200, 9000, 6000);
     varbex.Activa_comunicacion();
     varbex.PRO_online();
     YieldWhile([&] { return varbex.FUN_Recibidos_puerto() < Requests; }, 120000);
     varbex.Desactiva_comunicacion();
     varbex.FUN_Cierra_Puerto();
     varbex.PRO_offline();
+    if (monitor == Monitor::Shown) {
+        varbex.Cierra_Modbus_Monitor();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     if (declara().counters.Perdidos_puerto + declara().counters.Errores_CRC > 0)
         std::printf("  (control: %d lost, %d bad replies)\n", declara().counters.Perdidos_puerto,
                     declara().counters.Errores_CRC);
@@ -121,19 +136,20 @@ int main(int argc, char **argv)
     const QDir settings(bench.SettingsPath());
     const std::vector<Case> cases = {{9600, 10}, {9600, 125}, {115200, 10}, {115200, 125}};
 
-    std::printf("Poll cycle, Delay %d ms, %d requests per run, %d rounds of the two masters in turn\n"
+    std::printf("Poll cycle, Delay %d ms, %d requests per run, %d rounds of the masters in turn\n"
                 "ideal = Delay + the reply's line time; overhead = median cycle - ideal (target: the "
                 "control's at most %.1f x libmodbus')\n",
                 DelayMs, Requests, Rounds, OverheadTarget);
-    std::vector<std::vector<double>> control(cases.size()), libmodbus(cases.size());
+    std::vector<std::vector<double>> control(cases.size()), shown(cases.size()), libmodbus(cases.size());
     for (int round = 0; round < Rounds; ++round) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            // Each master goes first in every other round, so neither always meets a settled machine.
-            if (round % 2 == 0)
-                control[i].push_back(ControlCycleMs(cases[i], settings));
-            libmodbus[i].push_back(LibmodbusCycleMs(cases[i]));
-            if (round % 2 == 1)
-                control[i].push_back(ControlCycleMs(cases[i], settings));
+            const std::function<void()> turns[] = {
+                [&] { control[i].push_back(ControlCycleMs(cases[i], settings, Monitor::Hidden)); },
+                [&] { shown[i].push_back(ControlCycleMs(cases[i], settings, Monitor::Shown)); },
+                [&] { libmodbus[i].push_back(LibmodbusCycleMs(cases[i])); }};
+            // Each master goes first in every other round, so none always meets a settled machine.
+            for (std::size_t turn = 0; turn < std::size(turns); ++turn)
+                turns[round % 2 == 0 ? turn : std::size(turns) - 1 - turn]();
         }
         std::printf("  round %d of %d done\n", round + 1, Rounds);
     }
@@ -152,6 +168,22 @@ int main(int argc, char **argv)
                     l.median, l.median / ideal, controlOverhead, libmodbusOverhead,
                     controlOverhead / libmodbusOverhead,
                     controlOverhead <= OverheadTarget * libmodbusOverhead ? "met" : "MISSED");
+    }
+
+    std::printf("\nControl with its traffic monitor shown: efficiency = ideal / median cycle (target: the "
+                "monitor costs at most %.3f)\n",
+                MonitorCostTarget);
+    std::printf("%6s %5s | %21s %6s | %21s %6s | %10s\n", "baud", "regs", "hidden min / median", "effic.",
+                "shown min / median", "effic.", "cost");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const double ideal = IdealCycleMs(cases[i]);
+        const Spread hidden = SpreadOf(control[i]);
+        const Spread withMonitor = SpreadOf(shown[i]);
+        const double cost = ideal / hidden.median - ideal / withMonitor.median;
+        std::printf("%6d %5d | %10.2f / %8.2f %6.3f | %10.2f / %8.2f %6.3f | %6.3f %s\n", cases[i].baud,
+                    cases[i].registers, hidden.min, hidden.median, ideal / hidden.median, withMonitor.min,
+                    withMonitor.median, ideal / withMonitor.median, cost,
+                    cost <= MonitorCostTarget ? "met" : "MISSED");
     }
     return 0;
 }
