@@ -6,6 +6,7 @@
 
 #include <QScopedValueRollback>
 #include <QWidget>
+#include <QWindow>
 
 WindowTray::WindowTray(QWidget &window, TraySeam &tray, TrafficMonitorControl &monitor, MsgbSeam &msgb)
     : window_(window), tray_(tray), monitor_(monitor), msgb_(msgb)
@@ -64,15 +65,37 @@ void WindowTray::PRO_Remove_Tray_Icon()
 
 void WindowTray::Form_WindowStateChange()
 {
-    if (!trayMode_ || !window_.isMinimized())
+    if (!window_.isVisible()) {
+        // A window in the tray is minimised, as the tray's clicks expect; a window manager may take
+        // the state back once the window is hidden (X11).
+        if (hiddenForTray_ && !window_.isMinimized())
+            window_.setWindowState(window_.windowState() | Qt::WindowMinimized);
+        return;
+    }
+    if (!window_.isMinimized())
+        return;
+    if (showingBack_) {
+        // A window manager may map a window that comes back from the tray as it last had it,
+        // minimised (X11): it is restored again.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (showingBack_ && window_.isMinimized())
+                    window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (!trayMode_)
         return;
     // showMinimized() shows the window after changing its state: it hides once that is done, unless
     // it was restored in between.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!trayMode_ || !window_.isMinimized())
+            if (!trayMode_ || !window_.isMinimized() || !window_.isVisible())
                 return;
+            hiddenForTray_ = true;
             window_.hide();
             monitor_.Esconde_ModbusMonitor();
         },
@@ -122,12 +145,25 @@ void WindowTray::MNU_Tray_Monitor_Window_Click()
         monitor_.Visible_ModbusMonitor();
 }
 
-// Brought back from the tray, the window comes to the front too.
+// Brought back from the tray, the window comes to the front too. It is back once it is on the
+// screen again.
 void WindowTray::ShowNormal()
 {
+    hiddenForTray_ = false;
+    showingBack_ = true;
     window_.setWindowState(window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     window_.show();
     window_.activateWindow();
+    window_.windowHandle()->installEventFilter(this);
+}
+
+bool WindowTray::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed() && !window_.isMinimized()) {
+        showingBack_ = false;
+        watched->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // The control holds a monitor window that is not shown.

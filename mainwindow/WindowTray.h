@@ -41,6 +41,9 @@ public:
     // Opens only as the tray icon's pop-up.
     QMenu MNU_Tray{QStringLiteral("Tray")};
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool PRO_Add_Tray_Icon();
     void IconDoubleClicked();
@@ -53,6 +56,8 @@ private:
     TrafficMonitorControl &monitor_;
     MsgbSeam &msgb_;
     bool trayMode_ = false;
+    bool hiddenForTray_ = false;
+    bool showingBack_ = false;
     // A click that comes while the pop-up menu of the one before is open is ignored.
     bool inIconClick_ = false;
 };

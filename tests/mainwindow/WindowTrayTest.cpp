@@ -46,6 +46,13 @@ protected:
         monitor.calls.clear();
     }
 
+    // Shown normal, as it is once a click has brought it back from the tray and it is on the screen.
+    void BackOnScreen()
+    {
+        window.showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
     void Monitor(bool held, bool shown)
     {
         monitor.held = held;
@@ -150,6 +157,30 @@ TEST_F(Tray, AWindowRestoredBeforeTheMinimisingIsDoneStaysShown)
     EXPECT_TRUE(monitor.calls.empty());
 }
 
+// What a window manager may do on X11, done here by hand: take back the minimised state of the
+// hidden window, and map a window that comes back from the tray minimised, as it last had it.
+TEST_F(Tray, AWindowInTheTrayStaysMinimised)
+{
+    TrayModeOn();
+    MinimiseToTheTray();
+    window.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(window.isMinimized());
+    EXPECT_FALSE(window.isVisible());
+    emit icon.RightClicked();
+    EXPECT_EQ(icon.popUps, 1);
+}
+
+TEST_F(Tray, AWindowThatComesBackMinimisedIsRestoredAgain)
+{
+    TrayModeOn();
+    MinimiseToTheTray();
+    emit icon.DoubleClicked();
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ShownNormal());
+    EXPECT_TRUE(monitor.calls.empty());
+}
+
 enum class MonitorState { None, Shown, Hidden };
 
 struct IconCase {
@@ -174,7 +205,7 @@ TEST_F(Tray, IconClicks)
     TrayModeOn();
     for (const IconCase &test : cases) {
         SCOPED_TRACE(test.name);
-        window.showNormal();
+        BackOnScreen();
         if (test.inTray)
             MinimiseToTheTray();
         Monitor(test.monitor != MonitorState::None, test.monitor == MonitorState::Shown);
@@ -258,7 +289,7 @@ TEST_F(Tray, TrayMenu)
     TrayModeOn();
     for (const MenuCase &test : cases) {
         SCOPED_TRACE(test.name);
-        window.showNormal();
+        BackOnScreen();
         if (test.inTray)
             MinimiseToTheTray();
         Monitor(test.monitor != MonitorState::None, test.monitor == MonitorState::Shown);
