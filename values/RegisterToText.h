@@ -1,0 +1,29 @@
+#pragma once
+#include "model/records/ModelRecords.h"
+#include "model/valuetexts/RegisterSource.h"
+#include "values/SignReading.h"
+#include <optional>
+
+// The texts of one data cell from the registers behind it.
+struct CellTexts {
+    QString shown;  // for the settings grid: a list cell's message text
+    QString stored; // for the model cell's Text: a list cell's value as decimal text
+};
+
+// The texts of data cell Cells(Row, Col) of block Fields(Field), from the register store of the
+// unit SlaveNumber. A plain address gives, in this order, a text range's characters, a list value,
+// or the text of the cell's format word; a byte-half address its byte, or the byte's list text.
+// None for an address without a register, a "/" that is no byte half, and a register number
+// outside the 32-bit range. No sign reading is applied.
+std::optional<CellTexts> FUN_Register_To_Text(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                              std::int32_t Col, const RegisterSource &control,
+                                              std::int32_t SlaveNumber);
+
+// The decimal text of the register of a plain-address cell read by the reading; none when the
+// register number lies outside the 32-bit range.
+std::optional<QString> SignedRegisterText(const ConstCellRec &cell, const SignReading &reading,
+                                          const RegisterSource &control, std::int32_t SlaveNumber);
+
+// True for a Format that has a text of its own: "TIME", "TIMEMM", "TIMESS" or "NUMERIC_UNSIGNED",
+// in any letter case and with blanks around it.
+bool HasFormatWord(const QString &Format);
