@@ -10,8 +10,8 @@
 #include "BenchApplication.h"
 #include "LibmodbusMaster.h"
 #include "ModbusPeer.h"
-#include "modbusmaster/Declara.h"
 #include "modbusmaster/Varbex.h"
+#include "modbusmaster/engine/Declara.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 

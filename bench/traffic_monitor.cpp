@@ -8,10 +8,10 @@
 // the two take turns, round after round, and min and median are printed. Memory figures mean
 // something only in a build without sanitizers, whose quarantine keeps freed memory resident.
 #include "BenchApplication.h"
-#include "modbusmaster/ControlWindows.h"
-#include "modbusmaster/TrafficGrid.h"
-#include "modbusmaster/TrafficMonitorWindow.h"
-#include "modbusmaster/TrafficTexts.h"
+#include "modbusmaster/traffic/TrafficTexts.h"
+#include "modbusmaster/windows/ControlWindows.h"
+#include "modbusmaster/windows/TrafficGrid.h"
+#include "modbusmaster/windows/TrafficMonitorWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

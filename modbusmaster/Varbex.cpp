@@ -1,7 +1,7 @@
 #include "modbusmaster/Varbex.h"
-#include "modbusmaster/ControlWindows.h"
-#include "modbusmaster/Declara.h"
-#include "modbusmaster/Define_Analogas.h"
+#include "modbusmaster/engine/Declara.h"
+#include "modbusmaster/engine/Define_Analogas.h"
+#include "modbusmaster/windows/ControlWindows.h"
 #include "runtime/Windows1252.h"
 #include <algorithm>
 

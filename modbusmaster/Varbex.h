@@ -1,6 +1,6 @@
 #pragma once
-#include "modbusmaster/ModbusMaster.h"
 #include "modbusmaster/VarbexInterface.h"
+#include "modbusmaster/engine/ModbusMaster.h"
 
 // The control: the interface's members over the shared state and this instance's engine.
 class Varbex : public _Varbex

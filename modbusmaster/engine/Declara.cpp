@@ -1,4 +1,4 @@
-#include "modbusmaster/Declara.h"
+#include "modbusmaster/engine/Declara.h"
 #include "platform/StandardMessageBox.h"
 
 namespace

@@ -1,10 +1,10 @@
 #pragma once
-#include "modbusmaster/PollBlockTable.h"
-#include "modbusmaster/PortProbe.h"
-#include "modbusmaster/RegisterStore.h"
-#include "modbusmaster/SerialLinkSettings.h"
-#include "modbusmaster/TrafficCounters.h"
-#include "modbusmaster/TrafficMonitorSink.h"
+#include "modbusmaster/engine/PollBlockTable.h"
+#include "modbusmaster/engine/RegisterStore.h"
+#include "modbusmaster/link/PortProbe.h"
+#include "modbusmaster/link/SerialLinkSettings.h"
+#include "modbusmaster/traffic/TrafficCounters.h"
+#include "modbusmaster/traffic/TrafficMonitorSink.h"
 #include "platform/MessageBoxSeam.h"
 #include <QString>
 #include <QVector>

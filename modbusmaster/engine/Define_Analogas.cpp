@@ -1,4 +1,4 @@
-#include "modbusmaster/Define_Analogas.h"
+#include "modbusmaster/engine/Define_Analogas.h"
 
 void Define_Analogas(RegisterStore &store, PollBlockTable &table, std::int32_t offset_analogas,
                      std::int32_t numero_de_analogas, std::int32_t bloquesde, bool inicializar,

@@ -1,6 +1,6 @@
 #pragma once
-#include "modbusmaster/PollBlockTable.h"
-#include "modbusmaster/RegisterStore.h"
+#include "modbusmaster/engine/PollBlockTable.h"
+#include "modbusmaster/engine/RegisterStore.h"
 #include <cstdint>
 
 // Sizes the store and replaces the block table by equal blocks of bloquesde registers over the

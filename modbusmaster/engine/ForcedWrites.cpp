@@ -1,8 +1,8 @@
-#include "modbusmaster/Declara.h"
-#include "modbusmaster/ExceptionResponse.h"
-#include "modbusmaster/ModbusMaster.h"
-#include "modbusmaster/ReplyDecoding.h"
-#include "modbusmaster/RequestFrames.h"
+#include "modbusmaster/engine/Declara.h"
+#include "modbusmaster/engine/ModbusMaster.h"
+#include "modbusmaster/frames/ExceptionResponse.h"
+#include "modbusmaster/frames/ReplyDecoding.h"
+#include "modbusmaster/frames/RequestFrames.h"
 #include "platform/YieldWait.h"
 #include <algorithm>
 #include <span>

@@ -1,8 +1,8 @@
-#include "modbusmaster/ModbusMaster.h"
-#include "modbusmaster/Declara.h"
+#include "modbusmaster/engine/ModbusMaster.h"
 #include "modbusmaster/LibraryPath.h"
-#include "modbusmaster/ReplyCheck.h"
-#include "modbusmaster/TrafficTexts.h"
+#include "modbusmaster/engine/Declara.h"
+#include "modbusmaster/frames/ReplyCheck.h"
+#include "modbusmaster/traffic/TrafficTexts.h"
 #include "platform/YieldWait.h"
 #include <QFileInfo>
 #include <algorithm>

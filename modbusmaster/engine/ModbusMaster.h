@@ -1,7 +1,7 @@
 #pragma once
-#include "modbusmaster/FrameClock.h"
-#include "modbusmaster/SerialLinkApplication.h"
-#include "modbusmaster/TrafficLog.h"
+#include "modbusmaster/link/SerialLinkApplication.h"
+#include "modbusmaster/traffic/FrameClock.h"
+#include "modbusmaster/traffic/TrafficLog.h"
 #include "platform/ClassicTimer.h"
 #include "platform/CommPort.h"
 #include <QByteArray>

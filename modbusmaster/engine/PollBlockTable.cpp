@@ -1,4 +1,4 @@
-#include "modbusmaster/PollBlockTable.h"
+#include "modbusmaster/engine/PollBlockTable.h"
 
 namespace
 {

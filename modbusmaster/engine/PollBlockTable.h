@@ -1,5 +1,5 @@
 #pragma once
-#include "modbusmaster/Bloque_Analogas.h"
+#include "modbusmaster/engine/Bloque_Analogas.h"
 #include <QString>
 #include <cstdint>
 #include <vector>

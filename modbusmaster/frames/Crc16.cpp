@@ -1,4 +1,4 @@
-#include "modbusmaster/Crc16.h"
+#include "modbusmaster/frames/Crc16.h"
 
 std::uint16_t FUN_CRC16(std::uint8_t b, std::uint16_t crc)
 {

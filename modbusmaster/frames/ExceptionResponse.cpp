@@ -1,4 +1,4 @@
-#include "modbusmaster/ExceptionResponse.h"
+#include "modbusmaster/frames/ExceptionResponse.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "modbusmaster/ReplyCheck.h"
+#include "modbusmaster/frames/ReplyCheck.h"
 
-#include "modbusmaster/Crc16.h"
+#include "modbusmaster/frames/Crc16.h"
 
 namespace
 {

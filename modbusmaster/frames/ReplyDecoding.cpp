@@ -1,4 +1,4 @@
-#include "modbusmaster/ReplyDecoding.h"
+#include "modbusmaster/frames/ReplyDecoding.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "modbusmaster/RegisterStore.h"
+#include "modbusmaster/engine/RegisterStore.h"
 #include <QByteArrayView>
 #include <cstdint>
 

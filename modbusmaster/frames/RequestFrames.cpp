@@ -1,6 +1,6 @@
-#include "modbusmaster/RequestFrames.h"
+#include "modbusmaster/frames/RequestFrames.h"
 
-#include "modbusmaster/Crc16.h"
+#include "modbusmaster/frames/Crc16.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "modbusmaster/DialogPortProbe.h"
+#include "modbusmaster/link/DialogPortProbe.h"
 
 PortAvailability PRO_Scan_Ports(CommPort &comm3, int Puerto_Actual)
 {

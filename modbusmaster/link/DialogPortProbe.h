@@ -1,5 +1,5 @@
 #pragma once
-#include "modbusmaster/PortProbe.h"
+#include "modbusmaster/link/PortProbe.h"
 #include "platform/CommPort.h"
 
 // PRO_Scan_Ports, the settings dialog's probe on its own closed port: the ports PRO_Detecta_Puertos

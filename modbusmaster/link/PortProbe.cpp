@@ -1,4 +1,4 @@
-#include "modbusmaster/PortProbe.h"
+#include "modbusmaster/link/PortProbe.h"
 
 #include "platform/DevicesHeldElsewhere.h"
 #include "platform/PortMap.h"

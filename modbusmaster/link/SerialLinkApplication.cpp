@@ -1,4 +1,4 @@
-#include "modbusmaster/SerialLinkApplication.h"
+#include "modbusmaster/link/SerialLinkApplication.h"
 
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"

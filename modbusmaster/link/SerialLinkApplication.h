@@ -1,6 +1,6 @@
 #pragma once
-#include "modbusmaster/PortProbe.h"
-#include "modbusmaster/SerialLinkSettings.h"
+#include "modbusmaster/link/PortProbe.h"
+#include "modbusmaster/link/SerialLinkSettings.h"
 #include "platform/MessageBoxSeam.h"
 #include <QString>
 #include <cstdint>

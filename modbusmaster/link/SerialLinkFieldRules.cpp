@@ -1,4 +1,4 @@
-#include "modbusmaster/SerialLinkFieldRules.h"
+#include "modbusmaster/link/SerialLinkFieldRules.h"
 
 #include "runtime/NumberText.h"
 #include "runtime/TextToNumber.h"

@@ -1,4 +1,4 @@
-#include "modbusmaster/SerialLinkSettings.h"
+#include "modbusmaster/link/SerialLinkSettings.h"
 
 #include "platform/SettingsStore.h"
 

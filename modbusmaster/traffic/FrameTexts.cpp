@@ -1,4 +1,4 @@
-#include "modbusmaster/FrameTexts.h"
+#include "modbusmaster/traffic/FrameTexts.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "modbusmaster/LogStatusText.h"
+#include "modbusmaster/traffic/LogStatusText.h"
 
 QString LogStatusText(bool logging, const QString &logPath)
 {

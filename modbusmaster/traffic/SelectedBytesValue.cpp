@@ -1,4 +1,4 @@
-#include "modbusmaster/SelectedBytesValue.h"
+#include "modbusmaster/traffic/SelectedBytesValue.h"
 
 #include "runtime/NumberText.h"
 #include "runtime/TextToNumber.h"

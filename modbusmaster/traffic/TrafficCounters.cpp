@@ -1,4 +1,4 @@
-#include "modbusmaster/TrafficCounters.h"
+#include "modbusmaster/traffic/TrafficCounters.h"
 
 #include <limits>
 

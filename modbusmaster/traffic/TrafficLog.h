@@ -1,5 +1,5 @@
 #pragma once
-#include "modbusmaster/TrafficMonitorSink.h"
+#include "modbusmaster/traffic/TrafficMonitorSink.h"
 #include <QString>
 
 // The traffic log "logmodbus.txt" in a given folder (the library's folder in the product). Every

@@ -1,6 +1,6 @@
-#include "modbusmaster/TrafficTexts.h"
+#include "modbusmaster/traffic/TrafficTexts.h"
 
-#include "modbusmaster/FrameTexts.h"
+#include "modbusmaster/traffic/FrameTexts.h"
 
 namespace
 {

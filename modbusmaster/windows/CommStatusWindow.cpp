@@ -1,6 +1,6 @@
-#include "modbusmaster/CommStatusWindow.h"
+#include "modbusmaster/windows/CommStatusWindow.h"
 
-#include "modbusmaster/Declara.h"
+#include "modbusmaster/engine/Declara.h"
 #include "platform/WidestText.h"
 #include "runtime/NumberText.h"
 

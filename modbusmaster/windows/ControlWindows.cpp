@@ -1,9 +1,9 @@
-#include "modbusmaster/ControlWindows.h"
+#include "modbusmaster/windows/ControlWindows.h"
 
-#include "modbusmaster/CommStatusWindow.h"
-#include "modbusmaster/Declara.h"
-#include "modbusmaster/SerialLinkDialog.h"
-#include "modbusmaster/TrafficMonitorWindow.h"
+#include "modbusmaster/engine/Declara.h"
+#include "modbusmaster/windows/CommStatusWindow.h"
+#include "modbusmaster/windows/SerialLinkDialog.h"
+#include "modbusmaster/windows/TrafficMonitorWindow.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
-#include "modbusmaster/SerialLinkDialog.h"
+#include "modbusmaster/windows/SerialLinkDialog.h"
 
-#include "modbusmaster/Declara.h"
-#include "modbusmaster/DialogPortProbe.h"
-#include "modbusmaster/SerialLinkFieldRules.h"
+#include "modbusmaster/engine/Declara.h"
+#include "modbusmaster/link/DialogPortProbe.h"
+#include "modbusmaster/link/SerialLinkFieldRules.h"
 #include "platform/PortMap.h"
 #include "platform/WidestText.h"
 #include "runtime/NumberReading.h"

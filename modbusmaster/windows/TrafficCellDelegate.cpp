@@ -1,4 +1,4 @@
-#include "modbusmaster/TrafficCellDelegate.h"
+#include "modbusmaster/windows/TrafficCellDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

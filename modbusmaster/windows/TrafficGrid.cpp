@@ -1,7 +1,7 @@
-#include "modbusmaster/TrafficGrid.h"
+#include "modbusmaster/windows/TrafficGrid.h"
 
-#include "modbusmaster/TrafficCellDelegate.h"
-#include "modbusmaster/TrafficMonitorModel.h"
+#include "modbusmaster/windows/TrafficCellDelegate.h"
+#include "modbusmaster/windows/TrafficMonitorModel.h"
 #include "platform/WidestText.h"
 #include "platform/WindowTwips.h"
 

@@ -1,4 +1,4 @@
-#include "modbusmaster/TrafficMonitorModel.h"
+#include "modbusmaster/windows/TrafficMonitorModel.h"
 
 #include <algorithm>
 

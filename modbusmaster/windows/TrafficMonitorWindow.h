@@ -1,6 +1,6 @@
 #pragma once
-#include "modbusmaster/TrafficMonitorModel.h"
-#include "modbusmaster/TrafficMonitorSink.h"
+#include "modbusmaster/traffic/TrafficMonitorSink.h"
+#include "modbusmaster/windows/TrafficMonitorModel.h"
 #include "platform/ClassicTimer.h"
 #include "platform/TwipsLayout.h"
 #include <QMainWindow>

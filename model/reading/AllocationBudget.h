@@ -7,7 +7,7 @@
 class AllocationBudget
 {
 public:
-    explicit AllocationBudget(long long limit) : limit(limit) {}
+    explicit AllocationBudget(long long elementLimit) : limit(elementLimit) {}
 
     long long Limit() const { return limit; }
     // Counts a table of that many elements; throws LineRefused once the reading would have

@@ -121,7 +121,10 @@ QString DefaultCellText(const DataCellRec &cell, const QString &textAbove, QStri
 
 } // namespace
 
-BlockKeys::BlockKeys(Declara_Quorvex &quorvex, AllocationBudget &budget) : quorvex(quorvex), budget(budget) {}
+BlockKeys::BlockKeys(Declara_Quorvex &model, AllocationBudget &readingBudget)
+    : quorvex(model), budget(readingBudget)
+{
+}
 
 FieldRec &BlockKeys::Block(std::int32_t n)
 {

@@ -14,7 +14,7 @@ class BlockKeys
 {
 public:
     // The budget is the reading's; the cells that all tables hold at once are bound by its limit too.
-    BlockKeys(Declara_Quorvex &quorvex, AllocationBudget &budget);
+    BlockKeys(Declara_Quorvex &model, AllocationBudget &readingBudget);
 
     KeyOutcome ConfigurationColumns(const NumberedKey &key, std::int16_t k, QStringView v);
     KeyOutcome ConfigurationFields(const NumberedKey &key, std::int16_t k, QStringView v);

@@ -25,7 +25,8 @@ bool IsBlank(QStringView line)
 
 } // namespace
 
-CfxReader::CfxReader(Declara_Quorvex &quorvex, TemplateControl &control) : quorvex(quorvex), control(control)
+CfxReader::CfxReader(Declara_Quorvex &model, TemplateControl &templateControl)
+    : quorvex(model), control(templateControl)
 {
 }
 

@@ -11,7 +11,7 @@
 class CfxReader
 {
 public:
-    CfxReader(Declara_Quorvex &quorvex, TemplateControl &control);
+    CfxReader(Declara_Quorvex &model, TemplateControl &templateControl);
 
     // The most cells that all block tables may hold together, and that one reading may size in all
     // (fuzzing keeps it small).

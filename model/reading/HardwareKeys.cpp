@@ -87,8 +87,9 @@ constexpr std::array ColourKeyRules{
 
 } // namespace
 
-HardwareKeys::HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control, AllocationBudget &budget)
-    : quorvex(quorvex), control(control), budget(budget)
+HardwareKeys::HardwareKeys(Declara_Quorvex &model, TemplateControl &templateControl,
+                           AllocationBudget &readingBudget)
+    : quorvex(model), control(templateControl), budget(readingBudget)
 {
 }
 

@@ -12,7 +12,7 @@ class HardwareKeys
 {
 public:
     // The budget is the reading's; the control's register store counts against it.
-    HardwareKeys(Declara_Quorvex &quorvex, TemplateControl &control, AllocationBudget &budget);
+    HardwareKeys(Declara_Quorvex &model, TemplateControl &templateControl, AllocationBudget &readingBudget);
 
     KeyOutcome Hardware(const NumberedKey &key, const QString &v);
     KeyOutcome AddressNotDownloadable(const NumberedKey &key, const QString &v);

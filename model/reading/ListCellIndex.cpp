@@ -45,7 +45,7 @@ std::optional<std::int32_t> ListRegisterOf(QStringView address)
     return static_cast<std::int32_t>(value);
 }
 
-ListCellIndex::ListCellIndex(long long columns, long long cells) : columns(columns)
+ListCellIndex::ListCellIndex(long long columnsPerRow, long long cells) : columns(columnsPerRow)
 {
     while (firstBucketCount < 2 * static_cast<std::size_t>(std::min(cells, MaxReserved)))
         firstBucketCount *= 2;

@@ -19,7 +19,7 @@ class ListCellIndex
 {
 public:
     // The index of a table of cells without addresses, as a table is when sized.
-    ListCellIndex(long long columns, long long cells);
+    ListCellIndex(long long columnsPerRow, long long cells);
     // Indexes the table as it stands.
     explicit ListCellIndex(const CellTable &cells);
 

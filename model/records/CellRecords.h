@@ -52,12 +52,13 @@ struct DataCellRec {
 template <bool Const> struct BasicCellRec {
     template <typename T> using Field = std::conditional_t<Const, const T, T> &;
 
-    BasicCellRec(Field<DataCellRec> cell, Field<ColumnHeaderRec> header)
-        : MinValue(cell.MinValue), MaxValue(cell.MaxValue), Address(cell.Address),
-          EndAddress(cell.EndAddress), Modifiable(header.Modifiable), Text(cell.Text), Width(header.Width),
-          Alignment(header.Alignment), ColType(header.ColType), ModbusRequest(header.ModbusRequest),
-          BitsNegativeFormat(header.BitsNegativeFormat), IsAscii(cell.IsAscii), IsList(cell.IsList),
-          Format(cell.Format), Items(cell.Items), cell(cell), header(header)
+    BasicCellRec(Field<DataCellRec> dataCell, Field<ColumnHeaderRec> columnHeader)
+        : MinValue(dataCell.MinValue), MaxValue(dataCell.MaxValue), Address(dataCell.Address),
+          EndAddress(dataCell.EndAddress), Modifiable(columnHeader.Modifiable), Text(dataCell.Text),
+          Width(columnHeader.Width), Alignment(columnHeader.Alignment), ColType(columnHeader.ColType),
+          ModbusRequest(columnHeader.ModbusRequest), BitsNegativeFormat(columnHeader.BitsNegativeFormat),
+          IsAscii(dataCell.IsAscii), IsList(dataCell.IsList), Format(dataCell.Format), Items(dataCell.Items),
+          cell(dataCell), header(columnHeader)
     {
     }
     // A cell that writes can be handed on as one that only reads.

@@ -1,7 +1,7 @@
 #include "model/scanning/SharedEntries.h"
 #include "model/scanning/TextScanning.h"
 
-SharedEntries::SharedEntries(QStringView list, qsizetype shared) : list(list)
+SharedEntries::SharedEntries(QStringView entries, qsizetype shared) : list(entries)
 {
     qsizetype end = 0;
     for (qsizetype commas = 0; end < list.size() && commas < shared; ++end)

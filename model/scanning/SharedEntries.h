@@ -10,7 +10,7 @@
 class SharedEntries
 {
 public:
-    SharedEntries(QStringView list, qsizetype shared);
+    SharedEntries(QStringView entries, qsizetype shared);
     // The next entry, false after the last.
     bool Next(QString &entry);
 

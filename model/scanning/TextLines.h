@@ -7,7 +7,7 @@
 class TextLines
 {
 public:
-    explicit TextLines(QStringView text) : text(text) {}
+    explicit TextLines(QStringView source) : text(source) {}
     // The next line, false at the end of the text.
     bool Next(QStringView &line);
 

@@ -56,7 +56,7 @@ inline bool IsNumber(QStringView text)
 class CommaEntries
 {
 public:
-    explicit CommaEntries(QStringView text) : text(text) {}
+    explicit CommaEntries(QStringView source) : text(source) {}
     // The next entry, false after the last.
     bool Next(QStringView &entry)
     {

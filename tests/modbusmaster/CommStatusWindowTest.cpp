@@ -1,7 +1,7 @@
 // The status window: its panels, the counter reset and the pause button.
 #include "WindowTestSupport.h"
 
-#include "modbusmaster/CommStatusWindow.h"
+#include "modbusmaster/windows/CommStatusWindow.h"
 #include "platform/YieldWait.h"
 
 #include <QLabel>

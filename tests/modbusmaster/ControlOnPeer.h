@@ -1,8 +1,8 @@
 #pragma once
 #include "ModbusPeer.h"
-#include "modbusmaster/Declara.h"
-#include "modbusmaster/RequestFrames.h"
 #include "modbusmaster/Varbex.h"
+#include "modbusmaster/engine/Declara.h"
+#include "modbusmaster/frames/RequestFrames.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 #include "tests/TemporarySettings.h"

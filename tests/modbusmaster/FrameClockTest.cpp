@@ -1,4 +1,4 @@
-#include "modbusmaster/FrameClock.h"
+#include "modbusmaster/traffic/FrameClock.h"
 #include "platform/YieldWait.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
-#include "modbusmaster/PollBlockTable.h"
-#include "modbusmaster/Define_Analogas.h"
+#include "modbusmaster/engine/PollBlockTable.h"
+#include "modbusmaster/engine/Define_Analogas.h"
 
 #include <gtest/gtest.h>
 #include <utility>

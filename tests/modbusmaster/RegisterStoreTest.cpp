@@ -1,4 +1,4 @@
-#include "modbusmaster/RegisterStore.h"
+#include "modbusmaster/engine/RegisterStore.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "modbusmaster/ReplyCheck.h"
-#include "modbusmaster/Crc16.h"
-#include "modbusmaster/ExceptionResponse.h"
-#include "modbusmaster/RequestFrames.h"
+#include "modbusmaster/frames/ReplyCheck.h"
+#include "modbusmaster/frames/Crc16.h"
+#include "modbusmaster/frames/ExceptionResponse.h"
+#include "modbusmaster/frames/RequestFrames.h"
 
 #include <gtest/gtest.h>
 #include <vector>

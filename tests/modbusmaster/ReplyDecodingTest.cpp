@@ -1,4 +1,4 @@
-#include "modbusmaster/ReplyDecoding.h"
+#include "modbusmaster/frames/ReplyDecoding.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "PseudoTerminal.h"
 #include "SocatPair.h"
-#include "modbusmaster/SerialLinkDialog.h"
-#include "modbusmaster/SerialLinkFieldRules.h"
+#include "modbusmaster/link/SerialLinkFieldRules.h"
+#include "modbusmaster/windows/SerialLinkDialog.h"
 #include "platform/CommPort.h"
 #include "platform/WindowTwips.h"
 

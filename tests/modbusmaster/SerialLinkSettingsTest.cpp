@@ -1,6 +1,6 @@
-#include "modbusmaster/SerialLinkSettings.h"
-#include "modbusmaster/PortProbe.h"
-#include "modbusmaster/SerialLinkApplication.h"
+#include "modbusmaster/link/SerialLinkSettings.h"
+#include "modbusmaster/link/PortProbe.h"
+#include "modbusmaster/link/SerialLinkApplication.h"
 #include "platform/SettingsStore.h"
 
 #include "ForeignHolder.h"

@@ -1,4 +1,4 @@
-#include "modbusmaster/TrafficLog.h"
+#include "modbusmaster/traffic/TrafficLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "ControlOnPeer.h"
 #include "WindowTestSupport.h"
 
-#include "modbusmaster/CommStatusWindow.h"
 #include "modbusmaster/LibraryPath.h"
+#include "modbusmaster/windows/CommStatusWindow.h"
 #include "platform/WindowTwips.h"
 #include "runtime/NumberText.h"
 

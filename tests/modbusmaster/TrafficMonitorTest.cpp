@@ -2,9 +2,9 @@
 // statistics, the log switch, and where the window goes.
 #include "WindowTestSupport.h"
 
-#include "modbusmaster/LogStatusText.h"
-#include "modbusmaster/SelectedBytesValue.h"
-#include "modbusmaster/TrafficGrid.h"
+#include "modbusmaster/traffic/LogStatusText.h"
+#include "modbusmaster/traffic/SelectedBytesValue.h"
+#include "modbusmaster/windows/TrafficGrid.h"
 #include "platform/WindowTwips.h"
 #include "platform/YieldWait.h"
 

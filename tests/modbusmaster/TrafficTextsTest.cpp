@@ -1,5 +1,5 @@
-#include "modbusmaster/TrafficTexts.h"
-#include "modbusmaster/TrafficCounters.h"
+#include "modbusmaster/traffic/TrafficTexts.h"
+#include "modbusmaster/traffic/TrafficCounters.h"
 
 #include <gtest/gtest.h>
 #include <limits>

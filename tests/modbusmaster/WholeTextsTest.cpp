@@ -4,9 +4,9 @@
 #include "WindowTestSupport.h"
 
 #include "PseudoTerminal.h"
-#include "modbusmaster/CommStatusWindow.h"
-#include "modbusmaster/SerialLinkDialog.h"
-#include "modbusmaster/TrafficGrid.h"
+#include "modbusmaster/windows/CommStatusWindow.h"
+#include "modbusmaster/windows/SerialLinkDialog.h"
+#include "modbusmaster/windows/TrafficGrid.h"
 #include "platform/YieldWait.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
-#include "modbusmaster/ControlWindows.h"
-#include "modbusmaster/Declara.h"
-#include "modbusmaster/TrafficMonitorWindow.h"
+#include "modbusmaster/engine/Declara.h"
+#include "modbusmaster/windows/ControlWindows.h"
+#include "modbusmaster/windows/TrafficMonitorWindow.h"
 #include "platform/SettingsStore.h"
 #include "tests/TemporarySettings.h"
 

@@ -63,6 +63,6 @@ TEST_P(PeerFault, ShowsToTheMasterAsScripted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PeerFault, ::testing::ValuesIn(FaultCases),
-                         [](const ::testing::TestParamInfo<FaultCase> &info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FaultCase> &row) { return row.param.name; });
 
 } // namespace

@@ -5,10 +5,10 @@
 // bits choose the request; bit 0x80 closes the first reply with its right CRC; bit 0x40 hands it
 // to the time-out handling even when it is long enough to be complete. Bytes after the split
 // arrive as a second reply.
-#include "modbusmaster/Crc16.h"
-#include "modbusmaster/Declara.h"
-#include "modbusmaster/ModbusMaster.h"
-#include "modbusmaster/ReplyCheck.h"
+#include "modbusmaster/engine/Declara.h"
+#include "modbusmaster/engine/ModbusMaster.h"
+#include "modbusmaster/frames/Crc16.h"
+#include "modbusmaster/frames/ReplyCheck.h"
 
 #include <QCoreApplication>
 #include <cstdint>
