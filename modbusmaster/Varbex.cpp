@@ -160,7 +160,7 @@ std::int32_t Varbex::FUN_Valor_timer_entre_bloques() const
 
 void Varbex::PRO_Define_retries(std::uint8_t ret)
 {
-    declara().Max_Retries = ret;
+    engine_.PRO_Define_retries(ret);
 }
 
 void Varbex::FUN_Cierra_Puerto()
@@ -180,14 +180,9 @@ void Varbex::Salida_puerto_1(const QString &valor)
 
 // --- Forced writes and the store ------------------------------------------------------------------
 
-// Only records the write: nothing goes out, and the pending flag stays until PRO_offline.
 void Varbex::Forza_Single_Analoga(std::int32_t un, std::int32_t direc, std::int32_t valor)
 {
-    Declara &state = declara();
-    state.Forzando_Analoga = true;
-    state.RTU_Forzado = un;
-    state.Direccion_Forzada = direc;
-    state.Valor_Forzado = valor;
+    engine_.Forza_Single_Analoga(un, direc, valor);
 }
 
 // The configured slave is written, whatever un says.
@@ -323,13 +318,12 @@ void Varbex::Desactiva_comunicacion()
 
 void Varbex::PRO_online()
 {
-    declara().Modo_Online = true;
+    engine_.PRO_online();
 }
 
 void Varbex::PRO_offline()
 {
-    declara().Modo_Online = false;
-    declara().Forzando_Analoga = false;
+    engine_.PRO_offline();
 }
 
 bool Varbex::FUN_Bloque_Perdido() const
@@ -404,7 +398,7 @@ bool Varbex::FUN_Error_Forzado() const
 
 void Varbex::PRO_Limpia_Error_Forzado()
 {
-    declara().Error_Forzado = false;
+    engine_.PRO_Limpia_Error_Forzado();
 }
 
 QString Varbex::FUN_RTU() const
@@ -422,7 +416,7 @@ QStringList Varbex::ReadSettingsComm() const
 
 void Varbex::PRO_Pausa_Comunicacion()
 {
-    declara().Comunicacion_Pausada = true;
+    engine_.PRO_Pausa_Comunicacion();
 }
 
 void Varbex::PRO_Continua_Comunicacion()
@@ -447,5 +441,5 @@ bool Varbex::FUN_Forzando_analoga() const
 
 void Varbex::Limpia_Retry()
 {
-    declara().Retry_Actual = 0;
+    engine_.Limpia_Retry();
 }

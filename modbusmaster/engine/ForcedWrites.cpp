@@ -25,6 +25,16 @@ std::span<const std::int32_t> ValuesToSend(const QVector<std::int32_t> &valores)
 
 } // namespace
 
+// Only records the write: nothing goes out, and the pending flag stays until PRO_offline.
+void ModbusMaster::Forza_Single_Analoga(std::int32_t un, std::int32_t direc, std::int32_t valor)
+{
+    Declara &state = declara();
+    state.Forzando_Analoga = true;
+    state.RTU_Forzado = un;
+    state.Direccion_Forzada = direc;
+    state.Valor_Forzado = valor;
+}
+
 void ModbusMaster::Forza_Single_Analoga_1(std::int32_t direc, std::int32_t valor)
 {
     Declara &state = declara();

@@ -146,6 +146,23 @@ bool ModbusMaster::Salida_puerto_1(const QByteArray &bytes)
     return comm2_.Output(bytes);
 }
 
+void ModbusMaster::PRO_online()
+{
+    declara().Modo_Online = true;
+}
+
+// Going offline also drops a pending forced write.
+void ModbusMaster::PRO_offline()
+{
+    declara().Modo_Online = false;
+    declara().Forzando_Analoga = false;
+}
+
+void ModbusMaster::PRO_Pausa_Comunicacion()
+{
+    declara().Comunicacion_Pausada = true;
+}
+
 // A poll tick or write retry that the pause swallowed runs now, so the cycle and a pending write
 // go on from where they stood.
 void ModbusMaster::PRO_Continua_Comunicacion()
@@ -155,6 +172,21 @@ void ModbusMaster::PRO_Continua_Comunicacion()
         Guarded([this] { TMR_Pide_Bloques_Timer(); });
     if (std::exchange(writeRetrySwallowed_, false) && declara().Forzando_Analoga)
         Guarded([this] { TMR_Retry_Timer(); });
+}
+
+void ModbusMaster::PRO_Define_retries(std::uint8_t ret)
+{
+    declara().Max_Retries = ret;
+}
+
+void ModbusMaster::Limpia_Retry()
+{
+    declara().Retry_Actual = 0;
+}
+
+void ModbusMaster::PRO_Limpia_Error_Forzado()
+{
+    declara().Error_Forzado = false;
 }
 
 void ModbusMaster::StopPollTimer()

@@ -43,9 +43,20 @@ public:
     std::int32_t TimeOutInterval() const { return TMR_Out.Interval(); }
     // Every frame leaves here; returns whether the port took it (never while it is closed).
     bool Salida_puerto_1(const QByteArray &bytes);
+
+    // Online, pause and the counts the host clears: every change of the engine's state from the
+    // control's members goes through here.
+    void PRO_online();
+    void PRO_offline();
+    void PRO_Pausa_Comunicacion();
     void PRO_Continua_Comunicacion();
+    void PRO_Define_retries(std::uint8_t ret);
+    void Limpia_Retry();
+    void PRO_Limpia_Error_Forzado();
 
     // Forced writes. Single writes go to the configured slave; arrdat[0] is not sent.
+    // Forza_Single_Analoga only records a write: nothing goes out.
+    void Forza_Single_Analoga(std::int32_t un, std::int32_t direc, std::int32_t valor);
     void Forza_Single_Analoga_1(std::int32_t direc, std::int32_t valor);
     void Forza_Multiple_Analoga_1(std::int32_t un, std::int32_t direc, const QVector<std::int32_t> &arrdat);
 
