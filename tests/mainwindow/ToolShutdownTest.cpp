@@ -107,12 +107,14 @@ std::vector<Row> AllRows()
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, Shutdown, ::testing::ValuesIn(AllRows()),
-                         [](const ::testing::TestParamInfo<Row> &info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+std::string RowName(const ::testing::TestParamInfo<Row> &row)
+{
+    std::ostringstream name;
+    PrintTo(row.param, &name);
+    return name.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Shutdown, ::testing::ValuesIn(AllRows()), RowName);
 
 using ShutdownOfTheControl = PrincipalWindowTest;
 
@@ -164,9 +166,11 @@ TEST_P(ShutdownWhilePolling, StopsPollingAndClosesThePortOnlyForAnUpload)
     control->FUN_Cierra_Puerto();
 }
 
-INSTANTIATE_TEST_SUITE_P(Transfer, ShutdownWhilePolling, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return info.param ? "upload_holds_the_port" : "online_only";
-                         });
+std::string TransferName(const ::testing::TestParamInfo<bool> &uploading)
+{
+    return uploading.param ? "upload_holds_the_port" : "online_only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfer, ShutdownWhilePolling, ::testing::Bool(), TransferName);
 
 } // namespace
