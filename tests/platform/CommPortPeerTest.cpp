@@ -1,9 +1,9 @@
 #include "HeldDevice.h"
 #include "ModbusPeer.h"
-#include "tests/TemporarySettings.h"
 #include "platform/CommPort.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
+#include "tests/TemporarySettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/PortMap.h"
-#include "tests/TemporarySettings.h"
 #include "platform/SettingsStore.h"
+#include "tests/TemporarySettings.h"
 
 #include <gtest/gtest.h>
 
