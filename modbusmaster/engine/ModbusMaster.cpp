@@ -1,5 +1,6 @@
 #include "modbusmaster/engine/ModbusMaster.h"
 #include "modbusmaster/LibraryPath.h"
+#include "modbusmaster/VarbexLog.h"
 #include "modbusmaster/engine/Declara.h"
 #include "modbusmaster/frames/ReplyCheck.h"
 #include "modbusmaster/traffic/TrafficTexts.h"
@@ -27,24 +28,28 @@ bool IsReadRequest(const QByteArray &request)
 ModbusMaster::ModbusMaster(QObject *parent) : QObject(parent), log_(QFileInfo(LibraryPath()).absolutePath())
 {
     connect(&TMR_Pide_Bloques, &ClassicTimer::Timer, this,
-            [this] { Guarded([this] { TMR_Pide_Bloques_Timer(); }); });
+            [this] { Guarded("TMR_Pide_Bloques", [this] { TMR_Pide_Bloques_Timer(); }); });
     connect(&TMR_Retry_peticion, &ClassicTimer::Timer, this,
-            [this] { Guarded([this] { TMR_Retry_peticion_Timer(); }); });
+            [this] { Guarded("TMR_Retry_peticion", [this] { TMR_Retry_peticion_Timer(); }); });
     connect(&TMR_Exception, &ClassicTimer::Timer, this,
-            [this] { Guarded([this] { TMR_Exception_Timer(); }); });
-    connect(&TMR_Out, &ClassicTimer::Timer, this, [this] { Guarded([this] { TMR_Out_Timer(); }); });
+            [this] { Guarded("TMR_Exception", [this] { TMR_Exception_Timer(); }); });
+    connect(&TMR_Out, &ClassicTimer::Timer, this,
+            [this] { Guarded("TMR_Out", [this] { TMR_Out_Timer(); }); });
     connect(&TMR_Forza_analoga, &ClassicTimer::Timer, this,
-            [this] { Guarded([this] { TMR_Forza_analoga_Timer(); }); });
-    connect(&TMR_Retry, &ClassicTimer::Timer, this, [this] { Guarded([this] { TMR_Retry_Timer(); }); });
-    connect(&comm2_, &CommPort::OnComm, this, [this] { Guarded([this] { comm2_OnComm(); }); });
+            [this] { Guarded("TMR_Forza_analoga", [this] { TMR_Forza_analoga_Timer(); }); });
+    connect(&TMR_Retry, &ClassicTimer::Timer, this,
+            [this] { Guarded("TMR_Retry", [this] { TMR_Retry_Timer(); }); });
+    connect(&comm2_, &CommPort::OnComm, this,
+            [this] { Guarded("comm2_OnComm", [this] { comm2_OnComm(); }); });
 }
 
-// No failure leaves a handler; the poll tick turns its own into a lost request.
-template <class Handler> void ModbusMaster::Guarded(Handler handler)
+// No failure leaves a handler: it is logged, and the poll tick turns its own into a lost request.
+template <class Handler> void ModbusMaster::Guarded(const char *handlerName, Handler handler)
 {
     try {
         handler();
-    } catch (const std::exception &) {
+    } catch (const std::exception &failure) {
+        qCWarning(VarbexLog, "%s failed: %s", handlerName, failure.what());
     }
 }
 
@@ -169,9 +174,9 @@ void ModbusMaster::PRO_Continua_Comunicacion()
 {
     declara().Comunicacion_Pausada = false;
     if (std::exchange(pollTickSwallowed_, false))
-        Guarded([this] { TMR_Pide_Bloques_Timer(); });
+        Guarded("TMR_Pide_Bloques", [this] { TMR_Pide_Bloques_Timer(); });
     if (std::exchange(writeRetrySwallowed_, false) && declara().Forzando_Analoga)
-        Guarded([this] { TMR_Retry_Timer(); });
+        Guarded("TMR_Retry", [this] { TMR_Retry_Timer(); });
 }
 
 void ModbusMaster::PRO_Define_retries(std::uint8_t ret)

@@ -125,7 +125,7 @@ private:
     void WriteReplied(const QByteArray &request, const QByteArray &reply, bool accepted);
     void WriteTimedOut(const QByteArray &waiting, bool accepted, const QString &cadenaRx);
 
-    template <class Handler> void Guarded(Handler handler);
+    template <class Handler> void Guarded(const char *handlerName, Handler handler);
 
     CommPort comm2_;
     ClassicTimer TMR_Pide_Bloques{this, 100};

@@ -1,3 +1,4 @@
+#include "modbusmaster/VarbexLog.h"
 #include "modbusmaster/engine/Declara.h"
 #include "modbusmaster/engine/ModbusMaster.h"
 #include "modbusmaster/frames/ReplyDecoding.h"
@@ -47,7 +48,8 @@ void ModbusMaster::TMR_Pide_Bloques_Timer()
             SendReadRequest(false);
             return;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &failure) {
+        qCWarning(VarbexLog, "TMR_Pide_Bloques failed: %s", failure.what());
         TMR_Out.setEnabled(true);
     }
 }

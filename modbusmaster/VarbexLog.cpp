@@ -1,0 +1,3 @@
+#include "modbusmaster/VarbexLog.h"
+
+Q_LOGGING_CATEGORY(VarbexLog, "varbex")
