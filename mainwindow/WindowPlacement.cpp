@@ -150,8 +150,8 @@ void WindowPlacement::PRO_Save_Window_Placement()
     SaveNumber(ModbusDialog, Height, monitor_.FUN_Height_Modbus_Dialog());
 }
 
-void WindowPlacement::PRO_Get_Dialog_Placement(std::uint8_t Which, std::int32_t &Left, std::int32_t &Top,
-                                               std::int32_t &Width, std::int32_t &Height) const
+void WindowPlacement::PRO_Get_Dialog_Placement(std::uint8_t Which, std::int32_t &left, std::int32_t &top,
+                                               std::int32_t &width, std::int32_t &height) const
 {
     if (Which != 1 && Which != 2)
         return;
@@ -163,8 +163,8 @@ void WindowPlacement::PRO_Get_Dialog_Placement(std::uint8_t Which, std::int32_t 
     } catch (const OverflowError &) {
         placement = Rounded(current);
     }
-    Left = placement[0];
-    Top = placement[1];
-    Width = placement[2];
-    Height = placement[3];
+    left = placement[0];
+    top = placement[1];
+    width = placement[2];
+    height = placement[3];
 }

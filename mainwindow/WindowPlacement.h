@@ -26,8 +26,8 @@ public:
     void PRO_Restore_Window_Placement();
     void PRO_Save_Window_Placement();
     // Which 1: the print previews' placement; 2: the monitor's; any other leaves the four as they are.
-    void PRO_Get_Dialog_Placement(std::uint8_t Which, std::int32_t &Left, std::int32_t &Top,
-                                  std::int32_t &Width, std::int32_t &Height) const;
+    void PRO_Get_Dialog_Placement(std::uint8_t Which, std::int32_t &left, std::int32_t &top,
+                                  std::int32_t &width, std::int32_t &height) const;
 
     // Left, Top, Width and Height in twips, as the last restore read them.
     std::array<std::int32_t, 4> MonitorPlacement = {};

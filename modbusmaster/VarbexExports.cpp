@@ -7,7 +7,7 @@
 namespace
 {
 
-class VarbexFactory : public ClassFactory
+class VarbexFactory final : public ClassFactory
 {
 public:
     void *CreateInstance(const char *interfaceId) override

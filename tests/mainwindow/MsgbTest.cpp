@@ -261,6 +261,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShownFont{"Application", nullptr, 0}, ShownFont{"Sans8", "Sans Serif", 8},
                       ShownFont{"Sans11", "Sans Serif", 11}, ShownFont{"Cantarell11", "Cantarell", 11},
                       ShownFont{"Sans20", "Sans Serif", 20}),
-    [](const ::testing::TestParamInfo<ShownFont> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ShownFont> &row) { return std::string(row.param.name); });
 
 } // namespace

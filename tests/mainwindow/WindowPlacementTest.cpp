@@ -165,13 +165,13 @@ TEST_F(Placement, RestoresEachSetOrReplacesItWhole)
         for (const char *section : {"MainWindow", "ModbusDialog", "PrintDialog"})
             SettingsStore::DeleteSetting("Quorvex", section);
         Store(test.stored);
-        QMainWindow window;
-        window.resize(400, 300);
-        WindowPlacement placement(window, monitor);
-        placement.PRO_Restore_Window_Placement();
-        EXPECT_EQ(Twips(window.frameGeometry()), test.window);
-        EXPECT_EQ(Rect(placement.MonitorPlacement), test.monitor);
-        EXPECT_EQ(Rect(placement.PrintPlacement), test.print);
+        QMainWindow restored;
+        restored.resize(400, 300);
+        WindowPlacement restoredPlacement(restored, monitor);
+        restoredPlacement.PRO_Restore_Window_Placement();
+        EXPECT_EQ(Twips(restored.frameGeometry()), test.window);
+        EXPECT_EQ(Rect(restoredPlacement.MonitorPlacement), test.monitor);
+        EXPECT_EQ(Rect(restoredPlacement.PrintPlacement), test.print);
     }
 }
 
@@ -253,14 +253,14 @@ TEST_F(Placement, ShownAndSavedRunAfterRunItStaysToThePixel)
     Store(StoredSet("MainWindow", "1515", "1230", "9045", "6780"));
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
-        QMainWindow window;
-        WindowPlacement placement(window, monitor);
-        placement.PRO_Restore_Window_Placement();
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QMainWindow started;
+        WindowPlacement startedPlacement(started, monitor);
+        startedPlacement.PRO_Restore_Window_Placement();
+        started.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
         QCoreApplication::processEvents();
-        EXPECT_EQ(Twips(window.frameGeometry()), QRect(1515, 1230, 9045, 6780));
-        placement.PRO_Save_Window_Placement();
+        EXPECT_EQ(Twips(started.frameGeometry()), QRect(1515, 1230, 9045, 6780));
+        startedPlacement.PRO_Save_Window_Placement();
         EXPECT_EQ(StoredText("MainWindow", "Left"), "1515");
         EXPECT_EQ(StoredText("MainWindow", "Top"), "1230");
         EXPECT_EQ(StoredText("MainWindow", "Width"), "9045");

@@ -122,9 +122,9 @@ TEST_F(Tray, WithoutATrayTheOptionStaysOff)
 TEST_F(Tray, TheSystemTrayRefusesTheIconWhereTheDesktopHasNoTray)
 {
     SystemTray systemTray;
-    WindowTray tray(window, systemTray, monitor, msgb);
-    tray.MNU_Minimizetotray_Click();
-    EXPECT_FALSE(tray.TrayMode());
+    WindowTray trayOnSystem(window, systemTray, monitor, msgb);
+    trayOnSystem.MNU_Minimizetotray_Click();
+    EXPECT_FALSE(trayOnSystem.TrayMode());
     EXPECT_EQ(msgb.shown.size(), 1u);
 }
 

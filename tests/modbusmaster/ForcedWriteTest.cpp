@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, ExceptionToWrite,
                          ::testing::Values(ExceptionCase{"Busy", 6, 3, "Busy"},
                                            ExceptionCase{"IllegalDataAddress", 2, 1, "Illegal Data Address"},
                                            ExceptionCase{"IllegalDataValue", 3, 1, "Illegal Data Value"}),
-                         [](const ::testing::TestParamInfo<ExceptionCase> &info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ExceptionCase> &row) {
+                             return std::string(row.param.name);
                          });
 
 TEST_F(ForcedWrite, BadCrcIsRetriedThenFails)

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReplyCase{"OtherSlave", Step{.action = Action::OtherSlave, .slave = 7}, 0, 1},
                       BadReplyCase{"Garbage", Step{.action = Action::Garbage, .bytes = 30}, 0, 1},
                       BadReplyCase{"Burst", Step{.action = Action::Garbage, .bytes = 600}, 0, 1}),
-    [](const ::testing::TestParamInfo<BadReplyCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadReplyCase> &row) { return std::string(row.param.name); });
 
 // An exception to a read is shown with its bytes and the read is asked again.
 TEST_F(PollCycle, ExceptionToReadIsShownAndRetried)

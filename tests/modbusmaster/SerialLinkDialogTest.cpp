@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"EDT_Timeout", "", false}, {"EDT_Tx_delay", "", false}},
                  true,
                  {{"Delay", "300"}, {"Time Out", "500"}}}),
-    [](const ::testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RuleCase> &row) { return std::string(row.param.name); });
 
 TEST(SerialLinkFieldRules, KeepTextsThatHoldUnchanged)
 {
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "65515"},
         StoredCase{"DelayBetweenBytes123456", &SerialLinkSettings::SerLink_Delay_bb, "123456",
                    "EDT_bytes_Delay", "Delay_bb", "15"}),
-    [](const ::testing::TestParamInfo<StoredCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoredCase> &row) { return std::string(row.param.name); });
 
 // Collapsed, the dialog shows its basic part and nothing below it; expanded, everything. Its
 // size is the designed one at the least, more where the font needs it.

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredLinkCase{"TimeOutBelowDelay",
                        {{"Delay", "1000"}, {"Time Out", "10"}, {"Slave Number", "abc"}},
                        {"1", "9600,n,8,1", "1", "3", "1020", "1000"}}),
-    [](const ::testing::TestParamInfo<StoredLinkCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoredLinkCase> &row) { return std::string(row.param.name); });
 
 TEST_F(Control, NoPortMeansOneNoticeAndAStartThatFails)
 {

@@ -304,6 +304,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownFont{"Sans9half", "Sans Serif", 9.5}, ShownFont{"Sans10", "Sans Serif", 10},
                       ShownFont{"Sans10half", "Sans Serif", 10.5}, ShownFont{"Sans11", "Sans Serif", 11},
                       ShownFont{"Cantarell11", "Cantarell", 11}),
-    [](const ::testing::TestParamInfo<ShownFont> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ShownFont> &row) { return std::string(row.param.name); });
 
 } // namespace
