@@ -10,6 +10,7 @@
 #include "BenchApplication.h"
 #include "LibmodbusMaster.h"
 #include "ModbusPeer.h"
+#include "Spread.h"
 #include "modbusmaster/Varbex.h"
 #include "modbusmaster/engine/Declara.h"
 #include "platform/SettingsStore.h"
@@ -113,19 +114,6 @@ double LibmodbusCycleMs(const Case &c)
     if (failures > 0)
         std::printf("  (libmodbus: %d failed reads)\n", failures);
     return MeanCycleMs(peer);
-}
-
-struct Spread {
-    double min;
-    double median;
-};
-
-Spread SpreadOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median = values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    return {values.front(), median};
 }
 
 } // namespace

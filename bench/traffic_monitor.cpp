@@ -8,6 +8,7 @@
 // the two take turns, round after round, and min and median are printed. Memory figures mean
 // something only in a build without sanitizers, whose quarantine keeps freed memory resident.
 #include "BenchApplication.h"
+#include "Spread.h"
 #include "modbusmaster/traffic/TrafficTexts.h"
 #include "modbusmaster/windows/ControlWindows.h"
 #include "modbusmaster/windows/TrafficGrid.h"
@@ -199,19 +200,6 @@ Cost MeasureInChild(const QStringList &arguments)
         return {};
     }
     return {figures[0].toDouble(), figures[1].toDouble()};
-}
-
-struct Spread {
-    double min;
-    double median;
-};
-
-Spread SpreadOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median = values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    return {values.front(), median};
 }
 
 } // namespace

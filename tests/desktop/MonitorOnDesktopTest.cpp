@@ -2,6 +2,7 @@
 #include "tests/modbusmaster/WindowTestSupport.h"
 
 #include "runtime/Twips.h"
+#include "tests/WindowManagerSync.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -88,20 +89,7 @@ protected:
         ASSERT_TRUE(SettlesAt(Placement));
     }
 
-    // Lets the window manager act on everything asked of it so far: it handles requests in order,
-    // so once a probe window shown now is exposed, the earlier ones are done and their events have
-    // reached the windows.
-    static void LetTheWindowManagerCatchUp()
-    {
-        for (int round = 0; round < 2; ++round) {
-            QWindow probe;
-            probe.setFlags(Qt::Window | Qt::WindowDoesNotAcceptFocus);
-            probe.resize(10, 10);
-            probe.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&probe, WaitMs));
-            QCoreApplication::processEvents();
-        }
-    }
+    static void LetTheWindowManagerCatchUp() { ::LetTheWindowManagerCatchUp(2, WaitMs); }
 
     // Shown in the normal state, framed where it was, and staying so.
     static void ExpectShownNormal()

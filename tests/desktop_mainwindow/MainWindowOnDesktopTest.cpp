@@ -10,6 +10,7 @@
 #include "platform/SettingsStore.h"
 #include "runtime/Twips.h"
 #include "tests/TemporarySettings.h"
+#include "tests/WindowManagerSync.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -66,18 +67,8 @@ protected:
         return settled;
     }
 
-    // Lets the window manager act on everything asked of it so far, as it has before a user acts
-    // again: it handles requests in order, so once a probe window shown now is exposed, the earlier
-    // ones are done and their events have reached the windows.
-    static void LetTheWindowManagerCatchUp()
-    {
-        QWindow probe;
-        probe.setFlags(Qt::Window | Qt::WindowDoesNotAcceptFocus);
-        probe.resize(10, 10);
-        probe.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&probe, WaitMs));
-        QCoreApplication::processEvents();
-    }
+    // As the window manager has before a user acts again.
+    static void LetTheWindowManagerCatchUp() { ::LetTheWindowManagerCatchUp(1, WaitMs); }
 
     static inline const QRect Placement{1500, 1200, 9000, 6000};
     TemporarySettings settings;

@@ -6,6 +6,7 @@
 #include "mainwindow/MsgbOnScreen.h"
 #include "mainwindow/MsgbStyle.h"
 #include "platform/YieldWait.h"
+#include "tests/ShownFont.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -173,33 +174,11 @@ TEST(Msgb, TabGoesFromTheSecondButtonToTheFirstAndThenTheThird)
     EXPECT_EQ(order, QStringList({"BOT_2", "BOT_1", "BOT_3", "BOT_2"}));
 }
 
-// Room for the texts, at a font to show the box at (no family: the application's own).
-struct ShownFont {
-    const char *name;
-    const char *family;
-    double pointSize;
-};
-
-void PrintTo(const ShownFont &font, std::ostream *out)
-{
-    *out << font.name;
-}
-
+// Room for the texts, at the fonts of ShownFont.h.
 class WholeTexts : public ::testing::TestWithParam<ShownFont>
 {
 protected:
-    void SetUp() override
-    {
-        if (!GetParam().family)
-            return;
-        QFont font(QString::fromLatin1(GetParam().family));
-        font.setPointSizeF(GetParam().pointSize);
-        if (font.family() != QLatin1String("Sans Serif")) {
-            ASSERT_EQ(QFontInfo(font).family(), font.family())
-                << "the font is not installed (.ci/setup lists it)";
-        }
-        QApplication::setFont(font);
-    }
+    void SetUp() override { ASSERT_TRUE(UseFont(GetParam())); }
 
     void TearDown() override { QApplication::setFont(applicationFont_); }
 

@@ -8,6 +8,7 @@
 #include "modbusmaster/windows/SerialLinkDialog.h"
 #include "modbusmaster/windows/TrafficGrid.h"
 #include "platform/YieldWait.h"
+#include "tests/ShownFont.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -190,33 +191,13 @@ QStringList CutCells(const QTableView &view)
     return cut;
 }
 
-// A font to show the windows at; no family means the application's own font.
-struct ShownFont {
-    const char *name;
-    const char *family;
-    double pointSize;
-};
-
-void PrintTo(const ShownFont &font, std::ostream *out)
-{
-    *out << font.name;
-}
-
 class WholeTexts : public ControlWindowsTest, public ::testing::WithParamInterface<ShownFont>
 {
 protected:
     void SetUp() override
     {
         ControlWindowsTest::SetUp();
-        if (!GetParam().family)
-            return;
-        QFont font(QString::fromLatin1(GetParam().family));
-        font.setPointSizeF(GetParam().pointSize);
-        if (font.family() != QLatin1String("Sans Serif")) {
-            ASSERT_EQ(QFontInfo(font).family(), font.family())
-                << "the font is not installed (.ci/setup lists it)";
-        }
-        QApplication::setFont(font);
+        ASSERT_TRUE(UseFont(GetParam()));
     }
 
     void TearDown() override
