@@ -1,22 +1,17 @@
 #include "mainwindow/FrmDebug.h"
 
+#include "platform/WindowTwips.h"
 #include "runtime/Twips.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QtMath>
 
 namespace
 {
 
 constexpr int DesignWidth = 9600;
 constexpr int DesignHeight = 7200;
-
-int Pixels(int twips)
-{
-    return qRound(static_cast<double>(twips) / TwipsPerPixel);
-}
 
 } // namespace
 
@@ -29,8 +24,8 @@ FrmDebug::FrmDebug()
     EDT_Prueba->setObjectName(QStringLiteral("EDT_Prueba"));
     // An undo history would keep every text ever added.
     EDT_Prueba->setUndoRedoEnabled(false);
-    resize(Pixels(DesignWidth), Pixels(DesignHeight));
-    EDT_Prueba->setGeometry(Pixels(100), Pixels(100), Pixels(DesignWidth - 100), Pixels(DesignHeight - 100));
+    resize(TwipsToPixels(DesignWidth), TwipsToPixels(DesignHeight));
+    EDT_Prueba->setGeometry(TwipsRect(100, 100, DesignWidth - 100, DesignHeight - 100));
 }
 
 // The new text goes in at the top and the oldest is cut at the bottom, each a step of the size of
@@ -74,8 +69,8 @@ void FrmDebug::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const QSize outer = frameGeometry().size() * TwipsPerPixel;
     QRect box = EDT_Prueba->geometry();
-    box.moveTopLeft(QPoint(Pixels(100), Pixels(100)));
+    box.moveTopLeft(QPoint(TwipsToPixels(100), TwipsToPixels(100)));
     if (outer.width() - 200 > 0 && outer.height() - 500 > 0)
-        box.setSize(QSize(Pixels(outer.width() - 200), Pixels(outer.height() - 500)));
+        box.setSize(QSize(TwipsToPixels(outer.width() - 200), TwipsToPixels(outer.height() - 500)));
     EDT_Prueba->setGeometry(box);
 }

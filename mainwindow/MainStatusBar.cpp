@@ -1,9 +1,8 @@
 #include "mainwindow/MainStatusBar.h"
 
-#include "runtime/Twips.h"
+#include "platform/WindowTwips.h"
 
 #include <QLabel>
-#include <QtMath>
 
 namespace
 {
@@ -44,7 +43,7 @@ MainStatusBar::MainStatusBar(QWidget *parent) : QStatusBar(parent)
             panel->setMinimumWidth(1);
             addWidget(panel, 1);
         } else {
-            panel->setMinimumWidth(qRound(static_cast<double>(design.widthTwips) / TwipsPerPixel));
+            panel->setMinimumWidth(TwipsToPixels(design.widthTwips));
             addWidget(panel);
         }
         panels_[index] = panel;

@@ -1,12 +1,11 @@
 #include "mainwindow/Msgb.h"
 
 #include "mainwindow/MsgbStyle.h"
-#include "runtime/Twips.h"
+#include "platform/WindowTwips.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QtMath>
 
 #include <algorithm>
 #include <limits>
@@ -32,17 +31,13 @@ constexpr int ButtonWidth = 1400;
 constexpr int ButtonHeight = 345;
 constexpr int ButtonStep = 480;
 
-int Pixels(int twips)
-{
-    return qRound(static_cast<double>(twips) / TwipsPerPixel);
-}
-
 QLabel *Icon(QWidget *box, const char *name, QStyle::StandardPixmap picture, int left)
 {
     auto *icon = new QLabel(box);
     icon->setObjectName(QString::fromLatin1(name));
-    icon->setGeometry(Pixels(left), Pixels(IconTop), Pixels(IconSize), Pixels(IconSize));
-    icon->setPixmap(box->style()->standardIcon(picture).pixmap(Pixels(IconSize)));
+    icon->setGeometry(TwipsToPixels(left), TwipsToPixels(IconTop), TwipsToPixels(IconSize),
+                      TwipsToPixels(IconSize));
+    icon->setPixmap(box->style()->standardIcon(picture).pixmap(TwipsToPixels(IconSize)));
     icon->hide();
     return icon;
 }
@@ -100,26 +95,28 @@ void Msgb::LayOut()
     const QFontMetrics metrics = TXT_Mensaje->fontMetrics();
     const int tallest = std::numeric_limits<int>::max() / 2;
     const QRect needed =
-        metrics.boundingRect(QRect(0, 0, Pixels(LabelWidth), tallest),
+        metrics.boundingRect(QRect(0, 0, TwipsToPixels(LabelWidth), tallest),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, TXT_Mensaje->text());
-    const int labelWidth = std::max(Pixels(LabelWidth), needed.width());
-    const int labelHeight = std::max(Pixels(LabelHeight), needed.height());
-    TXT_Mensaje->setGeometry(Pixels(LabelLeft), Pixels(LabelTop), labelWidth, labelHeight);
+    const int labelWidth = std::max(TwipsToPixels(LabelWidth), needed.width());
+    const int labelHeight = std::max(TwipsToPixels(LabelHeight), needed.height());
+    TXT_Mensaje->setGeometry(TwipsToPixels(LabelLeft), TwipsToPixels(LabelTop), labelWidth, labelHeight);
 
-    QSize button(Pixels(ButtonWidth), Pixels(ButtonHeight));
+    QSize button(TwipsToPixels(ButtonWidth), TwipsToPixels(ButtonHeight));
     for (const QPushButton *each : buttons_)
         button = button.expandedTo(each->sizeHint());
-    const int buttonLeft = Pixels(LabelLeft) + labelWidth + Pixels(ButtonLeft - LabelLeft - LabelWidth);
-    const int buttonGap = Pixels(ButtonStep - ButtonHeight);
+    const int buttonLeft =
+        TwipsToPixels(LabelLeft) + labelWidth + TwipsToPixels(ButtonLeft - LabelLeft - LabelWidth);
+    const int buttonGap = TwipsToPixels(ButtonStep - ButtonHeight);
     for (int i = 0; i < 3; ++i)
-        buttons_[i]->setGeometry(buttonLeft, Pixels(ButtonTop) + i * (button.height() + buttonGap),
+        buttons_[i]->setGeometry(buttonLeft, TwipsToPixels(ButtonTop) + i * (button.height() + buttonGap),
                                  button.width(), button.height());
 
-    const int width = buttonLeft + button.width() + Pixels(ClientWidth - ButtonLeft - ButtonWidth);
-    const int belowLabel = Pixels(ClientHeight - LabelTop - LabelHeight);
-    const int belowButtons = Pixels(ClientHeight - ButtonTop - 2 * ButtonStep - ButtonHeight);
-    const int height = std::max({Pixels(ClientHeight), TXT_Mensaje->geometry().bottom() + 1 + belowLabel,
-                                 buttons_[2]->geometry().bottom() + 1 + belowButtons});
+    const int width = buttonLeft + button.width() + TwipsToPixels(ClientWidth - ButtonLeft - ButtonWidth);
+    const int belowLabel = TwipsToPixels(ClientHeight - LabelTop - LabelHeight);
+    const int belowButtons = TwipsToPixels(ClientHeight - ButtonTop - 2 * ButtonStep - ButtonHeight);
+    const int height =
+        std::max({TwipsToPixels(ClientHeight), TXT_Mensaje->geometry().bottom() + 1 + belowLabel,
+                  buttons_[2]->geometry().bottom() + 1 + belowButtons});
     setFixedSize(width, height);
 }
 
