@@ -21,11 +21,6 @@ double SpreadFor(int neededPixels, int designedTwips)
 
 } // namespace
 
-void TwipsLayout::Add(QWidget &control, const QRect &twips)
-{
-    designs_.push_back({&control, twips, QSize()});
-}
-
 void TwipsLayout::Add(QWidget &control, const QRect &twips, const QSize &needed)
 {
     designs_.push_back({&control, twips, needed});

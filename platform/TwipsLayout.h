@@ -14,8 +14,7 @@ class TwipsLayout
 public:
     // A control's design in twips within its parent, and the size its content needs: by default
     // its size hint, read when the layout is applied.
-    void Add(QWidget &control, const QRect &twips);
-    void Add(QWidget &control, const QRect &twips, const QSize &needed);
+    void Add(QWidget &control, const QRect &twips, const QSize &needed = QSize());
 
     // Places every control added, spread as much as the neediest of them asks.
     void Apply();
