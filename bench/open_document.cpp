@@ -4,6 +4,7 @@
 // the minimum and median times, their ratios (goal: at most 3), the heap the open document holds
 // over the heap before it was opened (goal: at most 20 MB) and the file sizes against the limit;
 // then how long files that repeat costly lines take to read. It never fails on the figures.
+#include "Spread.h"
 #include "model/reading/CfxReader.h"
 #include "model/reading/CfxSyntax.h"
 #include "model/reading/ReaderLimits.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 #include <vector>
@@ -171,14 +171,8 @@ class Times
 {
 public:
     void Add(double milliseconds) { times.push_back(milliseconds); }
-    double Min() const { return *std::min_element(times.begin(), times.end()); }
-    double Median() const
-    {
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t middle = sorted.size() / 2;
-        return sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-    }
+    double Min() const { return SpreadOf(times).min; }
+    double Median() const { return SpreadOf(times).median; }
 
 private:
     std::vector<double> times;

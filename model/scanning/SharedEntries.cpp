@@ -1,7 +1,6 @@
 #include "model/scanning/SharedEntries.h"
-#include "model/scanning/TextScanning.h"
 
-SharedEntries::SharedEntries(QStringView entries, qsizetype shared) : list(entries)
+SharedEntries::SharedEntries(QStringView commaList, qsizetype shared) : list(commaList), entries(commaList)
 {
     qsizetype end = 0;
     for (qsizetype commas = 0; end < list.size() && commas < shared; ++end)
@@ -15,21 +14,19 @@ SharedEntries::SharedEntries(QStringView entries, qsizetype shared) : list(entri
 
 bool SharedEntries::Next(QString &entry)
 {
-    if (position > list.size())
+    QStringView piece;
+    if (!entries.Next(piece))
         return false;
-    qsizetype end = FindChar(list, u',', position);
-    if (end < 0)
-        end = list.size();
-    if (end == position) {
+    const qsizetype start = piece.data() - list.data();
+    if (piece.isEmpty()) {
         entry = QString();
-    } else if (end <= characters.size()) {
-        QString::DataPointer piece = characters.data_ptr();
-        piece.ptr += position;
-        piece.size = end - position;
-        entry = QString(std::move(piece));
+    } else if (start + piece.size() <= characters.size()) {
+        QString::DataPointer shared = characters.data_ptr();
+        shared.ptr += start;
+        shared.size = piece.size();
+        entry = QString(std::move(shared));
     } else {
-        entry = list.mid(position, end - position).toString();
+        entry = piece.toString();
     }
-    position = end + 1;
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/scanning/TextScanning.h"
 #include <QString>
 #include <QStringView>
 
@@ -10,7 +11,7 @@
 class SharedEntries
 {
 public:
-    SharedEntries(QStringView entries, qsizetype shared);
+    SharedEntries(QStringView commaList, qsizetype shared);
     // The next entry, false after the last.
     bool Next(QString &entry);
 
@@ -19,5 +20,5 @@ private:
     // The shared entries with a '\0' in place of each comma: it ends each entry's characters, as
     // a QString's characters must end.
     QString characters;
-    qsizetype position = 0;
+    CommaEntries entries;
 };
