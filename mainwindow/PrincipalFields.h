@@ -18,6 +18,10 @@ struct PrincipalFields {
     bool LostComShown = false;
     // Passes over all polling blocks per upload.
     std::int32_t UploadPasses = 0;
+    // The poll group whose columns show register values while online: the transfer's active group,
+    // and the copy of it taken by the last online build or refresh of the settings grid.
+    QString ActiveModbusGroup;
+    QString RefreshGroup;
     // The filter list of the Open dialog.
     QString OpenFilter;
     // The configuration grid does not record the pointer's position.

@@ -30,10 +30,66 @@ public:
     int Col() const { return col_; }
     void setRow(int row);
     void setCol(int col);
+    // The other corner of the selection, which runs from (Row, Col) to (RowSel, ColSel).
+    int RowSel() const;
+    int ColSel() const;
+    void setRowSel(int row);
+    void setColSel(int col);
+    // The first row below the fixed one that is in view.
+    int TopRow() const;
+
+    // The text and colours of the current cell. Colours are words red + 256 x green + 65536 x blue.
+    QString Text() const { return TextMatrix(row_, col_); }
+    void setText(const QString &text) { setTextMatrix(row_, col_, text); }
+    void setCellBackColor(quint32 colour);
+    void setCellForeColor(quint32 colour);
+    quint32 CellBackColor() const;
+    quint32 CellForeColor() const;
+
+    // Widths and heights in twips. A width or height that was set reads back exactly as set until
+    // the user drags it; on screen it is at least what the font needs to show a line of text.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    // Alignment codes: 0 left/top, 3 centre/top, 4 centre/centre, 6 right/top (others read as 0).
+    // ColAlignment is that of the column's cells below the fixed row, FixedAlignment that of its
+    // cell in the fixed row.
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int code);
+    int FixedAlignment(int col) const;
+    void setFixedAlignment(int col, int code);
+
+    // The point size of every cell, the fixed ones included; rows grow when the font needs it.
+    double FontSize() const;
+    void setFontSize(double points);
+    // Keeps the selected row marked across its columns, also while the grid has no focus.
+    void setHighLightAlways();
+    void Refresh();
+
+    // Pointer positions of the mouse signals: twips from the grid's top-left corner, fixed row
+    // included. The cell under a point, or -1 beyond the last row or column.
+    int RowAt(double yTwips) const;
+    int ColAt(double xTwips) const;
+    // The left edge of a column (twips from the grid's left edge, as shown, scrolling included).
+    int ColLeft(int col) const;
 
 signals:
     // Every key pressed while the grid has the focus, before the grid acts on it.
     void KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The current row changed (by the user or by setRow); the selection changed.
+    void RowChange();
+    void SelChange();
+    // A mouse button went down on the grid and, later, up again.
+    void HoldRowClick();
+    void ReleaseRowClick();
+    // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 control, 4 alt; X, Y in twips as above.
+    // The mouse-up signal follows ReleaseRowClick.
+    void MouseDown(int Button, int Shift, double X, double Y);
+    void MouseMove(int Button, int Shift, double X, double Y);
+    void MouseUp(int Button, int Shift, double X, double Y);
+    // The user dragged the right border of column col to a new width (row is always 0).
+    void AfterUserResize(int row, int col);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
