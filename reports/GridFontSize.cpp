@@ -1,0 +1,57 @@
+#include "reports/GridFontSize.h"
+
+#include "platform/FlexGrid.h"
+#include "reports/FontSizes.h"
+
+#include <QLabel>
+
+#include <utility>
+
+GridFontSize::GridFontSize(FlexGrid &FLX_Configuration, FlexGrid &FLX_Settings, QWidget &Frame2,
+                           QWidget &Frame3, QLabel &PanelStatus, std::int32_t &CurrentField,
+                           GridRebuild rebuild)
+    : configuration_(FLX_Configuration), settings_(FLX_Settings), frame2_(Frame2), frame3_(Frame3),
+      panelStatus_(PanelStatus), currentField_(CurrentField), rebuild_(std::move(rebuild))
+{
+}
+
+void GridFontSize::LoadFontSize()
+{
+    CurrentFontSize = RealFontSize(NominalFontSize(StoredFontSizeIndex()));
+    ApplyFontSize();
+}
+
+void GridFontSize::ApplyFontSize()
+{
+    frame2_.hide();
+    frame3_.hide();
+    panelStatus_.setText(QStringLiteral("Processing Font size..."));
+    configuration_.setFontSize(CurrentFontSize);
+    settings_.setFontSize(CurrentFontSize);
+    const bool documentOpen = rebuild_.documentOpen();
+    if (documentOpen)
+        rebuild_.fillConfigurationGrid();
+    configuration_.Refresh();
+    for (int step = 0; step < 3; ++step) {
+        if (documentOpen)
+            SelectNextBlock();
+        settings_.Refresh();
+    }
+    if (documentOpen) {
+        frame2_.show();
+        frame3_.show();
+    }
+    panelStatus_.clear();
+}
+
+// The next block after the current row, back to block 1 past the last; a document without blocks
+// has none to select.
+void GridFontSize::SelectNextBlock()
+{
+    if (configuration_.Rows() < 2)
+        return;
+    const int next = configuration_.Row() + 1;
+    currentField_ = next < configuration_.Rows() ? next : 1;
+    configuration_.setRow(currentField_);
+    rebuild_.fillSettingsGrid(static_cast<std::int16_t>(configuration_.Row()));
+}

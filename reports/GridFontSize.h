@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+class FlexGrid;
+class QLabel;
+class QWidget;
+
+// What a new font size rebuilds of the main window while a document is open.
+struct GridRebuild {
+    std::function<bool()> documentOpen;
+    // The configuration grid from the model, its values and alignments included; its current row
+    // ends at 0.
+    std::function<void()> fillConfigurationGrid;
+    std::function<void(std::int16_t Field)> fillSettingsGrid;
+};
+
+// The one font size of both grids of the main window: read at start-up from the stored index and
+// applied again after every choice and at the end of File, Open.
+class GridFontSize
+{
+public:
+    GridFontSize(FlexGrid &FLX_Configuration, FlexGrid &FLX_Settings, QWidget &Frame2, QWidget &Frame3,
+                 QLabel &PanelStatus, std::int32_t &CurrentField, GridRebuild rebuild);
+
+    // The point size in force.
+    double CurrentFontSize = 0;
+
+    void LoadFontSize();
+    // Sets the size on both grids and rebuilds them. Stepping three times from the header row leaves
+    // block 3 shown when there are three blocks or more, else block 1.
+    void ApplyFontSize();
+
+private:
+    void SelectNextBlock();
+
+    FlexGrid &configuration_;
+    FlexGrid &settings_;
+    QWidget &frame2_;
+    QWidget &frame3_;
+    QLabel &panelStatus_;
+    std::int32_t &currentField_;
+    GridRebuild rebuild_;
+};
