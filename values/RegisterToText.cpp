@@ -23,14 +23,7 @@ struct CellPlace {
             return std::nullopt;
         return control.Valor_analoga(slave, *number);
     }
-    // A list cell shows the message of its value and keeps the value.
-    CellTexts ValueTexts(std::int32_t value) const
-    {
-        const QString decimal = QString::number(value);
-        if (Cell().IsList)
-            return {FUN_List_Text_From_Value(model, field, row, col, value), decimal};
-        return {decimal, decimal};
-    }
+    CellTexts ValueTexts(std::int32_t value) const { return CellValueTexts(model, field, row, col, value); }
 };
 
 QString FormatWordText(const QString &Format, std::int32_t value)
@@ -91,6 +84,15 @@ std::optional<CellTexts> FUN_Register_To_Text(const ModelRec &Model, std::int32_
         break;
     }
     return std::nullopt;
+}
+
+CellTexts CellValueTexts(const ModelRec &Model, std::int32_t Field, std::int32_t Row, std::int32_t Col,
+                         std::int32_t value)
+{
+    const QString decimal = QString::number(value);
+    if (Model.Fields(Field).Cells(Row, Col).IsList)
+        return {FUN_List_Text_From_Value(Model, Field, Row, Col, value), decimal};
+    return {decimal, decimal};
 }
 
 std::optional<QString> SignedRegisterText(const ConstCellRec &cell, const SignReading &reading,

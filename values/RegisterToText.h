@@ -19,6 +19,11 @@ std::optional<CellTexts> FUN_Register_To_Text(const ModelRec &Model, std::int32_
                                               std::int32_t Col, const RegisterSource &control,
                                               std::int32_t SlaveNumber);
 
+// The texts of a value of data cell Cells(Row, Col) of block Fields(Field): a list cell shows the
+// message of the value and keeps the value, any other cell shows and keeps the value.
+CellTexts CellValueTexts(const ModelRec &Model, std::int32_t Field, std::int32_t Row, std::int32_t Col,
+                         std::int32_t value);
+
 // The decimal text of the register of a plain-address cell read by the reading; none when the
 // register number lies outside the 32-bit range.
 std::optional<QString> SignedRegisterText(const ConstCellRec &cell, const SignReading &reading,

@@ -1,5 +1,5 @@
 #include "values/RegisterToText.h"
-#include "FakeRegisters.h"
+#include "tests/FakeRegisters.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,5 +1,5 @@
 #include "values/SignReading.h"
-#include "FakeRegisters.h"
+#include "tests/FakeRegisters.h"
 #include "values/RegisterToText.h"
 #include <gtest/gtest.h>
 

@@ -1,0 +1,97 @@
+#include "values/SettingsCellText.h"
+#include "model/valuetexts/MessageListText.h"
+#include "runtime/NumberReading.h"
+#include "runtime/TextToNumber.h"
+#include "runtime/WholeNumber.h"
+#include "values/CellAddress.h"
+#include "values/RegisterToText.h"
+
+namespace
+{
+
+std::optional<std::int32_t> Whole(double number)
+{
+    try {
+        return ToInt32(number);
+    } catch (const OverflowError &) {
+        return std::nullopt;
+    }
+}
+
+// A cell without a register shows its text; a "/" that matches no form writes nothing.
+SettingsCellText TextWithoutRegister(const ConstCellRec &cell, AddressForm form)
+{
+    if (form == AddressForm::Unreadable)
+        return {};
+    return {cell.Text, std::nullopt};
+}
+
+SettingsCellText FromRegisters(const std::optional<CellTexts> &texts, bool keepInModel)
+{
+    if (!texts)
+        return {};
+    if (!keepInModel)
+        return {texts->shown, std::nullopt};
+    return {texts->shown, texts->stored};
+}
+
+} // namespace
+
+SettingsCellText OfflineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                         std::int32_t Col)
+{
+    const ConstCellRec cell = Model.Fields(Field).Cells(Row, Col);
+    const AddressForm form = CellAddressOf(cell.Address).form;
+    switch (form) {
+    case AddressForm::Plain: {
+        if (!cell.IsList)
+            return {cell.Text, std::nullopt};
+        const std::optional<std::int32_t> value = Whole(TextToNumber(cell.Text));
+        if (!value)
+            return {};
+        return {FUN_List_Text_From_Value(Model, Field, Row, Col, *value), std::nullopt};
+    }
+    case AddressForm::ByteHalf: {
+        // The upload and the editor store a byte half as a whole number; any other text is left
+        // as it stands rather than read as 0.
+        if (!IsNumberText(cell.Text))
+            return {};
+        const std::optional<std::int32_t> value = Whole(FullValue(cell.Text));
+        if (!value)
+            return {};
+        const CellTexts texts = CellValueTexts(Model, Field, Row, Col, *value);
+        return {texts.shown, texts.stored};
+    }
+    case AddressForm::Unreadable:
+    case AddressForm::NoRegister:
+        break;
+    }
+    return TextWithoutRegister(cell, form);
+}
+
+SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                        std::int32_t Col, const OnlineRegisters &online)
+{
+    const ConstCellRec cell = Model.Fields(Field).Cells(Row, Col);
+    const AddressForm form = CellAddressOf(cell.Address).form;
+    const auto registerTexts = [&] {
+        return FUN_Register_To_Text(Model, Field, Row, Col, online.control, online.SlaveNumber);
+    };
+    switch (form) {
+    case AddressForm::Plain:
+        if (cell.ModbusRequest != online.RefreshGroup)
+            return {cell.Text, std::nullopt};
+        if (online.lostCommunication)
+            return {QStringLiteral("???"), std::nullopt};
+        // A list keeps its value and a format word its text in the model; a text range and a
+        // plain number are only shown, so the document keeps what it holds.
+        return FromRegisters(registerTexts(), !cell.IsAscii && (cell.IsList || HasFormatWord(cell.Format)));
+    case AddressForm::ByteHalf:
+        // Byte halves are read in every column and also after a lost reply.
+        return FromRegisters(registerTexts(), true);
+    case AddressForm::Unreadable:
+    case AddressForm::NoRegister:
+        break;
+    }
+    return TextWithoutRegister(cell, form);
+}
