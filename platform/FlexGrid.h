@@ -1,6 +1,8 @@
 #pragma once
 #include <QTableWidget>
 
+#include <vector>
+
 // A grid with the conventions the windows are written against: rows and columns are counted with
 // the fixed ones, so that row 0 is the header row and TextMatrix(r, c) is the cell the user sees at
 // r, c. A fixed row is the table's column header and a fixed column its row header, so that they
@@ -46,8 +48,10 @@ public:
     quint32 CellBackColor() const;
     quint32 CellForeColor() const;
 
-    // Widths and heights in twips. A width or height that was set reads back exactly as set until
-    // the user drags it; on screen it is at least what the font needs to show a line of text.
+    // Widths and heights in twips. A width or height that was set reads back exactly as set; a
+    // width the user drags reads as the pixels shown. One never set reads as shown. On screen a row
+    // is at least what the font needs to show a line of text, the fixed row too. A negative width
+    // or height sets the default back.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
     int RowHeight(int row) const;
@@ -67,8 +71,9 @@ public:
     void setHighLightAlways();
     void Refresh();
 
-    // Pointer positions of the mouse signals: twips from the grid's top-left corner, fixed row
-    // included. The cell under a point, or -1 beyond the last row or column.
+    // Pointer positions of the mouse signals: twips from the top-left corner of the grid's client
+    // area (inside its frame), fixed row included. The cell under a point, or -1 beyond the last row
+    // or column.
     int RowAt(double yTwips) const;
     int ColAt(double xTwips) const;
     // The left edge of a column (twips from the grid's left edge, as shown, scrolling included).
@@ -77,10 +82,12 @@ public:
 signals:
     // Every key pressed while the grid has the focus, before the grid acts on it.
     void KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // The current row changed (by the user or by setRow); the selection changed.
+    // The current row changed (by the user or by code); the selected cells changed. Changing the
+    // row or column count moves the current cell into the grid without telling.
     void RowChange();
     void SelChange();
-    // A mouse button went down on the grid and, later, up again.
+    // A mouse button went down on the grid, its fixed row included, and, later, up again. On the
+    // cells they follow the grid's own handling of the button (the current cell has moved).
     void HoldRowClick();
     void ReleaseRowClick();
     // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 control, 4 alt; X, Y in twips as above.
@@ -93,17 +100,48 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Reshape(int fixedRows, int fixedCols);
     void LabelHeaders();
     QTableWidgetItem *Item(int row, int col) const;
+    QTableWidgetItem &DataItem(int row, int col);
+    bool IsFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    void MoveTo(int row, int col, int rowSel, int colSel);
     void FollowCurrentCell();
+    QRect SelectedCells() const;
+    void CurrentCellMoved(int row, int col);
+    void SelectionChanged();
+    void ApplyColWidth(int col);
+    void ApplyRowHeight(int row);
+    void ApplySizes();
+    int CellLineHeight() const;
+    int HeaderLineHeight() const;
+    void TellMouse(const QWidget &source, const QEvent &event);
+    void UserResizedColumn(int section, int pixels);
 
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     int row_ = 0;
     int col_ = 0;
+    int rowSel_ = 0;
+    int colSel_ = 0;
+    // Per row and column as set, twips; Unset when never set.
+    static constexpr int Unset = -1;
+    std::vector<int> rowTwips_;
+    std::vector<int> colTwips_;
+    std::vector<int> colAlignment_;
+    std::vector<int> fixedAlignment_;
+    // The grid moves the table's current cell, selection or sizes itself: what the table tells of
+    // them is not the user's doing.
+    bool followingCode_ = false;
+    // A button is down on the column headers: a column resized now is the user's drag, told as the
+    // button goes up.
+    bool headerHeld_ = false;
+    int resizedCol_ = -1;
     // The cell where the fixed row and column meet, which neither header shows.
     QString corner_;
 };

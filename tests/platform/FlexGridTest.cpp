@@ -1,8 +1,11 @@
 // The grid layer: rows and columns counted with the fixed ones, the fixed row and column shown as
-// headers that keep their texts when they change, the current cell and the keys.
+// headers that keep their texts when they change, the current cell and the keys; sizes in twips,
+// alignment codes, colour words, the selection and the mouse in twips.
 #include "platform/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -150,6 +153,272 @@ TEST(FlexGrid, TellsEveryKeyWithItsModifiers)
     EXPECT_EQ(keys[3][1].value<Qt::KeyboardModifiers>(), chord);
     EXPECT_EQ(keys[4][0].toInt(), Qt::Key_A);
     EXPECT_EQ(keys[4][1].value<Qt::KeyboardModifiers>(), Qt::NoModifier);
+}
+
+// A shown grid of rows x cols with one fixed row, every row 285 twips (19 px).
+class ShownGrid : public ::testing::Test
+{
+protected:
+    void Show(int rows, int cols)
+    {
+        grid.setRows(rows);
+        grid.setCols(cols);
+        grid.setFixedRows(1);
+        for (int row = 0; row < rows; ++row)
+            grid.setRowHeight(row, 285);
+        grid.resize(400, 300);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+    // A point on the header's viewport at the right border of a column (not fixed).
+    QPoint BorderOf(int col) const
+    {
+        const int section = col - grid.FixedCols();
+        return QPoint(grid.horizontalHeader()->sectionViewportPosition(section) + grid.columnWidth(section) -
+                          1,
+                      grid.horizontalHeader()->height() / 2);
+    }
+    // Where a cell's centre lies in the mouse signals' twips.
+    QPointF TwipsOf(QWidget &area, const QPoint &at) const
+    {
+        return QPointF(area.mapTo(&grid, at) - grid.contentsRect().topLeft()) * 15;
+    }
+
+    FlexGrid grid;
+};
+
+TEST_F(ShownGrid, WidthsReadBackInTwipsAsSetAndAsDraggedInPixels)
+{
+    Show(3, 3);
+    QSignalSpy resized(&grid, &FlexGrid::AfterUserResize);
+    grid.setColWidth(0, 1100);
+    grid.setColWidth(1, 0);
+    grid.setColWidth(2, 1440);
+    EXPECT_EQ(grid.ColWidth(0), 1100);
+    EXPECT_EQ(grid.columnWidth(0), 73);
+    EXPECT_EQ(grid.ColWidth(1), 0);
+    EXPECT_EQ(grid.columnWidth(1), 0);
+    EXPECT_EQ(grid.ColLeft(2), 73 * 15);
+    EXPECT_EQ(resized.size(), 0);
+
+    QWidget &header = *grid.horizontalHeader()->viewport();
+    const QPoint border = BorderOf(2);
+    QTest::mousePress(&header, Qt::LeftButton, {}, border);
+    QTest::mouseMove(&header, border + QPoint(10, 0));
+    QTest::mouseMove(&header, border + QPoint(25, 0));
+    EXPECT_EQ(resized.size(), 0) << "told once the drag ends";
+    QTest::mouseRelease(&header, Qt::LeftButton, {}, border + QPoint(25, 0));
+    EXPECT_EQ(grid.columnWidth(2), 96 + 25);
+    EXPECT_EQ(grid.ColWidth(2), (96 + 25) * 15);
+    ASSERT_EQ(resized.size(), 1);
+    EXPECT_EQ(resized[0][0].toInt(), 0);
+    EXPECT_EQ(resized[0][1].toInt(), 2);
+    EXPECT_EQ(grid.ColWidth(0), 1100) << "a column not dragged keeps its twips";
+
+    grid.setColWidth(2, -1);
+    EXPECT_EQ(grid.columnWidth(2), grid.horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(resized.size(), 1);
+}
+
+TEST_F(ShownGrid, TheFixedRowsHeightFollowsRowHeightZeroAndNoRowIsShorterThanTheFont)
+{
+    Show(3, 2);
+    grid.setRowHeight(0, 600);
+    grid.setRowHeight(1, 15);
+    EXPECT_EQ(grid.RowHeight(0), 600);
+    EXPECT_EQ(grid.RowHeight(1), 15);
+    EXPECT_EQ(grid.horizontalHeader()->height(), 40);
+    EXPECT_GT(grid.rowHeight(0), grid.fontMetrics().height());
+
+    // The font changes after the heights were set: rows grow with it and shrink back to what was set.
+    grid.setRowHeight(0, 285);
+    grid.setRowHeight(2, 285);
+    for (const auto &[points, fits] : {std::pair{8.25, true}, {9.0, true}, {24.0, false}, {9.0, true}}) {
+        SCOPED_TRACE(points);
+        grid.setFontSize(points);
+        EXPECT_EQ(grid.FontSize(), points);
+        QApplication::processEvents();
+        const int line = grid.fontMetrics().height();
+        for (const int pixels : {grid.horizontalHeader()->height(), grid.rowHeight(1)}) {
+            EXPECT_EQ(pixels == 19, fits);
+            EXPECT_GE(pixels, 19);
+            EXPECT_GT(pixels, line);
+        }
+        EXPECT_GT(grid.rowHeight(0), line);
+        EXPECT_EQ(grid.RowHeight(0), 285);
+        EXPECT_EQ(grid.RowHeight(2), 285);
+    }
+}
+
+// The cell's ink: where the text is painted within the cell.
+QRect InkOf(FlexGrid &grid, int row, int col)
+{
+    const QRect cell = grid.visualItemRect(grid.item(row - grid.FixedRows(), col - grid.FixedCols()));
+    const QImage image = grid.viewport()->grab(cell).toImage();
+    QRect ink;
+    for (int y = 0; y < image.height() - 1; ++y)
+        for (int x = 0; x < image.width() - 1; ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST_F(ShownGrid, AlignmentCodesPlaceTheTextOfEveryCellOfTheColumnAlsoCellsMadeLater)
+{
+    Show(2, 1);
+    grid.setColWidth(0, 3000);
+    grid.setRowHeight(1, 900);
+    struct Case {
+        int code;
+        int readBack;
+        Qt::Alignment horizontal;
+        Qt::Alignment vertical;
+    };
+    for (const Case &c :
+         {Case{0, 0, Qt::AlignLeft, Qt::AlignTop}, Case{3, 3, Qt::AlignHCenter, Qt::AlignTop},
+          Case{4, 4, Qt::AlignHCenter, Qt::AlignVCenter}, Case{6, 6, Qt::AlignRight, Qt::AlignTop},
+          Case{5, 0, Qt::AlignLeft, Qt::AlignTop}, Case{-1, 0, Qt::AlignLeft, Qt::AlignTop}}) {
+        SCOPED_TRACE(c.code);
+        grid.setRows(1);
+        grid.setColAlignment(0, c.code);
+        grid.setFixedAlignment(0, c.code);
+        grid.setRows(2);
+        grid.setRowHeight(1, 900);
+        grid.setTextMatrix(1, 0, QStringLiteral("III"));
+        EXPECT_EQ(grid.ColAlignment(0), c.readBack);
+        EXPECT_EQ(grid.FixedAlignment(0), c.readBack);
+        const QRect ink = InkOf(grid, 1, 0);
+        const int width = grid.columnWidth(0);
+        const int height = grid.rowHeight(0);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_EQ(ink.left() < width / 4, c.horizontal == Qt::AlignLeft);
+        EXPECT_EQ(ink.right() > width * 3 / 4, c.horizontal == Qt::AlignRight);
+        EXPECT_EQ(ink.top() < height / 4, c.vertical == Qt::AlignTop);
+        EXPECT_EQ(grid.horizontalHeaderItem(0)->textAlignment(), static_cast<int>(c.horizontal | c.vertical));
+    }
+}
+
+TEST_F(ShownGrid, ColourWordsColourTheCurrentDataCellButNotAFixedOne)
+{
+    Show(3, 2);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setCellBackColor(0x00FFFF);  // yellow
+    grid.setCellForeColor(0x800000u); // navy
+    EXPECT_EQ(grid.item(0, 1)->background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(grid.item(0, 1)->foreground().color(), QColor(0, 0, 128));
+    EXPECT_EQ(grid.CellBackColor(), 0x00FFFFu);
+    EXPECT_EQ(grid.CellForeColor(), 0x800000u);
+
+    grid.setCol(0);
+    const QColor base = grid.palette().color(QPalette::Base);
+    EXPECT_EQ(grid.CellBackColor(), base.red() + 256u * base.green() + 65536u * base.blue())
+        << "a cell without a colour shows the grid's";
+    grid.setRow(0);
+    grid.setCellBackColor(0x0000FF);
+    EXPECT_EQ(grid.horizontalHeaderItem(0)->background().style(), Qt::NoBrush);
+}
+
+TEST_F(ShownGrid, RowAndSelectionChangesAreToldByCodeAndByTheUser)
+{
+    Show(6, 4);
+    QSignalSpy rowChanges(&grid, &FlexGrid::RowChange);
+    QSignalSpy selChanges(&grid, &FlexGrid::SelChange);
+
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setColSel(3);
+    EXPECT_EQ(rowChanges.size(), 1);
+    EXPECT_EQ(selChanges.size(), 3);
+    EXPECT_EQ(grid.RowSel(), 2);
+    EXPECT_EQ(grid.ColSel(), 3);
+    EXPECT_EQ(grid.selectedItems().size(), 3);
+
+    grid.setRow(2);
+    EXPECT_EQ(rowChanges.size(), 1) << "the same row is no change";
+    EXPECT_EQ(grid.ColSel(), 1) << "moving the current cell selects it alone";
+    grid.setRowSel(4);
+    EXPECT_EQ(rowChanges.size(), 1);
+    EXPECT_EQ(grid.selectedItems().size(), 3);
+
+    rowChanges.clear();
+    selChanges.clear();
+    grid.setRow(0);
+    EXPECT_TRUE(grid.selectedItems().isEmpty()) << "the fixed row is not selected";
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(3, 2)).center());
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(rowChanges.size(), 2);
+    EXPECT_EQ(selChanges.size(), 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      grid.visualItemRect(grid.item(1, 0)).center());
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.RowSel(), 4);
+    EXPECT_EQ(grid.ColSel(), 2);
+
+    rowChanges.clear();
+    selChanges.clear();
+    grid.setRows(2);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(rowChanges.size() + selChanges.size(), 0) << "a smaller grid moves the current cell quietly";
+}
+
+TEST_F(ShownGrid, MouseSignalsGiveButtonsKeysAndTwipsFromTheClientAreaOnCellsAndHeader)
+{
+    Show(4, 3);
+    grid.setColWidth(0, 1500);
+    QStringList told;
+    QList<QList<double>> args;
+    const auto record = [&](const char *name) {
+        return [&, name](int button, int shift, double x, double y) {
+            told << QString::fromLatin1(name);
+            args << QList<double>{double(button), double(shift), x, y};
+        };
+    };
+    QObject::connect(&grid, &FlexGrid::HoldRowClick, [&] { told << QStringLiteral("hold"); });
+    QObject::connect(&grid, &FlexGrid::ReleaseRowClick, [&] { told << QStringLiteral("release"); });
+    QObject::connect(&grid, &FlexGrid::MouseDown, record("down"));
+    QObject::connect(&grid, &FlexGrid::MouseMove, record("move"));
+    QObject::connect(&grid, &FlexGrid::MouseUp, record("up"));
+
+    QWidget &cells = *grid.viewport();
+    const QPoint cell = grid.visualItemRect(grid.item(1, 1)).center();
+    QTest::mousePress(&cells, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(grid.Row(), 2) << "the grid has moved when the press is told";
+    QTest::mouseMove(&cells, cell + QPoint(1, 1));
+    QTest::mouseRelease(&cells, Qt::LeftButton, {}, cell + QPoint(1, 1));
+    EXPECT_EQ(told, (QStringList{"hold", "down", "move", "release", "up"}));
+    const QPointF twips = TwipsOf(cells, cell);
+    EXPECT_EQ(args[0], (QList<double>{1, 0, twips.x(), twips.y()}));
+    EXPECT_EQ(args[1][0], 1) << "a move tells the buttons held";
+    EXPECT_EQ(grid.RowAt(twips.y()), 2);
+    EXPECT_EQ(grid.ColAt(twips.x()), 1);
+    EXPECT_EQ(int(twips.y()) / 285, 2) << "rows of 285 twips below a fixed row of 285";
+
+    told.clear();
+    args.clear();
+    QWidget &header = *grid.horizontalHeader()->viewport();
+    QTest::mousePress(&header, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+                      QPoint(5, 3));
+    QTest::mouseRelease(&header, Qt::MiddleButton, {}, QPoint(5, 3));
+    EXPECT_EQ(told, (QStringList{"hold", "down", "release", "up"}));
+    EXPECT_EQ(args[0][0], 2);
+    EXPECT_EQ(args[0][1], 7);
+    EXPECT_EQ(args[1][0], 4);
+    EXPECT_LT(args[0][3], grid.RowHeight(0));
+    EXPECT_EQ(grid.RowAt(args[0][3]), 0);
+    EXPECT_EQ(grid.ColAt(args[0][2]), 0);
+    EXPECT_EQ(grid.RowAt(1e6), -1);
+}
+
+TEST_F(ShownGrid, TopRowIsTheFirstRowInViewBelowTheFixedOne)
+{
+    Show(40, 2);
+    EXPECT_EQ(grid.TopRow(), 1);
+    grid.verticalScrollBar()->setValue(4);
+    EXPECT_EQ(grid.TopRow(), 5);
+    FlexGrid empty;
+    EXPECT_EQ(empty.TopRow(), 0);
 }
 
 } // namespace
