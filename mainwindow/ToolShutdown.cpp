@@ -1,21 +1,11 @@
 #include "mainwindow/ToolShutdown.h"
 
-#include "mainwindow/MsgbSeam.h"
 #include "mainwindow/MsgbStyle.h"
 #include "mainwindow/PrincipalFields.h"
-#include "mainwindow/SaveAsCommand.h"
+#include "mainwindow/SavePrompt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowTray.h"
 #include "modbusmaster/VarbexInterface.h"
-
-namespace
-{
-
-const QString Caption = QStringLiteral("Quorvex");
-constexpr std::int16_t QuestionYesNoCancel = 35;
-constexpr std::int16_t Information = 64;
-
-} // namespace
 
 ToolShutdown::ToolShutdown(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs,
                            WindowPlacement &placement, WindowTray &tray, _Varbex &Varbex,
@@ -25,28 +15,10 @@ ToolShutdown::ToolShutdown(PrincipalFields &fields, MsgbSeam &msgb, SaveAsComman
 {
 }
 
-// Asked only of a modified document. The answer, with a Yes whose save failed turned into Cancel:
-// the document stays open and modified, and the user has been told.
-std::int16_t ToolShutdown::SavePrompt()
-{
-    const std::int16_t answer =
-        msgb_.FUN_Show_Msgb(QStringLiteral("Do you want to save this file?"), QuestionYesNoCancel, Caption);
-    if (answer != MsgbCode::Yes)
-        return answer;
-    fields_.SaveFailed = !saveAs_ || saveAs_->MNU_Saveas_Click();
-    if (!fields_.SaveFailed)
-        return answer;
-    fields_.Modified = true;
-    msgb_.FUN_Show_Msgb(
-        QStringLiteral("The Quorvex can't write the file, please verify the read only properties..."),
-        Information, Caption);
-    return MsgbCode::Cancel;
-}
-
 void ToolShutdown::Form_QueryUnload(std::int16_t &Cancel)
 {
     if (fields_.Modified) {
-        const std::int16_t answer = SavePrompt();
+        const std::int16_t answer = AskToSave(fields_, msgb_, saveAs_);
         if (answer == MsgbCode::Yes || answer == MsgbCode::No)
             RemoveTrayIcon();
         else if (answer == MsgbCode::Cancel)
@@ -63,7 +35,7 @@ void ToolShutdown::Form_QueryUnload(std::int16_t &Cancel)
 void ToolShutdown::MNU_Exit_Click()
 {
     if (fields_.Modified) {
-        const std::int16_t answer = SavePrompt();
+        const std::int16_t answer = AskToSave(fields_, msgb_, saveAs_);
         if (answer != MsgbCode::Yes && answer != MsgbCode::No)
             return;
     }

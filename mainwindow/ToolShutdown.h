@@ -15,8 +15,7 @@ struct PrincipalFields;
 class ToolShutdown
 {
 public:
-    // Without a Save As (no document can be opened yet), a document cannot be saved: the answer
-    // Yes is a failed save.
+    // Without a Save As (no document can be opened), the answer Yes is a failed save.
     ToolShutdown(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs, WindowPlacement &placement,
                  WindowTray &tray, _Varbex &Varbex, std::function<void()> endProgram);
 
@@ -26,7 +25,6 @@ public:
     void Form_Unload();
 
 private:
-    std::int16_t SavePrompt();
     void RemoveTrayIcon();
 
     PrincipalFields &fields_;

@@ -1,16 +1,16 @@
 #pragma once
 #include "mainwindow/SaveAsCommand.h"
 
-// Save As that saves or fails as the test says, and counts how often it was asked.
+// Save As that ends as the test says, and counts how often it was asked.
 class ScriptedSaveAs : public SaveAsCommand
 {
 public:
-    bool MNU_Saveas_Click() override
+    SaveAsResult MNU_Saveas_Click() override
     {
         ++calls;
-        return fails;
+        return result;
     }
 
-    bool fails = false;
+    SaveAsResult result = SaveAsResult::Saved;
     int calls = 0;
 };

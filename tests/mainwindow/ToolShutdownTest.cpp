@@ -22,7 +22,7 @@ struct ShutdownCase {
     const char *name;
     bool modified;
     std::optional<std::int16_t> answer; // none: Enter at once
-    bool saveFails;
+    SaveAsResult saved;
     // What follows, the same on both ways out.
     bool ends;
     int saves;
@@ -30,12 +30,14 @@ struct ShutdownCase {
 };
 
 const ShutdownCase Cases[] = {
-    {"unmodified", false, std::nullopt, false, true, 0, false},
-    {"yes_saved", true, MsgbCode::Yes, false, true, 1, false},
-    {"yes_save_failed", true, MsgbCode::Yes, true, false, 1, true},
-    {"no", true, MsgbCode::No, false, true, 0, false},
-    {"enter_answers_no", true, std::nullopt, false, true, 0, false},
-    {"cancel_or_close_box", true, MsgbCode::Cancel, false, false, 0, false},
+    {"unmodified", false, std::nullopt, SaveAsResult::Saved, true, 0, false},
+    {"yes_saved", true, MsgbCode::Yes, SaveAsResult::Saved, true, 1, false},
+    {"yes_save_failed", true, MsgbCode::Yes, SaveAsResult::Failed, false, 1, true},
+    // The edits are not lost to a dialog closed by mistake: the tool stays, as after a failure.
+    {"yes_save_as_cancelled", true, MsgbCode::Yes, SaveAsResult::Cancelled, false, 1, false},
+    {"no", true, MsgbCode::No, SaveAsResult::Saved, true, 0, false},
+    {"enter_answers_no", true, std::nullopt, SaveAsResult::Saved, true, 0, false},
+    {"cancel_or_close_box", true, MsgbCode::Cancel, SaveAsResult::Saved, false, 0, false},
 };
 
 struct Row {
@@ -65,7 +67,7 @@ TEST_P(Shutdown, EndsSavesAndCleansUpAsAnswered)
     window->Tray.MNU_Minimizetotray_Click();
     ASSERT_TRUE(tray.shown);
     window->Modified = expected.modified;
-    saveAs.fails = expected.saveFails;
+    saveAs.result = expected.saved;
     if (expected.answer)
         msgb.answers.push_back(*expected.answer);
     ASSERT_FALSE(PlacementWritten());
@@ -79,7 +81,7 @@ TEST_P(Shutdown, EndsSavesAndCleansUpAsAnswered)
     EXPECT_EQ(window->isVisible(), !(expected.ends && way == Way::CloseBox));
     EXPECT_EQ(saveAs.calls, expected.saves);
     EXPECT_EQ(window->Modified, expected.modified);
-    EXPECT_EQ(window->SaveFailed, expected.saveFails);
+    EXPECT_EQ(window->SaveFailed, expected.failureShown);
     EXPECT_EQ(tray.shown, !expected.ends);
     // The close request saves the placement whatever the answer; File, Exit only on its way out.
     EXPECT_EQ(PlacementWritten(), expected.ends || way == Way::CloseBox);

@@ -1,0 +1,69 @@
+#pragma once
+#include "AnsweringMsgb.h"
+#include "Printers.h"
+#include "RecordingDocumentView.h"
+#include "RecordingStandardBox.h"
+#include "ScriptedFileDialogs.h"
+
+#include "mainwindow/DocumentSaveAs.h"
+#include "mainwindow/DocumentState.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/PrincipalFields.h"
+#include "model/reading/CfxReader.h"
+#include "tests/TemporarySettings.h"
+#include "tests/model/ModelHarness.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The document commands over the real model, reader and writer and real files: a temporary
+// program folder holds the sample templates and documents. The rest of the window is recorded,
+// and the test answers the dialogs and message boxes.
+class DocumentCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settings.IsValid());
+        ASSERT_TRUE(programFolder.isValid());
+        const QDir samples(SamplePath(QString()));
+        for (const QString &name : samples.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(samples.filePath(name), Program(name)));
+        // The font-size step ends with the message line empty, as the window's does.
+        view.whenCalled = [this](const QString &call) {
+            if (call == QLatin1String("ApplyFontSize"))
+                statusBar.PanelStatus().clear();
+        };
+    }
+
+    QString Program(const QString &name) const { return programFolder.filePath(name); }
+
+    // A sample document read over its template, as Open leaves it, with block 1 shown.
+    void ReadSample(const QString &templateName, const QString &documentName)
+    {
+        Declara.PrepareForTemplate();
+        CfxReader reader(Declara, control);
+        ASSERT_TRUE(reader.PRO_Leer_INIFIle(Program(templateName)).Fits());
+        ASSERT_TRUE(reader.PRO_Leer_DefaultFIle(Program(documentName)).Fits());
+        document.Names = NamesOfOpenedFile(Program(documentName)).names;
+        document.PRO_Title_Saved();
+        Declara.CurrentField = 1;
+    }
+
+    QString Panel(int number) const { return statusBar.Panel(number).text(); }
+
+    TemporarySettings settings;
+    QTemporaryDir programFolder;
+    PrincipalFields fields;
+    Declara_Quorvex Declara;
+    RecordingDocumentView view;
+    MainStatusBar statusBar;
+    AnsweringMsgb msgb;
+    RecordingStandardBox standardBox;
+    ScriptedFileDialogs dialogs;
+    RecordingControl control;
+    DocumentState document{fields, Declara, view, statusBar};
+    DocumentSaveAs saveAs{fields, Declara, document, view, statusBar, dialogs, msgb, standardBox};
+};
