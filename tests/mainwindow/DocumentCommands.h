@@ -5,6 +5,7 @@
 #include "RecordingStandardBox.h"
 #include "ScriptedFileDialogs.h"
 
+#include "mainwindow/DocumentClose.h"
 #include "mainwindow/DocumentSaveAs.h"
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
@@ -66,4 +67,5 @@ protected:
     RecordingControl control;
     DocumentState document{fields, Declara, view, statusBar};
     DocumentSaveAs saveAs{fields, Declara, document, view, statusBar, dialogs, msgb, standardBox};
+    DocumentClose close{fields, document, view, msgb, saveAs};
 };
