@@ -527,6 +527,12 @@ void FlexGrid::Refresh()
     viewport()->update();
 }
 
+QPointF FlexGrid::TwipsAt(const QWidget &area, const QPoint &pixels) const
+{
+    const QPoint at = area.mapTo(this, pixels) - contentsRect().topLeft();
+    return QPointF(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+}
+
 int FlexGrid::RowAt(double yTwips) const
 {
     const int y = PixelOf(yTwips) + contentsRect().top() - viewport()->y();
@@ -587,9 +593,9 @@ void FlexGrid::TellMouse(const QWidget &source, const QEvent &event)
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return;
     const auto &mouse = static_cast<const QMouseEvent &>(event);
-    const QPoint at = source.mapTo(this, mouse.position().toPoint()) - contentsRect().topLeft();
-    const double x = PixelsToTwips(at.x());
-    const double y = PixelsToTwips(at.y());
+    const QPointF at = TwipsAt(source, mouse.position().toPoint());
+    const double x = at.x();
+    const double y = at.y();
     const int shift = ShiftCode(mouse.modifiers());
     if (type == QEvent::MouseMove) {
         emit MouseMove(ButtonCode(mouse.buttons()), shift, x, y);

@@ -72,11 +72,13 @@ public:
     void Refresh();
 
     // Pointer positions of the mouse signals: twips from the top-left corner of the grid's client
-    // area (inside its frame), fixed row included. The cell under a point, or -1 beyond the last row
-    // or column.
+    // area (inside its frame), fixed row included. The position of a point in pixels on the cells'
+    // viewport or a header's viewport, and the cell under a position, or -1 beyond the last row or
+    // column.
+    QPointF TwipsAt(const QWidget &area, const QPoint &pixels) const;
     int RowAt(double yTwips) const;
     int ColAt(double xTwips) const;
-    // The left edge of a column (twips from the grid's left edge, as shown, scrolling included).
+    // The left edge of a column in the same twips, as shown, scrolling included.
     int ColLeft(int col) const;
 
 signals:
