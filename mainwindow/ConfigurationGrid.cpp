@@ -3,6 +3,7 @@
 #include "mainwindow/ConfigurationRowPick.h"
 #include "mainwindow/GridAlignment.h"
 #include "mainwindow/PointerPosition.h"
+#include "mainwindow/SettingsGrid.h"
 #include "platform/FlexGrid.h"
 #include "runtime/NumberText.h"
 
@@ -60,7 +61,7 @@ void ConfigurationGrid::PRO_Fill_Configuration_Grid()
     for (int r = 1; r < grid.Rows(); ++r)
         grid.setTextMatrix(r, 1, model.Fields(r).Desc);
     for (int r = 0; r < FLX_Settings_.Rows(); ++r)
-        FLX_Settings_.setRowHeight(r, RowHeightTwips);
+        FLX_Settings_.setRowHeight(r, SettingsGrid::RowHeightTwips);
     panelCommunication_.setText(QStringLiteral("Offline"));
     panelCommunication_.setEnabled(true);
 }
