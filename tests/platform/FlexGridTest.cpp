@@ -340,6 +340,15 @@ TEST_F(ShownGrid, RowAndSelectionChangesAreToldByCodeAndByTheUser)
     grid.setRowSel(4);
     EXPECT_EQ(rowChanges.size(), 1);
     EXPECT_EQ(grid.selectedItems().size(), 3);
+    QPalette greyWithoutFocus = grid.palette();
+    greyWithoutFocus.setColor(QPalette::Inactive, QPalette::Highlight, Qt::lightGray);
+    greyWithoutFocus.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::darkGray);
+    grid.setPalette(greyWithoutFocus);
+    grid.setHighLightAlways();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        EXPECT_EQ(grid.palette().color(QPalette::Inactive, role),
+                  grid.palette().color(QPalette::Active, role))
+            << "the selection stays marked without the focus";
 
     rowChanges.clear();
     selChanges.clear();
