@@ -6,6 +6,7 @@
 #include "ScriptedFileDialogs.h"
 
 #include "mainwindow/DocumentClose.h"
+#include "mainwindow/DocumentOpen.h"
 #include "mainwindow/DocumentSaveAs.h"
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
@@ -53,6 +54,13 @@ protected:
         Declara.CurrentField = 1;
     }
 
+    // File, Open with the dialog answered: this file, the read-only box as given, the filter shown.
+    void Open(const QString &FileName, bool ReadOnly = false)
+    {
+        dialogs.answers.push_back(ScriptedFileDialogs::Choice{FileName, 0, ReadOnly});
+        open.MNU_Open_Click();
+    }
+
     QString Panel(int number) const { return statusBar.Panel(number).text(); }
 
     TemporarySettings settings;
@@ -68,4 +76,6 @@ protected:
     DocumentState document{fields, Declara, view, statusBar};
     DocumentSaveAs saveAs{fields, Declara, document, view, statusBar, dialogs, msgb, standardBox};
     DocumentClose close{fields, document, view, msgb, saveAs};
+    DocumentOpen open{fields,    Declara, document, close,   view,
+                      statusBar, dialogs, msgb,     control, programFolder.path()};
 };

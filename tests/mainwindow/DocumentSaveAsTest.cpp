@@ -1,9 +1,7 @@
 // File, Save As over real files: the name chosen and the file written, the shown block's widths,
 // a cancelled dialog, the protected DEFAULT document and a failed write.
 #include "DocumentCommands.h"
-
-#include <csignal>
-#include <sys/resource.h>
+#include "WritesRefused.h"
 
 namespace
 {
@@ -131,29 +129,6 @@ TEST_F(SaveAs, ANewDefaultFileIsWrittenAndMarkedButStaysEditable)
     EXPECT_EQ(SaveAsName(Program("PUMP2.QELT103")), SaveAsResult::Saved);
     EXPECT_EQ(Panel(1), "");
 }
-
-// A file-size limit makes the write fail also for root, whom a read-only folder does not stop.
-class WritesRefused
-{
-public:
-    WritesRefused()
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~WritesRefused()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(SaveAs, AFailedWriteKeepsTheOldFileTheNamesAndTheTitle)
 {

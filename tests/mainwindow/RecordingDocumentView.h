@@ -3,10 +3,12 @@
 
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 
 // The rest of the main window as the document commands see it: it notes each call in order, keeps
 // the title and the enabled state, and gives the settings grid's widths that the test sets.
-// whenCalled runs at each call, so that a test can note what had happened by then.
+// whenCalled runs at each call, so that a test can note what had happened by then; the call named
+// by failAt throws after it was noted.
 class RecordingDocumentView : public DocumentView
 {
 public:
@@ -45,6 +47,7 @@ public:
     bool enabled = true;
     QList<int> settingsWidths;
     std::function<void(const QString &call)> whenCalled;
+    QString failAt;
 
 private:
     void Note(const QString &call)
@@ -52,5 +55,7 @@ private:
         calls << call;
         if (whenCalled)
             whenCalled(call);
+        if (call == failAt)
+            throw std::runtime_error("failing as the test asked");
     }
 };

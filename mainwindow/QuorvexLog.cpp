@@ -1,0 +1,3 @@
+#include "mainwindow/QuorvexLog.h"
+
+Q_LOGGING_CATEGORY(QuorvexLog, "quorvex")
