@@ -91,6 +91,8 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The windows edit cells through their own events.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A click on the fixed row selects nothing; its column borders are dragged.
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setMinimumSectionSize(0);

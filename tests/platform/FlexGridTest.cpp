@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -153,6 +154,9 @@ TEST(FlexGrid, TellsEveryKeyWithItsModifiers)
     EXPECT_EQ(keys[3][1].value<Qt::KeyboardModifiers>(), chord);
     EXPECT_EQ(keys[4][0].toInt(), Qt::Key_A);
     EXPECT_EQ(keys[4][1].value<Qt::KeyboardModifiers>(), Qt::NoModifier);
+    EXPECT_EQ(grid.viewport()->findChild<QLineEdit *>(), nullptr)
+        << "a key opens no editor of the grid's own";
+    EXPECT_EQ(grid.TextMatrix(0, 0), "");
 }
 
 // A shown grid of rows x cols with one fixed row, every row 285 twips (19 px).
