@@ -23,6 +23,21 @@ namespace
 const QString TwoModels = QStringLiteral(
     "QELT103 Configuration (*.QELT103)|*.QELT103|QELT200 Configuration (*.QELT200)|*.QELT200|");
 
+CommonDialog Dialog(const QString &DialogTitle, const QString &Filter, int FilterIndex,
+                    const QString &DefaultExt = QString())
+{
+    CommonDialog dialog;
+    dialog.DialogTitle = DialogTitle;
+    dialog.Filter = Filter;
+    dialog.FilterIndex = FilterIndex;
+    dialog.DefaultExt = DefaultExt;
+    return dialog;
+}
+
+const CommonDialog SaveAsRequest =
+    Dialog(QStringLiteral("Save as"), QStringLiteral("QELT103 Configuration (*.QELT103)|*.QELT103|"), 1,
+           QStringLiteral("QELT103"));
+
 class FileDialogs : public ::testing::Test
 {
 protected:
@@ -78,7 +93,7 @@ protected:
 
 TEST_F(FileDialogs, OpenListsTheFilterFilesInAnyCaseAndReturnsTheChoice)
 {
-    CommonDialog open{QStringLiteral("Open"), TwoModels, 1};
+    CommonDialog open = Dialog(QStringLiteral("Open"), TwoModels, 1);
     QString title;
     QString underFirst, underSecond;
     WhenModalShows<QFileDialog>([&](QFileDialog &box) {
@@ -103,7 +118,7 @@ TEST_F(FileDialogs, OpenListsTheFilterFilesInAnyCaseAndReturnsTheChoice)
 
 TEST_F(FileDialogs, OpenStartsAtTheFilterGivenAndCancelledLeavesTheChoice)
 {
-    CommonDialog open{QStringLiteral("Open"), TwoModels, 2};
+    CommonDialog open = Dialog(QStringLiteral("Open"), TwoModels, 2);
     open.FileName = QStringLiteral("before");
     QString filterShown;
     bool readOnlyOffered = false;
@@ -122,9 +137,7 @@ TEST_F(FileDialogs, OpenStartsAtTheFilterGivenAndCancelledLeavesTheChoice)
 
 TEST_F(FileDialogs, SaveAsAddsTheExtensionAndAsksBeforeReplacingInAnyCase)
 {
-    CommonDialog save{QStringLiteral("Save as"),
-                      QStringLiteral("QELT103 Configuration (*.QELT103)|*.QELT103|"), 1,
-                      QStringLiteral("QELT103")};
+    CommonDialog save = SaveAsRequest;
     bool readOnlyOffered = true;
     QString asked;
     WhenModalShows<QFileDialog>([&](QFileDialog &box) {
@@ -145,9 +158,7 @@ TEST_F(FileDialogs, SaveAsAddsTheExtensionAndAsksBeforeReplacingInAnyCase)
 
 TEST_F(FileDialogs, SaveAsReplacingTakesTheFileThatExists)
 {
-    CommonDialog save{QStringLiteral("Save as"),
-                      QStringLiteral("QELT103 Configuration (*.QELT103)|*.QELT103|"), 1,
-                      QStringLiteral("QELT103")};
+    CommonDialog save = SaveAsRequest;
     WhenModalShows<QFileDialog>([&](QFileDialog &box) {
         box.setDirectory(folder.path());
         Type(box, QStringLiteral("line.qelt103"));
