@@ -76,6 +76,28 @@ TEST_F(SaveAs, TheShownBlockTakesTheSettingsGridWidths)
         EXPECT_EQ(Declara.Model.Fields(3).Cells(0, c).Width, 1000 + c - 1);
     EXPECT_EQ(Declara.Model.Fields(1).Cells(0, 1).Width, otherBlockWidth);
     EXPECT_TRUE(FileBytes(Program("PUMP2.QELT103")).contains("COL_1_WIDTH=1000\r\n"));
+
+    // A grid with fewer columns than the block gives the widths it has; the save goes on.
+    const qint16 lastWidth = Declara.Model.Fields(3).Cells(0, columns).Width;
+    view.settingsWidths = {900};
+    ASSERT_EQ(SaveAsName(Program("PUMP3.QELT103")), SaveAsResult::Saved);
+    EXPECT_EQ(Declara.Model.Fields(3).Cells(0, 1).Width, 900);
+    EXPECT_EQ(Declara.Model.Fields(3).Cells(0, columns).Width, lastWidth);
+}
+
+// Any failure before the write is a failed save, so that no prompt goes on as if it had saved.
+TEST_F(SaveAs, AWidthBeyondSixteenBitsFailsTheSave)
+{
+    view.settingsWidths = {40000};
+    const QString before = Known();
+    EXPECT_EQ(SaveAsName(Program("PUMP2.QELT103")), SaveAsResult::Failed);
+    EXPECT_FALSE(QFile::exists(Program("PUMP2.QELT103")));
+    EXPECT_EQ(Known(), before);
+    EXPECT_TRUE(fields.SaveFailed);
+    EXPECT_TRUE(view.enabled);
+    EXPECT_EQ(
+        standardBox.notices,
+        QStringList{"Can't Save file : path/file error or directory is read only.\n\rExtra info: Overflow"});
 }
 
 TEST_F(SaveAs, ACancelledDialogWritesNothingAndKeepsTheDocument)
