@@ -136,8 +136,7 @@ void ConfigurationGrid::FLX_Configuration_MouseUp(int Button, int, double, doubl
     fields_.MouseTrackOff = false;
     FlexGrid &grid = FLX_Configuration_;
     try {
-        const std::optional<int> row =
-            PickedConfigurationRow(Y, grid.RowHeight(0), grid.TopRow(), grid.Rows());
+        const std::optional<int> row = PickedConfigurationRow(grid.RowAt(Y), grid.Rows());
         if (!row)
             return;
         fillSettings_(static_cast<std::int16_t>(*row), false);

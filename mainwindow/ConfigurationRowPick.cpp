@@ -1,15 +1,10 @@
 #include "mainwindow/ConfigurationRowPick.h"
 
-#include <cmath>
-
-std::optional<int> PickedConfigurationRow(double Y, int fixedRowHeight, int TopRow, int Rows)
+std::optional<int> PickedConfigurationRow(int rowUnderPointer, int Rows)
 {
-    if (fixedRowHeight == 0)
+    if (rowUnderPointer < 0)
+        return Rows > 1 ? std::optional<int>(Rows - 1) : std::nullopt;
+    if (rowUnderPointer < 1 || rowUnderPointer >= Rows)
         return std::nullopt;
-    const double r = std::floor(Y / fixedRowHeight) + TopRow;
-    if (r <= 1)
-        return std::nullopt;
-    if (r - 1 >= Rows)
-        return Rows - 1;
-    return static_cast<int>(r) - 1;
+    return rowUnderPointer;
 }

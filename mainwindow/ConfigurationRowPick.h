@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-// The grid row that a left-button release picks in the configuration grid: Y is the release point
-// (twips from the grid's top, its fixed row included), and the row is Int(Y / the fixed row's
-// height) + TopRow, less 1. A release over the fixed row of an unscrolled grid (or above it) picks
-// nothing, one below the last row the last row, and a fixed row of height 0 nothing.
-std::optional<int> PickedConfigurationRow(double Y, int fixedRowHeight, int TopRow, int Rows);
+// The block that a left-button release picks in the configuration grid, from the grid row under
+// the release point (-1 for a point below the last row): the header row picks nothing, a point
+// below the last row the last block. Rows of any height count, so the pick stays right at every
+// font size and scroll position.
+std::optional<int> PickedConfigurationRow(int rowUnderPointer, int Rows);

@@ -32,27 +32,23 @@ TEST(GridAlignmentCode, WordsUpperCasedAsTheyStand)
     }
 }
 
-TEST(PickedConfigurationRow, IntOfYOverTheFixedRowPlusTopRowLessOne)
+TEST(PickedConfigurationRow, TheRowUnderTheReleasePoint)
 {
     struct Case {
         const char *what;
-        double Y;
-        int fixedRowHeight;
-        int TopRow;
+        int rowUnderPointer;
         int Rows;
         std::optional<int> row;
     };
     for (const Case &c : {
-             Case{"over the header", 100, 285, 1, 13, std::nullopt},
-             Case{"above the grid", -50, 285, 1, 13, std::nullopt},
-             Case{"first row", 300, 285, 1, 13, 1},
-             Case{"last pixel of the first row", 2 * 285 - 1, 285, 1, 13, 1},
-             Case{"third visible row, scrolled to TopRow 5", 3 * 285 + 10, 285, 5, 13, 7},
-             Case{"header of a scrolled grid", 10, 285, 5, 13, 4},
-             Case{"below the last row", 1e6, 285, 1, 13, 12},
-             Case{"a fixed row of height 0", 300, 0, 1, 13, std::nullopt},
+             Case{"the header row", 0, 13, std::nullopt},
+             Case{"the first block", 1, 13, 1},
+             Case{"a block of a scrolled grid", 7, 13, 7},
+             Case{"the last block", 12, 13, 12},
+             Case{"below the last row", -1, 13, 12},
+             Case{"below the header of a grid without blocks", -1, 1, std::nullopt},
          }) {
-        EXPECT_EQ(PickedConfigurationRow(c.Y, c.fixedRowHeight, c.TopRow, c.Rows), c.row) << c.what;
+        EXPECT_EQ(PickedConfigurationRow(c.rowUnderPointer, c.Rows), c.row) << c.what;
     }
 }
 
@@ -274,14 +270,15 @@ TEST_F(ConfigurationGridTest, ALeftReleasePicksTheBlockUnderItsOwnPointNotARecor
         int Button;
         bool RowClickHeld;
         double Y;
-        int row; // the row selected after, 0 for no change
+        bool handled; // the release was taken: pointer tracking goes on
+        int row;      // the row selected after, 0 for no change
     };
     for (const Case &c : {
-             Case{"third visible block row", 1, false, 3 * 285 + 140, 7},
-             Case{"right button", 2, false, 3 * 285 + 140, 0},
-             Case{"a click held", 1, true, 3 * 285 + 140, 0},
-             Case{"below the last row", 1, false, 30000, 12},
-             Case{"header of the scrolled grid", 1, false, 100, 4},
+             Case{"third visible block row", 1, false, 3 * 285 + 140, true, 7},
+             Case{"right button", 2, false, 3 * 285 + 140, false, 0},
+             Case{"a click held", 1, true, 3 * 285 + 140, false, 0},
+             Case{"below the last row", 1, false, 30000, true, 12},
+             Case{"header of the scrolled grid", 1, false, 100, true, 0},
          }) {
         SCOPED_TRACE(c.what);
         FLX_Configuration.setRow(2);
@@ -292,7 +289,7 @@ TEST_F(ConfigurationGridTest, ALeftReleasePicksTheBlockUnderItsOwnPointNotARecor
         fields.MouseTrackOff = true;
         fields.LastMouseY = 285 + 10; // recorded over another row
         configuration.FLX_Configuration_MouseUp(c.Button, 0, 0, c.Y);
-        EXPECT_EQ(fields.MouseTrackOff, c.row == 0);
+        EXPECT_EQ(fields.MouseTrackOff, !c.handled);
         if (c.row == 0) {
             EXPECT_TRUE(fills.isEmpty());
             EXPECT_EQ(FLX_Configuration.Row(), 2);
