@@ -4,6 +4,7 @@
 #include "mainwindow/QtNameFilters.h"
 #include "model/files/CaseInsensitivePath.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -72,9 +73,14 @@ private:
 
 } // namespace
 
+QWidget *FileDialogsOnScreen::Owner() const
+{
+    return owner_ ? owner_ : QApplication::activeWindow();
+}
+
 bool FileDialogsOnScreen::ShowOpen(CommonDialog &dialog)
 {
-    QFileDialog box(owner_);
+    QFileDialog box(Owner());
     Prepare(box, dialog);
     auto *readOnly = new QCheckBox(QFileDialog::tr("Open as &read-only"), &box);
     readOnly->setObjectName(QStringLiteral("ReadOnlyBox"));
@@ -91,7 +97,7 @@ bool FileDialogsOnScreen::ShowOpen(CommonDialog &dialog)
 
 bool FileDialogsOnScreen::ShowSave(CommonDialog &dialog)
 {
-    SaveDialog box(owner_, dialog.DefaultExt);
+    SaveDialog box(Owner(), dialog.DefaultExt);
     Prepare(box, dialog);
     if (box.exec() != QDialog::Accepted || box.Chosen().isEmpty())
         return false;

@@ -1,12 +1,21 @@
 #include "mainwindow/QELT_Principal.h"
 
+#include "mainwindow/ColumnWidthTip.h"
+#include "mainwindow/ConfigurationGrid.h"
+#include "mainwindow/DocumentClose.h"
+#include "mainwindow/DocumentOpen.h"
+#include "mainwindow/DocumentSaveAs.h"
+#include "mainwindow/DocumentState.h"
 #include "mainwindow/FileMenus.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/PrincipalDocumentView.h"
+#include "mainwindow/SettingsGrid.h"
 #include "mainwindow/ToolShutdown.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
 #include "platform/WindowTwips.h"
+#include "reports/GridFontSize.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -37,7 +46,8 @@ QGroupBox *GridFrame(QWidget &client, const char *name, const QString &caption, 
 } // namespace
 
 QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, TraySeam &tray,
-                               SaveAsCommand *saveAs, const QString &programFolder)
+                               FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
+                               const QString &programFolder)
     : Varbex(control), Tray(*this, tray, TrafficMonitor, msgb), Help(msgb, shell, programFolder)
 {
     setObjectName(QStringLiteral("QELT_Principal"));
@@ -49,8 +59,10 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     setStatusBar(StatusBar1);
     resize(TwipsToPixels(DesignClientWidth),
            menuBar()->sizeHint().height() + TwipsToPixels(DesignClientHeight));
+    CreateGrids();
+    CreateDocumentCommands(msgb, dialogs, standardBox, programFolder);
 
-    shutdown_ = std::make_unique<ToolShutdown>(*this, msgb, saveAs, Placement, Tray, Varbex, [this] {
+    shutdown_ = std::make_unique<ToolShutdown>(*this, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
         unloaded_ = true;
         emit ProgramEnds();
     });
@@ -79,10 +91,43 @@ void QELT_Principal::CreateClientArea()
     layout_ = std::make_unique<MainLayout>(*client, *Line1, *Frame2, *PicLineHoriz, *Frame3, Resizing);
 }
 
-// Download, upload, disconnect, the port settings, the monitor, printing, page setup, the font size
-// and the document commands are connected with the parts that do their work.
+void QELT_Principal::CreateGrids()
+{
+    Settings = std::make_unique<SettingsGrid>(*FLX_Settings, Declara, *this, ModelControl,
+                                              [this] { return Varbex.FUN_Lost_communication(); });
+    Configuration = std::make_unique<ConfigurationGrid>(
+        *FLX_Configuration, *FLX_Settings, Declara, *this, StatusBar1->PanelCommunication(),
+        [this](std::int16_t Field, bool AfterOpen) { Settings->PRO_Fill_Settings_Grid(Field, AfterOpen); });
+    WidthTip = std::make_unique<ColumnWidthTip>(*FLX_Settings, *centralWidget(), *this);
+    FontSize = std::make_unique<GridFontSize>(
+        *FLX_Configuration, *FLX_Settings, *Frame2, *Frame3, StatusBar1->PanelStatus(), Declara.CurrentField,
+        GridRebuild{[this] { return !Document->Names.DocName.isEmpty(); },
+                    [this] {
+                        Configuration->PRO_Fill_Configuration_Grid();
+                        Configuration->PRO_Apply_Column_Alignment();
+                    },
+                    [this](std::int16_t Field) { Settings->PRO_Fill_Settings_Grid(Field, false); }});
+}
+
+void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs,
+                                            MessageBoxSeam &standardBox, const QString &programFolder)
+{
+    documentView_ = std::make_unique<PrincipalDocumentView>(*this);
+    Document = std::make_unique<DocumentState>(*this, Declara, *documentView_, *StatusBar1);
+    SaveAs = std::make_unique<DocumentSaveAs>(*this, Declara, *Document, *documentView_, *StatusBar1, dialogs,
+                                              msgb, standardBox);
+    Close = std::make_unique<DocumentClose>(*this, *Document, *documentView_, msgb, *SaveAs);
+    Open = std::make_unique<DocumentOpen>(*this, Declara, *Document, *Close, *documentView_, *StatusBar1,
+                                          dialogs, msgb, ModelControl, programFolder);
+}
+
+// Download, upload, disconnect, the port settings, the monitor, printing, page setup and the font
+// size are connected with the parts that do their work.
 void QELT_Principal::ConnectMenus()
 {
+    connect(Menus->MNU_Open, &QAction::triggered, this, [this] { Open->MNU_Open_Click(); });
+    connect(Menus->MNU_Close, &QAction::triggered, this, [this] { Close->MNU_Close_Click(); });
+    connect(Menus->MNU_Saveas, &QAction::triggered, this, [this] { SaveAs->MNU_Saveas_Click(); });
     connect(Menus->MNU_Exit, &QAction::triggered, this, [this] { shutdown_->MNU_Exit_Click(); });
     connect(Menus->MNU_HelpIndex, &QAction::triggered, this, [this] { Help.MNU_HelpIndex_Click(); });
     connect(Menus->MNU_OnLine, &QAction::triggered, this, [this] { Help.MNU_OnLine_Click(); });
@@ -101,6 +146,7 @@ void QELT_Principal::Form_Load()
     Placement.PRO_Restore_Window_Placement();
     RowClickHeld = true;
     MonitorPlacementPending = true;
+    FontSize->LoadFontSize();
 }
 
 void QELT_Principal::PRO_Disable_File_Menus()

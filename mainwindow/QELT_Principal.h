@@ -4,6 +4,7 @@
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/PrincipalFields.h"
 #include "mainwindow/ReportGridOption.h"
+#include "mainwindow/VarbexForModel.h"
 #include "mainwindow/VarbexTrafficMonitor.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowTray.h"
@@ -13,13 +14,23 @@
 
 #include <memory>
 
+class ColumnWidthTip;
+class ConfigurationGrid;
+class DocumentClose;
+class DocumentOpen;
+class DocumentSaveAs;
+class DocumentState;
+class FileDialogSeam;
 class FlexGrid;
+class GridFontSize;
 class MainLayout;
 class MainStatusBar;
+class MessageBoxSeam;
 class MsgbSeam;
+class PrincipalDocumentView;
 class QFrame;
 class QGroupBox;
-class SaveAsCommand;
+class SettingsGrid;
 class Shell;
 class ToolShutdown;
 class TraySeam;
@@ -36,10 +47,10 @@ class QELT_Principal : public QMainWindow, public PrincipalFields
 {
     Q_OBJECT
 public:
-    // The control, the message box, the shell, the tray and Save As outlive the window. saveAs may
-    // be null while the tool has no documents.
-    QELT_Principal(_Varbex &Varbex, MsgbSeam &msgb, Shell &shell, TraySeam &tray, SaveAsCommand *saveAs,
-                   const QString &programFolder);
+    // The control, the message box, the shell, the tray, the file dialogs and the platform's
+    // standard box outlive the window.
+    QELT_Principal(_Varbex &Varbex, MsgbSeam &msgb, Shell &shell, TraySeam &tray, FileDialogSeam &dialogs,
+                   MessageBoxSeam &standardBox, const QString &programFolder);
     ~QELT_Principal() override;
 
     void PRO_Disable_File_Menus();
@@ -49,6 +60,7 @@ public:
 
     Declara_Quorvex Declara;
     _Varbex &Varbex;
+    VarbexForModel ModelControl{Varbex};
 
     QFrame *Line1 = nullptr;
     QGroupBox *Frame2 = nullptr;
@@ -66,6 +78,16 @@ public:
     HelpCommands Help;
     std::unique_ptr<MainMenus> Menus;
 
+    // The grids' work, the font size and the document commands.
+    std::unique_ptr<SettingsGrid> Settings;
+    std::unique_ptr<ConfigurationGrid> Configuration;
+    std::unique_ptr<ColumnWidthTip> WidthTip;
+    std::unique_ptr<GridFontSize> FontSize;
+    std::unique_ptr<DocumentState> Document;
+    std::unique_ptr<DocumentSaveAs> SaveAs;
+    std::unique_ptr<DocumentClose> Close;
+    std::unique_ptr<DocumentOpen> Open;
+
 signals:
     // The unload has run: the program ends now.
     void ProgramEnds();
@@ -76,11 +98,15 @@ protected:
 
 private:
     void CreateClientArea();
+    void CreateGrids();
+    void CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
+                                const QString &programFolder);
     void ConnectMenus();
     void Form_Load();
     void FLX_Settings_KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     std::unique_ptr<MainLayout> layout_;
+    std::unique_ptr<PrincipalDocumentView> documentView_;
     std::unique_ptr<ToolShutdown> shutdown_;
     bool unloaded_ = false;
 };

@@ -1,10 +1,12 @@
 #include "mainwindow/DesktopShell.h"
+#include "mainwindow/FileDialogsOnScreen.h"
 #include "mainwindow/HostedControl.h"
 #include "mainwindow/MsgbOnScreen.h"
 #include "mainwindow/QELT_Principal.h"
 #include "mainwindow/SystemTray.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/ComponentLoader.h"
+#include "platform/StandardMessageBox.h"
 #include "platform/TerminationRequests.h"
 
 #include <QApplication>
@@ -32,7 +34,9 @@ int main(int argc, char *argv[])
 
     DesktopShell shell;
     SystemTray tray;
-    QELT_Principal window(*control, msgb, shell, tray, nullptr, programFolder);
+    FileDialogsOnScreen dialogs;
+    StandardMessageBox standardBox(QStringLiteral("Quorvex"));
+    QELT_Principal window(*control, msgb, shell, tray, dialogs, standardBox, programFolder);
     QObject::connect(&window, &QELT_Principal::ProgramEnds, [] { QCoreApplication::exit(0); });
     // A desktop or a service manager that asks the program to end is a close request like the
     // close box's.

@@ -3,16 +3,20 @@
 #include "FakeTray.h"
 #include "HostedControlFixture.h"
 #include "RecordingShell.h"
-#include "ScriptedSaveAs.h"
+#include "RecordingStandardBox.h"
+#include "ScriptedFileDialogs.h"
 
+#include "mainwindow/DocumentOpen.h"
 #include "mainwindow/QELT_Principal.h"
+#include "tests/model/ModelHarness.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-// The main window over the real control, with the message box, the shell, the tray and Save As
-// answered by the test, and a program folder of its own.
+// The main window over the real control, with the message box, the shell, the tray, the file
+// dialogs and the standard box answered by the test, and a program folder of its own.
 class PrincipalWindowTest : public HostedControlTest
 {
 protected:
@@ -20,8 +24,23 @@ protected:
     {
         HostedControlTest::SetUp();
         ASSERT_TRUE(programFolder.isValid());
-        window = std::make_unique<QELT_Principal>(*control, msgb, shell, tray, &saveAs, programFolder.path());
+        window = std::make_unique<QELT_Principal>(*control, msgb, shell, tray, dialogs, standardBox,
+                                                  programFolder.path());
         ends = std::make_unique<QSignalSpy>(window.get(), &QELT_Principal::ProgramEnds);
+    }
+
+    // The sample templates and documents in the program folder, and one of them opened through
+    // File, Open.
+    void OpenSample(const QString &document)
+    {
+        const QDir samples(SamplePath(QString()));
+        for (const QString &name : samples.entryList(QDir::Files)) {
+            if (!QFile::exists(programFolder.filePath(name))) {
+                ASSERT_TRUE(QFile::copy(samples.filePath(name), programFolder.filePath(name)));
+            }
+        }
+        dialogs.answers.push_back(ScriptedFileDialogs::Choice{programFolder.filePath(document)});
+        window->Menus->MNU_Open->trigger();
     }
 
     void TearDown() override
@@ -38,7 +57,8 @@ protected:
     AnsweringMsgb msgb;
     RecordingShell shell;
     FakeTray tray;
-    ScriptedSaveAs saveAs;
+    ScriptedFileDialogs dialogs;
+    RecordingStandardBox standardBox;
     std::unique_ptr<QELT_Principal> window;
     std::unique_ptr<QSignalSpy> ends;
 };

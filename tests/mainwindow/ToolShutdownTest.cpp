@@ -6,9 +6,11 @@
 #include "Printers.h"
 
 #include "mainwindow/MsgbStyle.h"
+#include "mainwindow/SaveAsCommand.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <optional>
@@ -66,8 +68,17 @@ TEST_P(Shutdown, EndsSavesAndCleansUpAsAnswered)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->Tray.MNU_Minimizetotray_Click();
     ASSERT_TRUE(tray.shown);
+    OpenSample("PUMP1.QELT103");
+    ASSERT_EQ(window->windowTitle(), "pump1.qelt103 - Quorvex");
+    dialogs.shown.clear();
     window->Modified = expected.modified;
-    saveAs.result = expected.saved;
+    // Save As writes where the test says: a folder that takes the file, one that does not exist, or
+    // nowhere (the dialog cancelled).
+    if (expected.saved == SaveAsResult::Saved)
+        dialogs.answers.push_back(ScriptedFileDialogs::Choice{programFolder.filePath("SAVED.QELT103")});
+    else if (expected.saved == SaveAsResult::Failed)
+        dialogs.answers.push_back(
+            ScriptedFileDialogs::Choice{programFolder.filePath("missing/SAVED.QELT103")});
     if (expected.answer)
         msgb.answers.push_back(*expected.answer);
     ASSERT_FALSE(PlacementWritten());
@@ -79,8 +90,12 @@ TEST_P(Shutdown, EndsSavesAndCleansUpAsAnswered)
 
     EXPECT_EQ(ends->size(), expected.ends ? 1 : 0);
     EXPECT_EQ(window->isVisible(), !(expected.ends && way == Way::CloseBox));
-    EXPECT_EQ(saveAs.calls, expected.saves);
-    EXPECT_EQ(window->Modified, expected.modified);
+    EXPECT_EQ(dialogs.shown.size(), static_cast<std::size_t>(expected.saves));
+    EXPECT_EQ(QFile::exists(programFolder.filePath("SAVED.QELT103")),
+              expected.saves == 1 && expected.saved == SaveAsResult::Saved);
+    EXPECT_EQ(standardBox.notices.size(), expected.failureShown ? 1 : 0);
+    EXPECT_EQ(window->Modified,
+              expected.modified && !(expected.saves == 1 && expected.saved == SaveAsResult::Saved));
     EXPECT_EQ(window->SaveFailed, expected.failureShown);
     EXPECT_EQ(tray.shown, !expected.ends);
     // The close request saves the placement whatever the answer; File, Exit only on its way out.

@@ -1,0 +1,102 @@
+#include "mainwindow/PrincipalDocumentView.h"
+
+#include "mainwindow/ConfigurationGrid.h"
+#include "mainwindow/QELT_Principal.h"
+#include "modbusmaster/VarbexInterface.h"
+#include "platform/FlexGrid.h"
+#include "reports/GridFontSize.h"
+#include "transfer/RegisterPollingBlocks.h"
+
+#include <QGroupBox>
+
+void PrincipalDocumentView::SetTitle(const QString &title)
+{
+    window_.setWindowTitle(title);
+}
+
+void PrincipalDocumentView::SetEnabled(bool enabled)
+{
+    window_.setEnabled(enabled);
+}
+
+void PrincipalDocumentView::PRO_Enable_File_Menus()
+{
+    window_.PRO_Enable_File_Menus();
+}
+
+void PrincipalDocumentView::PRO_Disable_File_Menus()
+{
+    window_.PRO_Disable_File_Menus();
+}
+
+void PrincipalDocumentView::ClearGrids()
+{
+    window_.FLX_Configuration->setRows(0);
+    window_.FLX_Settings->setRows(0);
+}
+
+void PrincipalDocumentView::HideFrames()
+{
+    window_.Frame2->hide();
+    window_.Frame3->hide();
+}
+
+void PrincipalDocumentView::HideGridsForLoading()
+{
+    window_.FLX_Settings->hide();
+    HideFrames();
+    window_.Frame2->setEnabled(false);
+}
+
+void PrincipalDocumentView::ShowFrames()
+{
+    window_.Frame2->show();
+    window_.Frame3->show();
+    window_.Frame2->setEnabled(true);
+}
+
+void PrincipalDocumentView::PRO_Fill_Configuration_Grid()
+{
+    window_.Configuration->PRO_Fill_Configuration_Grid();
+}
+
+void PrincipalDocumentView::PRO_Apply_Column_Alignment()
+{
+    window_.Configuration->PRO_Apply_Column_Alignment();
+}
+
+void PrincipalDocumentView::PRO_Select_First_Configuration_Row()
+{
+    window_.Configuration->PRO_Select_First_Configuration_Row();
+}
+
+QList<int> PrincipalDocumentView::SettingsColumnWidths() const
+{
+    QList<int> widths;
+    for (int c = 0; c < window_.FLX_Settings->Cols(); ++c)
+        widths << window_.FLX_Settings->ColWidth(c);
+    return widths;
+}
+
+void PrincipalDocumentView::ApplyFontSize()
+{
+    window_.FontSize->ApplyFontSize();
+}
+
+// Online mode cannot be entered yet, so there is nothing to leave.
+void PrincipalDocumentView::PRO_Disconnect_If_Online() {}
+
+void PrincipalDocumentView::MNU_Disconnect_Click() {}
+
+void PrincipalDocumentView::Limpia_Bloques()
+{
+    window_.Varbex.Limpia_Bloques();
+}
+
+void PrincipalDocumentView::PRO_Register_Polling_Blocks()
+{
+    ::PRO_Register_Polling_Blocks(window_.Declara, window_.Varbex);
+}
+
+// The print previews do not exist yet, so none is open.
+void PrincipalDocumentView::UnloadReports() {}
