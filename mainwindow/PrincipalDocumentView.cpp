@@ -48,9 +48,12 @@ void PrincipalDocumentView::HideGridsForLoading()
     window_.Frame2->setEnabled(false);
 }
 
+// The splitter bar comes with the frames: the grids' border is the user's to move while a document
+// is shown.
 void PrincipalDocumentView::ShowFrames()
 {
     window_.Frame2->show();
+    window_.PicLineHoriz->show();
     window_.Frame3->show();
     window_.Frame2->setEnabled(true);
 }

@@ -93,6 +93,8 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
     verticalHeader()->hide();
     // The windows edit cells through their own events.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A text wider than its cell is cut short on its one line, never wrapped into half a second one.
+    setWordWrap(false);
     // A click on the fixed row selects nothing; its column borders are dragged.
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setMinimumSectionSize(0);
@@ -309,7 +311,9 @@ void FlexGrid::FollowCurrentCell()
         selection.select(
             QItemSelection(model()->index(cells.top() - fixedRows_, cells.left() - fixedCols_),
                            model()->index(cells.bottom() - fixedRows_, cells.right() - fixedCols_)),
-            QItemSelectionModel::ClearAndSelect);
+            QItemSelectionModel::ClearAndSelect |
+                (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows
+                                                   : QItemSelectionModel::NoUpdate));
 }
 
 // The cells from (Row, Col) to (RowSel, ColSel) that lie outside the fixed row and column.
@@ -518,6 +522,7 @@ void FlexGrid::setFontSize(double points)
 
 void FlexGrid::setHighLightAlways()
 {
+    setSelectionBehavior(SelectRows);
     QPalette colours = palette();
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));

@@ -67,7 +67,7 @@ public:
     // The point size of every cell, the fixed ones included; rows grow when the font needs it.
     double FontSize() const;
     void setFontSize(double points);
-    // Keeps the selected cells marked as brightly while the grid has no focus.
+    // The selection spans whole rows from now on, marked as brightly while the grid has no focus.
     void setHighLightAlways();
     void Refresh();
 

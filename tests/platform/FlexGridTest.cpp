@@ -367,7 +367,7 @@ TEST_F(ShownGrid, RowAndSelectionChangesAreToldByCodeAndByTheUser)
                       grid.visualItemRect(grid.item(1, 0)).center());
     EXPECT_EQ(grid.Row(), 2);
     EXPECT_EQ(grid.RowSel(), 4);
-    EXPECT_EQ(grid.ColSel(), 2);
+    EXPECT_EQ(grid.ColSel(), grid.Cols() - 1) << "the selection spans whole rows";
 
     rowChanges.clear();
     selChanges.clear();
