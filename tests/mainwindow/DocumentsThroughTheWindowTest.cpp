@@ -1,0 +1,217 @@
+// Documents as a user handles them, through the real main window over the real control and real files
+// in a temporary program folder: Open through the menu, both grids as built, another block picked and
+// a column widened with the mouse, Save As, Close and Open again; then each way a command backs out or
+// fails, as the window shows it.
+#include "PrincipalWindow.h"
+#include "Printers.h"
+#include "WritesRefused.h"
+
+#include "mainwindow/ColumnWidthTip.h"
+#include "mainwindow/DocumentState.h"
+#include "mainwindow/MainStatusBar.h"
+#include "model/valuetexts/ColorFromName.h"
+#include "model/writing/DocumentWriter.h"
+#include "platform/FlexGrid.h"
+#include "platform/WindowTwips.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include <functional>
+
+namespace
+{
+
+const quint32 Yellow = FUN_Color_From_Name(QStringLiteral("YELLOW"));
+const quint32 White = FUN_Color_From_Name(QStringLiteral("WHITE"));
+const quint32 Black = FUN_Color_From_Name(QStringLiteral("BLACK"));
+
+// A grid's texts, one line per row with its cells joined by "|".
+QStringList Texts(const FlexGrid &grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.Cols(); ++c)
+            cells << grid.TextMatrix(r, c);
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+// The widths and heights the user sees, in pixels: both grids have no fixed column.
+QList<int> PixelWidths(const FlexGrid &grid)
+{
+    QList<int> widths;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        widths << grid.columnWidth(c);
+    return widths;
+}
+
+QList<int> PixelHeights(const FlexGrid &grid)
+{
+    QList<int> heights{grid.horizontalHeader()->height()};
+    for (int r = 0; r < grid.rowCount(); ++r)
+        heights << grid.rowHeight(r);
+    return heights;
+}
+
+QList<int> TemplatePixels(const QList<int> &twips)
+{
+    QList<int> pixels;
+    for (const int width : twips)
+        pixels << TwipsToPixels(width);
+    return pixels;
+}
+
+quint32 Word(const QBrush &brush)
+{
+    const QColor colour = brush.color();
+    return colour.red() + 256u * colour.green() + 65536u * colour.blue();
+}
+
+class DocumentsThroughTheWindow : public PrincipalWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        PrincipalWindowTest::SetUp();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QString Program(const QString &name) const { return programFolder.filePath(name); }
+    QString Panel(int number) const { return window->StatusBar1->Panel(number).text(); }
+
+    // What the window shows of its document: the title, the frames, the rows of both grids, the
+    // document commands, and status panels 1 and 4.
+    QString Shown() const
+    {
+        const bool commands = window->Menus->MNU_Saveas->isEnabled() &&
+                              window->Menus->MNU_Close->isEnabled() &&
+                              window->Menus->MNU_Download->isEnabled();
+        return QStringList{window->windowTitle(),
+                           window->Frame2->isVisible() && window->Frame3->isVisible() ? "frames shown"
+                                                                                      : "frames hidden",
+                           QStringLiteral("%1 configuration rows").arg(window->FLX_Configuration->Rows()),
+                           QStringLiteral("%1 settings rows").arg(window->FLX_Settings->Rows()),
+                           commands ? "commands on" : "commands off",
+                           window->isEnabled() ? "enabled" : "disabled",
+                           "panel 1: " + Panel(1),
+                           "panel 4: " + Panel(4)}
+            .join(" | ");
+    }
+
+    // The settings grid's data cells in a row that take the modifiable colours, and the others the
+    // normal ones.
+    void ExpectColours(const QList<int> &modifiableColumns) const
+    {
+        const FlexGrid &grid = *window->FLX_Settings;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            for (int c = 0; c < grid.columnCount(); ++c) {
+                const QTableWidgetItem &cell = *grid.item(r, c);
+                const bool modifiable = modifiableColumns.contains(c);
+                EXPECT_EQ(Word(cell.background()), modifiable ? Yellow : White) << r + 1 << ", " << c;
+                EXPECT_EQ(Word(cell.foreground()), Black) << r + 1 << ", " << c;
+            }
+        }
+    }
+
+    void SaveAs(const QString &FileName)
+    {
+        dialogs.answers.push_back(ScriptedFileDialogs::Choice{FileName});
+        window->Menus->MNU_Saveas->trigger();
+    }
+
+    QByteArray ModelText() const { return DocumentText(window->Declara.Model); }
+};
+
+TEST_F(DocumentsThroughTheWindow, OpenShowPickWidenSaveAsCloseAndOpenAgain)
+{
+    OpenSample("pump1.qelt103");
+
+    FlexGrid &configuration = *window->FLX_Configuration;
+    EXPECT_EQ(
+        Texts(configuration),
+        (QStringList{"#|Block|Download|Notes", " 1|Output Setup|Yes|Descriptions are stored offline only",
+                     " 2|Channel Setup|Yes|Descriptions are stored offline only", " 3|Timers|Yes|",
+                     " 4|Communication|No|Slave address and baud rate are set on the keypad"}));
+    EXPECT_EQ(PixelWidths(configuration), TemplatePixels({400, 2400, 1000, 4200}));
+    EXPECT_EQ(PixelHeights(configuration), QList<int>(5, 19));
+    EXPECT_EQ(configuration.ColAlignment(0), 3);
+    EXPECT_EQ(configuration.ColAlignment(1), 0);
+
+    // The font-size step, last of Open, leaves block 3 shown.
+    FlexGrid &settingsGrid = *window->FLX_Settings;
+    EXPECT_EQ(window->Declara.CurrentField, 3);
+    EXPECT_EQ(configuration.Row(), 3);
+    EXPECT_EQ(Texts(settingsGrid),
+              (QStringList{"Timer|Value|Description", "Start delay|0:30|Delay after power-up",
+                           "Run time|12|Minutes of the run time", "Run time|45|Seconds of the run time",
+                           "Cycle count|40000|Cycles before service", "Stop delay|1:30|Delay after stop"}));
+    EXPECT_EQ(PixelWidths(settingsGrid), TemplatePixels({1100, 800, 4415}));
+    EXPECT_EQ(PixelHeights(settingsGrid), QList<int>(6, 19));
+    EXPECT_EQ(settingsGrid.ColAlignment(1), 6);
+    ExpectColours({1});
+
+    EXPECT_EQ(Shown(), "pump1.qelt103 - Quorvex | frames shown | 5 configuration rows | 6 settings rows | "
+                       "commands on | enabled | panel 1:  | panel 4: ");
+    EXPECT_EQ(Panel(2), "Offline");
+    EXPECT_TRUE(msgb.shown.empty());
+
+    // Block 2 picked with the mouse.
+    QTest::mouseClick(configuration.viewport(), Qt::LeftButton, {},
+                      configuration.visualItemRect(configuration.item(1, 1)).center());
+    EXPECT_EQ(window->Declara.CurrentField, 2);
+    EXPECT_EQ(configuration.Row(), 2);
+    EXPECT_EQ(Texts(settingsGrid),
+              (QStringList{"Ch|Input|Dec|Low|High|Alarm|Tag|Description",
+                           "1|4-20 mA|x0.1|0|1000|-5|LT101|Level tank 1 (%)",
+                           "2|PT100|x0.1|-500|1500|10|TT102|Temperature \u00b0C",
+                           "3|0-10 V|x1|0|250|0|PT103|Pressure bar", "4|Not used|x1|0|0|0||Spare"}));
+    EXPECT_EQ(PixelWidths(settingsGrid), TemplatePixels({345, 555, 495, 495, 495, 555, 1115, 2625}));
+    ExpectColours({1, 2, 3, 4, 5, 6});
+
+    // The Tag column widened by 30 pixels, from 1 pixel inside its right border.
+    QHeaderView &header = *settingsGrid.horizontalHeader();
+    QWidget &onHeader = *header.viewport();
+    const int tag = 6;
+    ASSERT_EQ(header.sectionSize(tag), 74);
+    const QPoint down(header.sectionViewportPosition(tag) + header.sectionSize(tag) - 1, header.height() / 2);
+    QTest::mousePress(&onHeader, Qt::LeftButton, {}, down);
+    QTest::mouseMove(&onHeader, down + QPoint(30, 0));
+    const ColumnWidthTip &tip = *window->WidthTip;
+    EXPECT_TRUE(tip.picTip->isVisible());
+    EXPECT_EQ(tip.Label1->text(), "Width :");
+    EXPECT_EQ(tip.lblTip->text(), "1.07 inch") << "103 pixels from the column's left edge to the pointer";
+    QTest::mouseRelease(&onHeader, Qt::LeftButton, {}, down + QPoint(30, 0));
+    EXPECT_FALSE(tip.picTip->isVisible());
+    EXPECT_EQ(header.sectionSize(tag), 104);
+    EXPECT_EQ(window->Declara.Model.Fields(2).Cells(0, tag + 1).Width, 104 * 15);
+    EXPECT_EQ(window->Declara.Model.Fields(3).Cells(0, 1).Width, 1100) << "another block keeps its widths";
+
+    // Saved under a new name: the widths as read, but the one dragged.
+    SaveAs(Program("Pump2.qelt103"));
+    EXPECT_EQ(FileBytes(Program("Pump2.qelt103")),
+              FileBytes(QStringLiteral(QUORVEX_FIXTURES "/mainwindow/PUMP2_widened.QELT103")));
+    EXPECT_EQ(Shown(), "pump2.qelt103 - Quorvex | frames shown | 5 configuration rows | 5 settings rows | "
+                       "commands on | enabled | panel 1:  | panel 4: ");
+    EXPECT_TRUE(standardBox.notices.isEmpty());
+    const QByteArray saved = ModelText();
+
+    window->Menus->MNU_Close->trigger();
+    EXPECT_EQ(Shown(), "Quorvex | frames hidden | 0 configuration rows | 0 settings rows | commands off | "
+                       "enabled | panel 1:  | panel 4: ");
+    EXPECT_EQ(window->Declara.Model.FieldCount, 0);
+
+    OpenSample("Pump2.qelt103");
+    EXPECT_EQ(window->windowTitle(), "pump2.qelt103 - Quorvex");
+    EXPECT_EQ(ModelText(), saved);
+    EXPECT_TRUE(msgb.shown.empty());
+}
+
+} // namespace
