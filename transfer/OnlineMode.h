@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ClassicTimer.h"
 #include "transfer/ConnectionView.h"
+#include "transfer/LostCom.h"
 
 #include <QPointer>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <functional>
 
 class FlexGrid;
-class LostCom;
 class QWidget;
 class _Varbex;
 struct PrincipalFields;
@@ -35,9 +35,6 @@ public:
     OnlineMode(QWidget &window, PrincipalFields &fields, _Varbex &Varbex, const FlexGrid &FLX_Configuration,
                const ConnectionView &view, RefreshOnlineValues PRO_Refresh_Online_Values,
                ShowMsgb FUN_Show_Msgb, std::function<void()> MNU_Disconnect_Click);
-    ~OnlineMode();
-    OnlineMode(const OnlineMode &) = delete;
-    OnlineMode &operator=(const OnlineMode &) = delete;
 
     // The end of a clean transfer: poll the "ALWAYS" blocks continuously and start the online timers.
     // A port that will not open ends offline with "Error opening communication port".

@@ -1,0 +1,69 @@
+#include "transfer/ConnectionCommands.h"
+
+#include "mainwindow/PrincipalFields.h"
+#include "modbusmaster/VarbexInterface.h"
+#include "transfer/OnlineMode.h"
+
+#include <QAction>
+#include <QLabel>
+
+ConnectionCommands::ConnectionCommands(PrincipalFields &fields, _Varbex &Varbex, OnlineMode &online,
+                                       const ConnectionView &view,
+                                       const std::array<std::int32_t, 4> &MonitorPlacement)
+    : fields_(fields), Varbex_(Varbex), online_(online), view_(view), MonitorPlacement_(MonitorPlacement)
+{
+}
+
+void ConnectionCommands::MNU_Disconnect_Click()
+{
+    fields_.Online = false;
+    view_.MNU_Disconnect.setEnabled(false);
+    online_.TMR_Actualiza_online.setEnabled(false);
+    online_.TMR_TxRx.setEnabled(false);
+    Varbex_.Desactiva_comunicacion();
+    Varbex_.FUN_Cierra_Puerto();
+    view_.PanelTx.clear();
+    view_.PanelRx.clear();
+    view_.PanelCommunication.setText(QStringLiteral("Offline"));
+    Varbex_.PRO_offline();
+    view_.MNU_Download.setEnabled(true);
+    view_.MNU_Upload.setEnabled(true);
+}
+
+void ConnectionCommands::PRO_Disconnect_If_Online()
+{
+    if (!fields_.Online)
+        return;
+    view_.MNU_Disconnect.setEnabled(false);
+    online_.TMR_Actualiza_online.setEnabled(false);
+    Varbex_.Desactiva_comunicacion();
+    Varbex_.FUN_Cierra_Puerto();
+    view_.PanelCommunication.clear();
+    Varbex_.PRO_offline();
+}
+
+void ConnectionCommands::MNU_Port_Settings_Click()
+{
+    Varbex_.DLG_Serial_Link(true);
+}
+
+void ConnectionCommands::separador4_Click()
+{
+    if (Varbex_.FUN_monitor()) {
+        // Hidden in the tray: shown again where it stands.
+        if (!Varbex_.FUN_Estado_ModbusMonitor())
+            Varbex_.Visible_ModbusMonitor();
+        return;
+    }
+    if (fields_.MonitorPlacementPending) {
+        // The first opening after start-up: where the monitor was when the tool last ended.
+        Varbex_.DLG_Modbus_monitor(MonitorPlacement_[0], MonitorPlacement_[1], MonitorPlacement_[2],
+                                   MonitorPlacement_[3]);
+        Varbex_.Visible_ModbusMonitor();
+        fields_.MonitorPlacementPending = false;
+        return;
+    }
+    Varbex_.DLG_Modbus_monitor(Varbex_.FUN_Left_Modbus_Dialog(), Varbex_.FUN_Top_Modbus_Dialog(),
+                               Varbex_.FUN_Width_Modbus_Dialog(), Varbex_.FUN_Height_Modbus_Dialog());
+    Varbex_.Visible_ModbusMonitor();
+}
