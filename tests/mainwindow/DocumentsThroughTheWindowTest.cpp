@@ -9,6 +9,7 @@
 #include "mainwindow/ColumnWidthTip.h"
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MsgbStyle.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "model/writing/DocumentWriter.h"
 #include "platform/FlexGrid.h"
@@ -21,7 +22,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include <functional>
+#include <deque>
+#include <optional>
 
 namespace
 {
@@ -127,6 +129,15 @@ protected:
         window->Menus->MNU_Saveas->trigger();
     }
 
+    // The texts of the tool's message boxes, one per line.
+    QString Told() const
+    {
+        QStringList told;
+        for (const AnsweringMsgb::Shown &shown : msgb.shown)
+            told << shown.text;
+        return told.join('\n');
+    }
+
     QByteArray ModelText() const { return DocumentText(window->Declara.Model); }
 };
 
@@ -212,6 +223,150 @@ TEST_F(DocumentsThroughTheWindow, OpenShowPickWidenSaveAsCloseAndOpenAgain)
     EXPECT_EQ(window->windowTitle(), "pump2.qelt103 - Quorvex");
     EXPECT_EQ(ModelText(), saved);
     EXPECT_TRUE(msgb.shown.empty());
+}
+
+// Each way out before the document is replaced: the open document keeps its grids, its model and its
+// title with the modified mark.
+TEST_F(DocumentsThroughTheWindow, BackingOutOfOpenKeepsTheDocumentAsShown)
+{
+    using Choice = ScriptedFileDialogs::Choice;
+    const struct {
+        const char *name;
+        std::deque<std::int16_t> prompt;
+        std::deque<std::optional<Choice>> dialogs; // Open's, then Save As's
+    } cases[] = {
+        {"cancelled Open", {}, {std::nullopt}},
+        {"cancelled prompt", {MsgbCode::Cancel}, {Choice{Program("LINE2.QELT200")}}},
+        {"yes, then Save As cancelled", {MsgbCode::Yes}, {Choice{Program("LINE2.QELT200")}, std::nullopt}},
+    };
+    OpenSample("PUMP1.QELT103");
+    window->Document->PRO_Title_Modified();
+    const QString shown = Shown();
+    ASSERT_EQ(shown, "* pump1.qelt103 - Quorvex | frames shown | 5 configuration rows | 6 settings rows | "
+                     "commands on | enabled | panel 1:  | panel 4: ");
+    const QStringList configurationTexts = Texts(*window->FLX_Configuration);
+    const QStringList settingsTexts = Texts(*window->FLX_Settings);
+    const QByteArray model = ModelText();
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        msgb.shown.clear();
+        msgb.answers = c.prompt;
+        dialogs.answers = c.dialogs;
+        window->Menus->MNU_Open->trigger();
+
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(Texts(*window->FLX_Configuration), configurationTexts);
+        EXPECT_EQ(Texts(*window->FLX_Settings), settingsTexts);
+        EXPECT_EQ(ModelText(), model);
+        EXPECT_TRUE(dialogs.answers.empty()) << "every dialog was shown";
+        EXPECT_EQ(msgb.shown.size(), c.prompt.size()) << "the save prompt alone";
+        EXPECT_TRUE(standardBox.notices.isEmpty());
+    }
+}
+
+// A Save As that writes nothing leaves the old file, the title and the grids; the window is usable.
+TEST_F(DocumentsThroughTheWindow, ASaveAsThatFailsKeepsTheOldFileAndTheDocument)
+{
+    OpenSample("PUMP1.QELT103");
+    window->Document->PRO_Title_Modified();
+    const QStringList settingsTexts = Texts(*window->FLX_Settings);
+    ASSERT_TRUE(QFile::copy(Program("PUMP1.QELT103"), Program("DEFAULT.QELT103")));
+    ASSERT_TRUE(QFile::copy(Program("LINE2.QELT200"), Program("PUMP2.QELT103")));
+    const struct {
+        const char *name;
+        const char *file;
+        bool writesRefused;
+        const char *panels;
+        const char *told;   // by the tool's message box
+        const char *notice; // by the platform's standard box: its start
+    } cases[] = {
+        {"unwritable", "PUMP2.QELT103", true, "panel 1:  | panel 4: Saving file PUMP2.QELT103 ...", "",
+         "Can't Save file : path/file error or directory is read only.\n\rExtra info: "},
+        {"DEFAULT", "default.qelt103", false,
+         "panel 1: READ ONLY | panel 4: ", "Default file can't be overwritted!", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        msgb.shown.clear();
+        standardBox.notices.clear();
+        const QByteArray old = FileBytes(Program(c.file));
+        if (c.writesRefused) {
+            WritesRefused refused;
+            SaveAs(Program(c.file));
+        } else {
+            SaveAs(Program(c.file));
+        }
+
+        EXPECT_EQ(FileBytes(Program(c.file)), old);
+        EXPECT_EQ(Shown(),
+                  QStringLiteral("* pump1.qelt103 - Quorvex | frames shown | 5 configuration rows | 6 "
+                                 "settings rows | commands on | enabled | ") +
+                      c.panels);
+        EXPECT_EQ(Texts(*window->FLX_Settings), settingsTexts);
+        EXPECT_TRUE(window->SaveFailed);
+        EXPECT_EQ(Told(), c.told);
+        EXPECT_EQ(standardBox.notices.size(), *c.notice ? 1 : 0);
+        EXPECT_EQ(standardBox.notices.join('\n').left(qstrlen(c.notice)), c.notice);
+    }
+    EXPECT_EQ(QDir(programFolder.path()).entryList({"default.*"}, QDir::Files),
+              QStringList{"DEFAULT.QELT103"});
+}
+
+// Opens that end otherwise than in a document that fits, each over an open one: what the window shows.
+TEST_F(DocumentsThroughTheWindow, OpensThatDoNotEndInADocumentThatFits)
+{
+    OpenSample("PUMP1.QELT103");
+    // A template of another model, and a document for it whose third line does not fit block 1.
+    ASSERT_TRUE(QFile::copy(Program("QELT103.CFX"), Program("PANEL.CFX")));
+    QFile board(Program("BOARD.PANEL"));
+    ASSERT_TRUE(board.open(QIODevice::WriteOnly));
+    board.write("[Field_1_Default]\r\nROW_1=Output 1,On,Read before the fault\r\n"
+                "ROW_2=1,2,3,4,5,6,7,8,9,10,11,12\r\n");
+    board.close();
+    const QString shownDocument =
+        " | frames shown | 5 configuration rows | 6 settings rows | commands on | enabled";
+    const struct {
+        const char *name;
+        const char *file;
+        bool readOnly;
+        QString shown;
+        const char *firstCell; // of block 1's first row, "" without blocks
+        const char *told;      // the start of the tool's one message, if any
+    } cases[] = {
+        {"read-only", "PUMP1.QELT103", true,
+         "pump1.qelt103 - Quorvex" + shownDocument + " | panel 1: READ ONLY | panel 4: ", "Main pump", ""},
+        // The converted document is a new file: never read-only.
+        {"older layout", "OLDPLANT.QELT103", true,
+         "oldplant_updated.qelt103 - Quorvex" + shownDocument +
+             " | panel 1:  | panel 4: The file was updated.",
+         "Main pump", ""},
+        {"does not fit", "BOARD.PANEL", false,
+         "Quorvex" + shownDocument + " | panel 1:  | panel 4: This file does not fit its template: " +
+             Program("BOARD.PANEL") + ", line 3: A row of block 1 has more values than the block has columns",
+         "Read before the fault", ""},
+        {"missing template", "LOST.QELT999", false,
+         "Quorvex | frames hidden | 0 configuration rows | 0 settings rows | commands off | enabled | "
+         "panel 1:  | panel 4: ",
+         "", "The CFX file ("},
+    };
+    ASSERT_TRUE(QFile::copy(Program("PUMP1.QELT103"), Program("LOST.QELT999")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenSample("PUMP1.QELT103");
+        msgb.shown.clear();
+        dialogs.answers.push_back(ScriptedFileDialogs::Choice{Program(c.file), 0, c.readOnly});
+        window->Menus->MNU_Open->trigger();
+
+        EXPECT_EQ(Shown(), c.shown);
+        const ModelRec &model = window->Declara.Model;
+        EXPECT_EQ(model.FieldCount > 0 ? model.Fields(1).Cells(1, 3).Text : QString(), c.firstCell);
+        EXPECT_EQ(msgb.shown.size(), *c.told ? 1u : 0u);
+        EXPECT_EQ(Told().left(qstrlen(c.told)), c.told);
+    }
+    EXPECT_TRUE(QFile::exists(Program("OLDPLANT_Updated.QELT103")));
+    EXPECT_EQ(QDir(programFolder.path()).entryList({"*_Updated.*"}, QDir::Files),
+              QStringList{"OLDPLANT_Updated.QELT103"});
 }
 
 } // namespace
