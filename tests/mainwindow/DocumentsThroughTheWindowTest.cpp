@@ -108,8 +108,8 @@ protected:
             .join(" | ");
     }
 
-    // The settings grid's data cells in a row that take the modifiable colours, and the others the
-    // normal ones.
+    // The settings grid's data cells: those of the modifiable columns in the modifiable colours,
+    // the others in the normal ones.
     void ExpectColours(const QList<int> &modifiableColumns) const
     {
         const FlexGrid &grid = *window->FLX_Settings;
