@@ -110,3 +110,8 @@ bool HasFormatWord(const QString &Format)
     return word == QLatin1String("TIME") || word == QLatin1String("TIMEMM") ||
            word == QLatin1String("TIMESS") || word == QLatin1String("NUMERIC_UNSIGNED");
 }
+
+bool ShowsPlainNumber(const ConstCellRec &cell)
+{
+    return !cell.IsAscii && !cell.IsList && !HasFormatWord(cell.Format);
+}

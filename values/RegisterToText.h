@@ -32,3 +32,8 @@ std::optional<QString> SignedRegisterText(const ConstCellRec &cell, const SignRe
 // True for a Format that has a text of its own: "TIME", "TIMEMM", "TIMESS" or "NUMERIC_UNSIGNED",
 // in any letter case and with blanks around it.
 bool HasFormatWord(const QString &Format);
+
+// True for a cell whose plain address gives the decimal text of its register: no text range, no
+// list and no format word of its own. Only these take a column's sign reading; the others keep
+// their own texts, so that a time is never stored as a signed number of minutes.
+bool ShowsPlainNumber(const ConstCellRec &cell);

@@ -1,0 +1,185 @@
+#include "values/OnlineRefresh.h"
+#include "tests/values/ValueBlock.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr CellKind Number = CellKind::Number;
+constexpr CellKind List = CellKind::List;
+constexpr CellKind TextRange = CellKind::TextRange;
+constexpr int RowHeight = 285;
+
+// A refresh of block 1 with the active group ALWAYS.
+struct Refreshed : ValueBlock {
+    using ValueBlock::ValueBlock;
+    void Refresh() { refresh.PRO_Refresh_Online_Values(1); }
+
+    bool lost = false;
+    QString ActiveModbusGroup = QStringLiteral("ALWAYS");
+    QString RefreshGroup;
+    OnlineRefresh refresh{quorvex,           grid,         registers, [this] { return lost; },
+                          ActiveModbusGroup, RefreshGroup, RowHeight};
+};
+
+struct RefreshCase {
+    CellMaking cell;
+    const char *before; // the grid text before the refresh
+    std::int32_t value; // register 40001; 40002 holds 0x4300 ("C-")
+    bool lost;
+    const char *text;  // the model text after the refresh, "old" before
+    const char *shown; // the grid text after the refresh
+};
+
+void ExpectRefreshes(std::initializer_list<RefreshCase> cases)
+{
+    for (const RefreshCase &c : cases) {
+        Refreshed block(1, 1);
+        block.Make(1, 1, c.cell);
+        block.grid.setTextMatrix(1, 0, QLatin1String(c.before));
+        block.registers.values = {{40001, c.value}, {40002, 0x4300}};
+        block.lost = c.lost;
+        block.Refresh();
+        const std::string name = std::string(c.cell.address) + " " + c.cell.format + " bits \"" +
+                                 c.cell.bitsNegative + "\" group " + c.cell.group + " before \"" + c.before +
+                                 "\" value " + std::to_string(c.value) + (c.lost ? " lost" : "");
+        EXPECT_EQ(block.Cell(1, 1).Text, QLatin1String(c.text)) << name;
+        EXPECT_EQ(block.Shown(1, 1), QLatin1String(c.shown)) << name;
+    }
+}
+
+} // namespace
+
+TEST(OnlineRefresh, CellsOfTheActiveGroup)
+{
+    ExpectRefreshes({
+        // Plain numbers are only shown, and written only when the number changes.
+        {{"40001"}, "5", 65535, false, "old", "65535"},
+        {{"40001"}, "5.0", 5, false, "old", "5.0"},
+        {{"40001"}, "5.0", 6, false, "old", "6"},
+        {{"40001"}, "???", 0, false, "old", "0"},
+        {{"40001"}, "abc", 7, false, "old", "7"},
+        {{"40001", "NUMERIC"}, "", 3, false, "old", "3"},
+        // The other kinds go into the model as well.
+        {{"40001", "TIME"}, "0:00", 90, false, "1:30", "1:30"},
+        {{"40001", "TIMESS"}, "", 3725, false, "05", "05"},
+        {{"40001", "NUMERIC_UNSIGNED"}, "", 65535, false, "65535", "65535"},
+        {{"40001", "", List}, "", 2, false, "2", "Two"},
+        {{"40001", "", TextRange}, "", 0x4142, false, "ABC-", "ABC-"},
+        {{"40001/HI"}, "", 4660, false, "18", "18"},
+        {{"40001/LO", "", List}, "", 258, false, "2", "Two"},
+        // Nothing for the rest, nor for a register number beyond the 32-bit range.
+        {{"40001/hi"}, "x", 4660, false, "old", "x"},
+        {{""}, "x", 4660, false, "old", "x"},
+        {{"99999999999"}, "x", 4660, false, "old", "x"},
+        {{"99999999999", "TIME"}, "x", 4660, false, "old", "x"},
+        // Columns of other groups never change; the group's case counts.
+        {{"40001", "", Number, "", ""}, "x", 7, false, "old", "x"},
+        {{"40001", "TIME", Number, "", "always"}, "x", 90, false, "old", "x"},
+        {{"40001/HI", "", Number, "", "NONE"}, "x", 4660, false, "old", "x"},
+    });
+}
+
+TEST(OnlineRefresh, LostCommunicationHidesPlainCellsOnly)
+{
+    ExpectRefreshes({
+        {{"40001"}, "5", 7, true, "old", "???"},
+        {{"40001", "TIME"}, "1:00", 90, true, "old", "???"},
+        {{"40001", "", List}, "One", 2, true, "old", "???"},
+        {{"40001", "", TextRange}, "AB", 0x4142, true, "old", "???"},
+        {{"40001/HI"}, "", 4660, true, "18", "18"},
+        {{"40001/LO", "", List}, "", 258, true, "2", "Two"},
+        {{""}, "x", 0, true, "old", "x"},
+        {{"40001", "", Number, "", "NONE"}, "x", 7, true, "old", "x"},
+    });
+}
+
+// The same reading of BitsNegativeFormat as the block load, for plain numbers only.
+TEST(OnlineRefresh, SignReadingOnlyForPlainNumbers)
+{
+    ExpectRefreshes({
+        {{"40001", "", Number, "8"}, "", 133, false, "old", "-5"},
+        {{"40001", "", Number, "16"}, "", 65535, false, "old", "-1"},
+        {{"40001", "", Number, "7.5"}, "", 133, false, "old", "-5"},
+        {{"40001", "", Number, "0"}, "", 65535, false, "old", "65535"},
+        {{"40001", "", Number, "ABC"}, "", 65535, false, "old", "65535"},
+        {{"40001", "", Number, "8"}, "-5.0", 133, false, "old", "-5.0"},
+        {{"40001", "TIME", Number, "8"}, "", 133, false, "2:13", "2:13"},
+        {{"40001", "", List, "8"}, "", 130, false, "130", "Heat"},
+        {{"40001/LO", "", Number, "8"}, "", 133, false, "133", "133"},
+    });
+}
+
+TEST(OnlineRefresh, TicksThroughLostCommunication)
+{
+    Refreshed block(1, 2);
+    block.Make(1, 1, {"40001"});
+    block.Make(1, 2, {"40002/LO"});
+    block.registers.values = {{40001, 0}, {40002, 1}};
+    block.Refresh();
+    EXPECT_EQ(block.Shown(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(block.Shown(1, 2), QStringLiteral("1"));
+
+    block.lost = true;
+    block.registers.values = {{40001, 0}, {40002, 2}};
+    block.Refresh();
+    EXPECT_EQ(block.Shown(1, 1), QStringLiteral("???"));
+    EXPECT_EQ(block.Shown(1, 2), QStringLiteral("2"));
+
+    block.lost = false;
+    block.Refresh();
+    EXPECT_EQ(block.Shown(1, 1), QStringLiteral("0"));
+}
+
+TEST(OnlineRefresh, OnlyTheColumnsOfTheGroupActiveAtEachTick)
+{
+    Refreshed block(1, 2);
+    block.Make(1, 1, {"40001", "", Number, "", "ALWAYS"});
+    block.Make(1, 2, {"40001", "", Number, "", "NONE"});
+    block.registers.values = {{40001, 7}};
+    block.Refresh();
+    EXPECT_EQ(block.RefreshGroup, QStringLiteral("ALWAYS"));
+    EXPECT_EQ(block.Shown(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(block.Shown(1, 2), QStringLiteral("shown"));
+
+    block.ActiveModbusGroup = QStringLiteral("NONE");
+    block.registers.values = {{40001, 8}};
+    block.Refresh();
+    EXPECT_EQ(block.RefreshGroup, QStringLiteral("NONE"));
+    EXPECT_EQ(block.Shown(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(block.Shown(1, 2), QStringLiteral("8"));
+}
+
+TEST(OnlineRefresh, EveryRowOfTheGridTakesTheRowHeight)
+{
+    Refreshed block(2, 1);
+    block.grid.setRows(5);
+    for (int i = 0; i < 5; ++i)
+        block.grid.setRowHeight(i, 100 + 200 * i);
+    block.Refresh();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(block.grid.RowHeight(i), RowHeight) << i;
+}
+
+// The grid may show fewer rows and columns than the block, or another block than the one asked for.
+TEST(OnlineRefresh, PassesOverWhatTheModelOrTheGridLacks)
+{
+    Refreshed block(3, 3);
+    for (int r = 1; r <= 3; ++r) {
+        for (int k = 1; k <= 3; ++k)
+            block.Make(r, k, {"40001", "TIME"});
+    }
+    block.registers.values = {{40001, 90}};
+    block.grid.setRows(3);
+    block.grid.setCols(2);
+    block.Refresh();
+    EXPECT_EQ(block.Shown(2, 2), QStringLiteral("1:30"));
+    EXPECT_EQ(block.Cell(2, 2).Text, QStringLiteral("1:30"));
+    EXPECT_EQ(block.Cell(3, 1).Text, QStringLiteral("old"));
+    EXPECT_EQ(block.Cell(1, 3).Text, QStringLiteral("old"));
+
+    const ModelRec before = block.quorvex.Model;
+    for (std::int16_t Row : {0, 2, 3, -1})
+        EXPECT_NO_THROW(block.refresh.PRO_Refresh_Online_Values(Row)) << Row;
+    EXPECT_EQ(block.quorvex.Model, before);
+}

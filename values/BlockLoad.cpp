@@ -1,0 +1,89 @@
+#include "values/BlockLoad.h"
+#include "model/scanning/Blanks.h"
+#include "platform/FlexGrid.h"
+#include "values/BlockInModel.h"
+#include "values/CellAddress.h"
+#include "values/CellRegisters.h"
+#include "values/ReadRegisters.h"
+#include "values/RegisterToText.h"
+
+namespace
+{
+
+// The block load reads a blank BitsNegativeFormat as no sign and has no reading for one that is
+// not a number.
+std::optional<SignReading> BlockLoadSignReading(const QString &BitsNegativeFormat)
+{
+    if (TrimBlanks(BitsNegativeFormat).isEmpty())
+        return SignReading{};
+    return SignReadingOf(BitsNegativeFormat);
+}
+
+} // namespace
+
+BlockLoad::BlockLoad(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control)
+    : Declara_(Declara), FLX_Settings_(FLX_Settings), control_(control)
+{
+}
+
+QList<UnreadableSignColumn> BlockLoad::PRO_Load_Block_From_Registers(std::int16_t Row,
+                                                                     const ReadRegisters &read)
+{
+    QList<UnreadableSignColumn> unreadable;
+    if (!InBlockTable(Declara_.Model, Row))
+        return unreadable;
+    const FieldRec &block = Declara_.Model.Fields(Row);
+    const int R = block.Rows;
+    const int C = block.Cols;
+    if (FLX_Settings_.Cols() < C)
+        FLX_Settings_.setCols(C);
+    if (FLX_Settings_.Rows() < R + 1)
+        FLX_Settings_.setRows(R + 1);
+    if (Row < 1)
+        return unreadable;
+    for (int r = 1; r <= R; ++r) {
+        for (int k = 1; k <= C; ++k) {
+            LoadCell(Row, r, k, read, unreadable);
+        }
+    }
+    return unreadable;
+}
+
+void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &read,
+                         QList<UnreadableSignColumn> &unreadable)
+{
+    CellRec cell = Declara_.Model.Fields(Row).Cells(r, k);
+    const int c = k - 1;
+    const AddressForm form = CellAddressOf(cell.Address).form;
+    if (form == AddressForm::NoRegister) {
+        FLX_Settings_.setTextMatrix(r, c, cell.Text);
+        return;
+    }
+    // The store holds zeros, or an earlier connection's values, for registers this upload did not
+    // read: such a cell keeps what the document says.
+    const std::optional<RegisterSpan> span = CellRegisters(cell);
+    if (!span || !read.HoldsAll(span->first, span->last))
+        return;
+    if (form == AddressForm::Plain && ShowsPlainNumber(cell)) {
+        const std::optional<SignReading> reading = BlockLoadSignReading(cell.BitsNegativeFormat);
+        if (!reading) {
+            const UnreadableSignColumn column{Row, static_cast<std::int16_t>(k)};
+            if (!unreadable.contains(column))
+                unreadable.append(column);
+            return;
+        }
+        if (const std::optional<QString> text =
+                SignedRegisterText(cell, *reading, control_, Declara_.SlaveNumber))
+            cell.Text = *text;
+        return;
+    }
+    const std::optional<CellTexts> texts =
+        FUN_Register_To_Text(Declara_.Model, Row, r, k, control_, Declara_.SlaveNumber);
+    if (!texts)
+        return;
+    // Of the rest, only lists and byte halves show in the grid here; the grid is built anew after
+    // the last block.
+    if (cell.IsList || form == AddressForm::ByteHalf)
+        FLX_Settings_.setTextMatrix(r, c, texts->shown);
+    cell.Text = texts->stored;
+}

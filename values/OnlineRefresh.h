@@ -1,0 +1,39 @@
+#pragma once
+#include "model/records/Declara_Quorvex.h"
+#include "model/valuetexts/RegisterSource.h"
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class FlexGrid;
+
+// The online refresh of the block that the settings grid FLX_Settings shows: the cells of the
+// active poll group's columns from the control's register store, "???" in their plain-address
+// cells while communication is lost, and the model's texts of lists, times, text ranges and byte
+// halves kept in step.
+class OnlineRefresh
+{
+public:
+    // lostCommunication is the control's FUN_Lost_communication. ActiveModbusGroup and RefreshGroup
+    // are the main window's fields; rowHeightTwips is the height that every row of the grid takes.
+    OnlineRefresh(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control,
+                  std::function<bool()> lostCommunication, const QString &ActiveModbusGroup,
+                  QString &RefreshGroup, int rowHeightTwips);
+
+    // Refreshes block Row, then sets every row of the grid to its height. A block the model does
+    // not hold changes nothing; cells beyond the grid are passed over.
+    void PRO_Refresh_Online_Values(std::int16_t Row);
+
+private:
+    void RefreshCell(std::int16_t Row, int r, int k, bool lostCommunication);
+    void RefreshPlainNumber(const ConstCellRec &cell, int r, int c);
+    void ResetRowHeights();
+
+    Declara_Quorvex &Declara_;
+    FlexGrid &FLX_Settings_;
+    const RegisterSource &control_;
+    std::function<bool()> lostCommunication_;
+    const QString &ActiveModbusGroup_;
+    QString &RefreshGroup_;
+    int rowHeightTwips_;
+};
