@@ -53,7 +53,7 @@ public:
     std::int32_t LastTxCount = 0;
     std::int32_t LastRxCount = 0;
 
-    // The notice window, while it is loaded.
+    // The one notice window, created hidden with the window that owns it.
     LostCom *Notice() const { return notice_; }
 
 private:
