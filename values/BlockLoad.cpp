@@ -42,9 +42,8 @@ QList<UnreadableSignColumn> BlockLoad::PRO_Load_Block_From_Registers(std::int16_
     if (Row < 1)
         return unreadable;
     for (int r = 1; r <= R; ++r) {
-        for (int k = 1; k <= C; ++k) {
+        for (int k = 1; k <= C; ++k)
             LoadCell(Row, r, k, read, unreadable);
-        }
     }
     return unreadable;
 }
