@@ -5,6 +5,7 @@
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
 #include "reports/GridFontSize.h"
+#include "transfer/ConnectionCommands.h"
 #include "transfer/RegisterPollingBlocks.h"
 
 #include <QGroupBox>
@@ -86,10 +87,15 @@ void PrincipalDocumentView::ApplyFontSize()
     window_.FontSize->ApplyFontSize();
 }
 
-// Online mode cannot be entered yet, so there is nothing to leave.
-void PrincipalDocumentView::PRO_Disconnect_If_Online() {}
+void PrincipalDocumentView::PRO_Disconnect_If_Online()
+{
+    window_.Connection->PRO_Disconnect_If_Online();
+}
 
-void PrincipalDocumentView::MNU_Disconnect_Click() {}
+void PrincipalDocumentView::MNU_Disconnect_Click()
+{
+    window_.Connection->MNU_Disconnect_Click();
+}
 
 void PrincipalDocumentView::Limpia_Bloques()
 {

@@ -9,6 +9,7 @@
 #include "mainwindow/FileMenus.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MsgbSeam.h"
 #include "mainwindow/PrincipalDocumentView.h"
 #include "mainwindow/SettingsGrid.h"
 #include "mainwindow/ToolShutdown.h"
@@ -16,6 +17,9 @@
 #include "platform/FlexGrid.h"
 #include "platform/WindowTwips.h"
 #include "reports/GridFontSize.h"
+#include "transfer/ConnectionCommands.h"
+#include "transfer/OnlineMode.h"
+#include "values/OnlineRefresh.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -60,6 +64,7 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     resize(TwipsToPixels(DesignClientWidth),
            menuBar()->sizeHint().height() + TwipsToPixels(DesignClientHeight));
     CreateGrids();
+    CreateConnection(msgb);
     CreateDocumentCommands(msgb, dialogs, standardBox, programFolder);
 
     shutdown_ = std::make_unique<ToolShutdown>(*this, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
@@ -109,6 +114,31 @@ void QELT_Principal::CreateGrids()
                     [this](std::int16_t Field) { Settings->PRO_Fill_Settings_Grid(Field, false); }});
 }
 
+void QELT_Principal::CreateConnection(MsgbSeam &msgb)
+{
+    Refresh = std::make_unique<OnlineRefresh>(
+        Declara, *FLX_Settings, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
+        ActiveModbusGroup, RefreshGroup, SettingsGrid::RowHeightTwips);
+    const ConnectionView view{*Menus->MNU_Disconnect,
+                              *Menus->MNU_Download,
+                              *Menus->MNU_Upload,
+                              *Menus->separador4,
+                              StatusBar1->PanelCommunication(),
+                              StatusBar1->PanelRTU(),
+                              StatusBar1->PanelStatus(),
+                              StatusBar1->PanelTx(),
+                              StatusBar1->PanelRx()};
+    OnlineSession = std::make_unique<OnlineMode>(
+        *this, *this, Varbex, *FLX_Configuration, view,
+        [this](std::int16_t Row) { Refresh->PRO_Refresh_Online_Values(Row); },
+        [&msgb](const QString &Text, std::int16_t Style, const QString &Caption) {
+            return msgb.FUN_Show_Msgb(Text, Style, Caption);
+        },
+        [this] { Connection->MNU_Disconnect_Click(); });
+    Connection =
+        std::make_unique<ConnectionCommands>(*this, Varbex, *OnlineSession, view, Placement.MonitorPlacement);
+}
+
 void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs,
                                             MessageBoxSeam &standardBox, const QString &programFolder)
 {
@@ -121,13 +151,17 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
                                           dialogs, msgb, ModelControl, programFolder);
 }
 
-// Download, upload, disconnect, the port settings, the monitor, printing, page setup and the font
-// size are connected with the parts that do their work.
+// Download, upload, printing, page setup and the font size are connected with the parts that do
+// their work.
 void QELT_Principal::ConnectMenus()
 {
     connect(Menus->MNU_Open, &QAction::triggered, this, [this] { Open->MNU_Open_Click(); });
     connect(Menus->MNU_Close, &QAction::triggered, this, [this] { Close->MNU_Close_Click(); });
     connect(Menus->MNU_Saveas, &QAction::triggered, this, [this] { SaveAs->MNU_Saveas_Click(); });
+    connect(Menus->MNU_Disconnect, &QAction::triggered, this, [this] { Connection->MNU_Disconnect_Click(); });
+    connect(Menus->MNU_Port_Settings, &QAction::triggered, this,
+            [this] { Connection->MNU_Port_Settings_Click(); });
+    connect(Menus->separador4, &QAction::triggered, this, [this] { Connection->separador4_Click(); });
     connect(Menus->MNU_Exit, &QAction::triggered, this, [this] { shutdown_->MNU_Exit_Click(); });
     connect(Menus->MNU_HelpIndex, &QAction::triggered, this, [this] { Help.MNU_HelpIndex_Click(); });
     connect(Menus->MNU_OnLine, &QAction::triggered, this, [this] { Help.MNU_OnLine_Click(); });
@@ -146,6 +180,7 @@ void QELT_Principal::Form_Load()
     Placement.PRO_Restore_Window_Placement();
     RowClickHeld = true;
     MonitorPlacementPending = true;
+    OnlineSession->TMR_Verifica_monitor.setEnabled(true);
     FontSize->LoadFontSize();
 }
 

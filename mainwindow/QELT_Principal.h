@@ -16,6 +16,7 @@
 
 class ColumnWidthTip;
 class ConfigurationGrid;
+class ConnectionCommands;
 class DocumentClose;
 class DocumentOpen;
 class DocumentSaveAs;
@@ -27,6 +28,8 @@ class MainLayout;
 class MainStatusBar;
 class MessageBoxSeam;
 class MsgbSeam;
+class OnlineMode;
+class OnlineRefresh;
 class PrincipalDocumentView;
 class QFrame;
 class QGroupBox;
@@ -88,6 +91,11 @@ public:
     std::unique_ptr<DocumentClose> Close;
     std::unique_ptr<DocumentOpen> Open;
 
+    // Online mode and the connection commands.
+    std::unique_ptr<OnlineRefresh> Refresh;
+    std::unique_ptr<OnlineMode> OnlineSession;
+    std::unique_ptr<ConnectionCommands> Connection;
+
 signals:
     // The unload has run: the program ends now.
     void ProgramEnds();
@@ -99,6 +107,7 @@ protected:
 private:
     void CreateClientArea();
     void CreateGrids();
+    void CreateConnection(MsgbSeam &msgb);
     void CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
                                 const QString &programFolder);
     void ConnectMenus();

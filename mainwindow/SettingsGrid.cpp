@@ -3,16 +3,12 @@
 #include "model/scanning/Blanks.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "platform/FlexGrid.h"
+#include "values/BlockInModel.h"
 #include "values/SettingsCellText.h"
 #include <utility>
 
 namespace
 {
-
-bool InBlockTable(const ModelRec &Model, long long Field)
-{
-    return Model.Fields.IsAllocated() && Field >= 0 && Field <= Model.Fields.UBound();
-}
 
 struct CellColours {
     std::int32_t background;
