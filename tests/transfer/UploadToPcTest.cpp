@@ -1,68 +1,31 @@
 // Upload to PC with the scripted control: the start, the 10 ms tick through the poll steps, and
 // each of its ends (complete, with records, lost communication, cancelled, a port that will not
 // open, a template without polling blocks).
-#include "transfer/UploadToPc.h"
-#include "mainwindow/PrincipalFields.h"
-#include "model/records/Declara_Quorvex.h"
-#include "platform/FlexGrid.h"
-#include "tests/mainwindow/AnsweringMsgb.h"
 #include "tests/transfer/ScriptedPolling.h"
-#include "transfer/Porcentaje.h"
-#include "transfer/TransferCancel.h"
-#include "transfer/TransferRecords.h"
+#include "tests/transfer/UploadHarness.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace
 {
 
-class UploadToPcTest : public ::testing::Test
+// Made before the harness, which connects to it.
+struct WithScriptedControl {
+    ScriptedVarbex scripted;
+};
+
+class UploadToPcTest : public ::testing::Test, protected WithScriptedControl, public UploadHarness
 {
 protected:
-    UploadToPcTest()
-    {
-        Declara.HoldingBlocks.Redim(3);
-        Declara.HoldingBlocks(1) = {40001, 40010, QStringLiteral("ALWAYS")};
-        Declara.HoldingBlocks(2) = {40011, 40020, QStringLiteral("NONE")};
-        Declara.HoldingBlocks(3) = {40021, 40030, QStringLiteral("NONE")};
-        Declara.AlwaysBlockCount = 1;
-        control.blockCount = 3;
-        fields.UploadPasses = 1;
-        // Four blocks in the document, the second shown.
-        FLX_Configuration.setRows(5);
-        FLX_Configuration.setRow(2);
-        MNU_Download.setEnabled(false);
-        MNU_Upload.setEnabled(false);
-    }
-
-    UploadCalls Calls()
-    {
-        return {[this](std::int16_t Row, const ReadRegisters &read) {
-                    steps << QStringLiteral("PRO_Load_Block_From_Registers %1").arg(Row);
-                    loadedFrom = read;
-                },
-                [this](std::int16_t Field, bool AfterOpen) {
-                    steps << QStringLiteral("PRO_Fill_Settings_Grid %1 %2").arg(Field).arg(AfterOpen);
-                },
-                [this] { steps << QStringLiteral("PRO_Title_Modified"); },
-                [this] {
-                    steps << QStringLiteral("PRO_Enter_Online_Mode");
-                    if (onlineEntryFails)
-                        throw std::runtime_error("the port will not open again");
-                },
-                [this] { steps << QStringLiteral("MNU_Disconnect_Click"); }};
-    }
+    UploadToPcTest() : UploadHarness(scripted) { scripted.blockCount = 3; }
 
     void Start()
     {
         upload.MNU_Upload_Click();
-        control.calls.clear();
+        scripted.calls.clear();
         steps.clear();
     }
 
@@ -87,48 +50,9 @@ protected:
         EXPECT_TRUE(window.isEnabled());
     }
 
-    static Info_Rec_Errors Retry(const char *first, const char *last, std::uint8_t number,
-                                 const char *response = "No response")
-    {
-        Info_Rec_Errors record;
-        record.Received = QString::fromLatin1(first);
-        record.Transmitted = QString::fromLatin1(last);
-        record.FunctionCode = QStringLiteral("FC 3");
-        record.Response = QString::fromLatin1(response);
-        record.RetryNumber = number;
-        return record;
-    }
-
-    static QStringList Loads()
-    {
-        return {"PRO_Load_Block_From_Registers 1", "PRO_Load_Block_From_Registers 2",
-                "PRO_Load_Block_From_Registers 3", "PRO_Load_Block_From_Registers 4",
-                "PRO_Fill_Settings_Grid 2 0"};
-    }
-
     const QStringList Stop{"Desactiva_comunicacion", "FUN_Cierra_Puerto", "PRO_offline"};
     const QString Unread2 = QStringLiteral("These registers could not be read from the controller: 40011 to "
                                            "40020.\r\nTheir values in the document were kept as they were.");
-
-    QWidget window;
-    PrincipalFields fields;
-    Declara_Quorvex Declara;
-    ScriptedVarbex control;
-    FlexGrid FLX_Configuration;
-    QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
-    QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},
-        PanelRx{QStringLiteral("Rx")};
-    ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
-                        PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
-    AnsweringMsgb msgb;
-    Porcentaje dialog{window, control, msgb};
-    TransferCancel cancel{fields, window, dialog, PanelStatus, [this] { steps << "MNU_Disconnect_Click"; }};
-    TransferRecords records{fields, [](const QString &) {}};
-    QStringList steps;
-    ReadRegisters loadedFrom;
-    bool onlineEntryFails = false;
-    UploadToPc upload{window, fields,  Declara, control, FLX_Configuration, view, dialog,
-                      cancel, records, msgb,    Calls()};
 };
 
 TEST_F(UploadToPcTest, StartsPollingEveryBlockBehindTheDialog)
@@ -139,7 +63,7 @@ TEST_F(UploadToPcTest, StartsPollingEveryBlockBehindTheDialog)
 
     EXPECT_TRUE(records.TransferErrors.isEmpty());
     EXPECT_FALSE(cancel.CancelTransfer);
-    EXPECT_EQ(control.calls,
+    EXPECT_EQ(scripted.calls,
               (QStringList{"PRO_Grupo_Modbus_Activo NONE", "Limpiar_TX_RX", "Limpia_Retry",
                            "Inicializa_Contador_Bloques", "Activa_comunicacion", "PRO_online"}));
     EXPECT_EQ(steps, QStringList{"PRO_Title_Modified"});
@@ -156,7 +80,7 @@ TEST_F(UploadToPcTest, StartsPollingEveryBlockBehindTheDialog)
 TEST_F(UploadToPcTest, CompletesOnTheTickAfterTheLastBlockIsReadAndGoesOnline)
 {
     Start();
-    ScriptedPolling polling(control, 3);
+    ScriptedPolling polling(scripted, 3);
     for (int block = 1; block <= 2; ++block) {
         polling.ReadBlock();
         Tick();
@@ -170,7 +94,7 @@ TEST_F(UploadToPcTest, CompletesOnTheTickAfterTheLastBlockIsReadAndGoesOnline)
     polling.Accept();
     Tick();
 
-    EXPECT_EQ(control.calls, Stop);
+    EXPECT_EQ(scripted.calls, Stop);
     EXPECT_EQ(steps, Loads() + QStringList{"PRO_Enter_Online_Mode"});
     EXPECT_TRUE(loadedFrom.HoldsAll(40001, 40030));
     EXPECT_TRUE(records.TransferErrors.isEmpty());
@@ -184,7 +108,7 @@ TEST_F(UploadToPcTest, WithoutAlwaysBlocksACleanUploadStaysOfflineWithItsCommand
 {
     Declara.AlwaysBlockCount = 0;
     Start();
-    ScriptedPolling polling(control, 3);
+    ScriptedPolling polling(scripted, 3);
     for (int block = 1; block <= 3; ++block) {
         polling.ReadBlock();
         Tick();
@@ -214,9 +138,9 @@ TEST_F(UploadToPcTest, EveryFailedReadOfAGivenUpBlockLeavesARecordAndItsValuesSt
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.retries);
-        control.exceptionResponse = c.exception;
+        scripted.exceptionResponse = c.exception;
         Start();
-        ScriptedPolling polling(control, c.retries, [this] { Tick(); });
+        ScriptedPolling polling(scripted, c.retries, [this] { Tick(); });
         polling.ReadBlock();
         polling.SilentBlock(c.bytesCame);
         polling.ReadBlock();
@@ -242,7 +166,7 @@ TEST_F(UploadToPcTest, EveryFailedReadOfAGivenUpBlockLeavesARecordAndItsValuesSt
 TEST_F(UploadToPcTest, AControllerThatNeverAnswersChangesNoValue)
 {
     Start();
-    ScriptedPolling polling(control, 1, [this] { Tick(); });
+    ScriptedPolling polling(scripted, 1, [this] { Tick(); });
     for (int block = 1; block <= 3; ++block)
         polling.SilentBlock();
     EXPECT_EQ(records.TransferErrors.size(), 3);
@@ -257,12 +181,12 @@ TEST_F(UploadToPcTest, AControllerThatNeverAnswersChangesNoValue)
 TEST_F(UploadToPcTest, LostCommunicationStopsOnceABlockIsGivenUpAndLeavesTheModelAlone)
 {
     Start();
-    ScriptedPolling polling(control, 3);
+    ScriptedPolling polling(scripted, 3);
     polling.ReadBlock();
     Tick();
     polling.Send();
     polling.Fail();
-    control.lostCommunication = true;
+    scripted.lostCommunication = true;
     // Lost in the middle of a block: the control is still retrying it.
     Tick();
     ExpectPolling();
@@ -272,7 +196,7 @@ TEST_F(UploadToPcTest, LostCommunicationStopsOnceABlockIsGivenUpAndLeavesTheMode
     polling.Fail();
     Tick();
 
-    EXPECT_EQ(control.calls, Stop);
+    EXPECT_EQ(scripted.calls, Stop);
     EXPECT_TRUE(steps.isEmpty());
     EXPECT_EQ(records.TransferErrors.size(), 3);
     EXPECT_TRUE(dialog.isVisible());
@@ -287,10 +211,10 @@ TEST_F(UploadToPcTest, LostCommunicationStopsOnceABlockIsGivenUpAndLeavesTheMode
 
 TEST_F(UploadToPcTest, APortThatWillNotOpenEndsTheStartOffline)
 {
-    control.portFails = true;
+    scripted.portFails = true;
     upload.MNU_Upload_Click();
 
-    EXPECT_EQ(control.calls.mid(control.calls.indexOf("Activa_comunicacion")),
+    EXPECT_EQ(scripted.calls.mid(scripted.calls.indexOf("Activa_comunicacion")),
               (QStringList{"Activa_comunicacion", "Desactiva_comunicacion", "PRO_offline"}));
     ASSERT_EQ(msgb.shown.size(), 1u);
     EXPECT_EQ(msgb.shown[0].text, QStringLiteral("Error opening communication port"));
@@ -306,7 +230,7 @@ TEST_F(UploadToPcTest, APortThatWillNotOpenAgainInsideTheTickEndsOffline)
 {
     onlineEntryFails = true;
     Start();
-    ScriptedPolling polling(control, 3);
+    ScriptedPolling polling(scripted, 3);
     for (int block = 1; block <= 3; ++block)
         polling.ReadBlock();
     EXPECT_NO_THROW(Tick());
@@ -320,9 +244,9 @@ TEST_F(UploadToPcTest, APortThatWillNotOpenAgainInsideTheTickEndsOffline)
 
 TEST_F(UploadToPcTest, ATemplateWithoutPollingBlocksIsToldThereIsNothingToUpload)
 {
-    control.blockCount = 0;
+    scripted.blockCount = 0;
     upload.MNU_Upload_Click();
-    EXPECT_FALSE(control.calls.contains("Activa_comunicacion"));
+    EXPECT_FALSE(scripted.calls.contains("Activa_comunicacion"));
     ASSERT_EQ(msgb.shown.size(), 1u);
     EXPECT_EQ(msgb.shown[0].text,
               QStringLiteral("The template of this document has no polling blocks: there is "
@@ -334,13 +258,13 @@ TEST_F(UploadToPcTest, ATemplateWithoutPollingBlocksIsToldThereIsNothingToUpload
 
 TEST_F(UploadToPcTest, OnePollingBlockEndsAfterItsPasses)
 {
-    control.blockCount = 1;
+    scripted.blockCount = 1;
     for (int passes : {1, 2}) {
         SCOPED_TRACE(passes);
         fields.UploadPasses = passes;
         Start();
         EXPECT_EQ(dialog.Progress_Bar->maximum(), passes);
-        ScriptedPolling polling(control, 3, [this] { Tick(); });
+        ScriptedPolling polling(scripted, 3, [this] { Tick(); });
         for (int pass = 1; pass < passes; ++pass)
             polling.ReadBlock();
         ExpectPolling();
@@ -354,7 +278,7 @@ TEST_F(UploadToPcTest, OnePollingBlockEndsAfterItsPasses)
 TEST_F(UploadToPcTest, CancelStopsAtTheNextTickOnlyAfterYes)
 {
     Start();
-    ScriptedPolling polling(control, 3);
+    ScriptedPolling polling(scripted, 3);
     polling.ReadBlock();
     msgb.answers = {MsgbCode::No};
     dialog.BOT_Cancel->click();

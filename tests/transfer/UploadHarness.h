@@ -1,0 +1,99 @@
+#pragma once
+#include "mainwindow/PrincipalFields.h"
+#include "model/records/Declara_Quorvex.h"
+#include "platform/FlexGrid.h"
+#include "tests/mainwindow/AnsweringMsgb.h"
+#include "transfer/Porcentaje.h"
+#include "transfer/TransferCancel.h"
+#include "transfer/TransferRecords.h"
+#include "transfer/UploadToPc.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <functional>
+#include <stdexcept>
+
+// An upload on the given control with every part it touches: three polling blocks of ten
+// registers from 40001, the first "ALWAYS", and four blocks in the document, the second shown. The
+// calls the upload makes of the rest of the tool are noted in `steps`; the block load also keeps the
+// registers it was given and runs `load`.
+struct UploadHarness {
+    explicit UploadHarness(_Varbex &Varbex)
+        : control(Varbex), dialog(window, Varbex, msgb),
+          cancel(fields, window, dialog, PanelStatus, [this] { steps << "MNU_Disconnect_Click"; }),
+          upload(window, fields, Declara, Varbex, FLX_Configuration, view, dialog, cancel, records, msgb,
+                 Calls())
+    {
+        Declara.HoldingBlocks.Redim(3);
+        Declara.HoldingBlocks(1) = {40001, 40010, QStringLiteral("ALWAYS")};
+        Declara.HoldingBlocks(2) = {40011, 40020, QStringLiteral("NONE")};
+        Declara.HoldingBlocks(3) = {40021, 40030, QStringLiteral("NONE")};
+        Declara.AlwaysBlockCount = 1;
+        fields.UploadPasses = 1;
+        FLX_Configuration.setRows(5);
+        FLX_Configuration.setRow(2);
+        MNU_Download.setEnabled(false);
+        MNU_Upload.setEnabled(false);
+    }
+
+    UploadCalls Calls()
+    {
+        return {[this](std::int16_t Row, const ReadRegisters &read) {
+                    steps << QStringLiteral("PRO_Load_Block_From_Registers %1").arg(Row);
+                    loadedFrom = read;
+                    if (load)
+                        load(Row, read);
+                },
+                [this](std::int16_t Field, bool AfterOpen) {
+                    steps << QStringLiteral("PRO_Fill_Settings_Grid %1 %2").arg(Field).arg(AfterOpen);
+                },
+                [this] { steps << QStringLiteral("PRO_Title_Modified"); },
+                [this] {
+                    steps << QStringLiteral("PRO_Enter_Online_Mode");
+                    if (onlineEntryFails)
+                        throw std::runtime_error("the port will not open again");
+                },
+                [this] { steps << QStringLiteral("MNU_Disconnect_Click"); }};
+    }
+
+    // The loads of every block of the document and the refill of the shown one.
+    static QStringList Loads()
+    {
+        return {"PRO_Load_Block_From_Registers 1", "PRO_Load_Block_From_Registers 2",
+                "PRO_Load_Block_From_Registers 3", "PRO_Load_Block_From_Registers 4",
+                "PRO_Fill_Settings_Grid 2 0"};
+    }
+
+    static Info_Rec_Errors Retry(const char *first, const char *last, std::uint8_t number,
+                                 const char *response = "No response")
+    {
+        Info_Rec_Errors record;
+        record.Received = QString::fromLatin1(first);
+        record.Transmitted = QString::fromLatin1(last);
+        record.FunctionCode = QStringLiteral("FC 3");
+        record.Response = QString::fromLatin1(response);
+        record.RetryNumber = number;
+        return record;
+    }
+
+    _Varbex &control;
+    QWidget window;
+    PrincipalFields fields;
+    Declara_Quorvex Declara;
+    FlexGrid FLX_Configuration;
+    QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
+    QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},
+        PanelRx{QStringLiteral("Rx")};
+    ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
+                        PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
+    AnsweringMsgb msgb;
+    Porcentaje dialog;
+    TransferCancel cancel;
+    TransferRecords records{fields, [](const QString &) {}};
+    QStringList steps;
+    ReadRegisters loadedFrom;
+    std::function<void(std::int16_t Row, const ReadRegisters &read)> load;
+    bool onlineEntryFails = false;
+    UploadToPc upload;
+};
