@@ -14,6 +14,17 @@
 #include <functional>
 #include <stdexcept>
 
+// Answers as AnsweringMsgb does, once `whileOpen` has run as if the box were open.
+struct HarnessMsgb : AnsweringMsgb {
+    std::int16_t FUN_Show_Msgb(const QString &Text, std::int16_t Style, const QString &Caption) override
+    {
+        if (whileOpen)
+            whileOpen();
+        return AnsweringMsgb::FUN_Show_Msgb(Text, Style, Caption);
+    }
+    std::function<void()> whileOpen;
+};
+
 // An upload on the given control with every part it touches: three polling blocks of ten
 // registers from 40001, the first "ALWAYS", and four blocks in the document, the second shown. The
 // calls the upload makes of the rest of the tool are noted in `steps`; the block load also keeps the
@@ -87,7 +98,7 @@ struct UploadHarness {
         PanelRx{QStringLiteral("Rx")};
     ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
                         PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
-    AnsweringMsgb msgb;
+    HarnessMsgb msgb;
     Porcentaje dialog;
     TransferCancel cancel;
     TransferRecords records{fields, [](const QString &) {}};

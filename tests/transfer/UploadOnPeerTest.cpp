@@ -146,6 +146,27 @@ TEST_F(UploadOnPeer, ASilentSlaveChangesNoValue)
     EXPECT_EQ(tool->PanelStatus.text(), QStringLiteral("Ready"));
 }
 
+TEST_F(UploadOnPeer, AnsweringNoToCancelLetsTheUploadGoOnWhereItStood)
+{
+    OpenDocument(3);
+    std::size_t requestsWhileOpen = 0;
+    tool->msgb.whileOpen = [&] {
+        const std::size_t before = peer.RequestCount();
+        // Long enough for several poll steps to fall due.
+        YieldFor(400);
+        requestsWhileOpen = peer.RequestCount() - before;
+    };
+    tool->msgb.answers = {MsgbCode::No};
+    tool->upload.MNU_Upload_Click();
+    ASSERT_TRUE(YieldWhile([this] { return peer.RequestCount() < 1; }, 15000));
+    tool->dialog.BOT_Cancel_Click();
+    EXPECT_LE(requestsWhileOpen, 1u);
+    EXPECT_TRUE(YieldWhile([this] { return tool->fields.TransferInProgress; }, 15000));
+    EXPECT_EQ(document, Expected({}));
+    EXPECT_TRUE(tool->records.TransferErrors.isEmpty());
+    EXPECT_FALSE(tool->cancel.CancelTransfer);
+}
+
 TEST_F(UploadOnPeer, OnePollingBlockEndsOnceItIsRead)
 {
     OpenDocument(3, 1);
