@@ -44,9 +44,6 @@ public:
 
     ClassicTimer TMR_Actualiza_valores{nullptr, 10};
 
-    // The registers of the blocks read so far in this upload (or the last).
-    const ReadRegisters &Read() const { return read_; }
-
 private:
     // The steps that ended since the last tick; each makes progress.
     int TakeStepEvents();
@@ -71,6 +68,7 @@ private:
     UploadCalls calls_;
 
     PollStepWatch watch_;
+    // The registers of the blocks read so far in this upload.
     ReadRegisters read_;
     // Poll steps to end (every block, every pass) and those ended so far.
     std::int64_t stepsToEnd_ = 0;
