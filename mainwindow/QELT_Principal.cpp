@@ -19,6 +19,11 @@
 #include "reports/GridFontSize.h"
 #include "transfer/ConnectionCommands.h"
 #include "transfer/OnlineMode.h"
+#include "transfer/Porcentaje.h"
+#include "transfer/TransferCancel.h"
+#include "transfer/TransferRecords.h"
+#include "transfer/UploadToPc.h"
+#include "values/BlockLoad.h"
 #include "values/OnlineRefresh.h"
 
 #include <QCloseEvent>
@@ -32,6 +37,19 @@ namespace
 // The client area as designed, status bar included, in twips.
 constexpr int DesignClientWidth = 6840;
 constexpr int DesignClientHeight = 6630;
+
+ConnectionView ConnectionViewOf(const MainMenus &menus, const MainStatusBar &statusBar)
+{
+    return {*menus.MNU_Disconnect,
+            *menus.MNU_Download,
+            *menus.MNU_Upload,
+            *menus.separador4,
+            statusBar.PanelCommunication(),
+            statusBar.PanelRTU(),
+            statusBar.PanelStatus(),
+            statusBar.PanelTx(),
+            statusBar.PanelRx()};
+}
 
 QGroupBox *GridFrame(QWidget &client, const char *name, const QString &caption, FlexGrid *&grid,
                      const char *gridName)
@@ -52,7 +70,7 @@ QGroupBox *GridFrame(QWidget &client, const char *name, const QString &caption, 
 QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, TraySeam &tray,
                                FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
                                const QString &programFolder)
-    : Varbex(control), Tray(*this, tray, TrafficMonitor, msgb), Help(msgb, shell, programFolder)
+    : Varbex(control), Tray(*this, tray, TrafficMonitor, msgb), Help(msgb, shell, programFolder), msgb_(msgb)
 {
     setObjectName(QStringLiteral("QELT_Principal"));
     setWindowTitle(QStringLiteral("Quorvex"));
@@ -65,6 +83,7 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
            menuBar()->sizeHint().height() + TwipsToPixels(DesignClientHeight));
     CreateGrids();
     CreateConnection(msgb);
+    CreateTransfers(msgb);
     CreateDocumentCommands(msgb, dialogs, standardBox, programFolder);
 
     shutdown_ = std::make_unique<ToolShutdown>(*this, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
@@ -139,6 +158,44 @@ void QELT_Principal::CreateConnection(MsgbSeam &msgb)
         std::make_unique<ConnectionCommands>(*this, Varbex, *OnlineSession, view, Placement.MonitorPlacement);
 }
 
+void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
+{
+    Records = std::make_unique<TransferRecords>(
+        *this, [this](const QString &text) { FrmDebugWindow.AddNewest(text); });
+    Progress = std::make_unique<Porcentaje>(*this, Varbex, msgb);
+    Cancellation = std::make_unique<TransferCancel>(*this, *this, *Progress, StatusBar1->PanelStatus(),
+                                                    [this] { Connection->MNU_Disconnect_Click(); });
+    Loader = std::make_unique<BlockLoad>(Declara, *FLX_Settings, ModelControl);
+    Upload = std::make_unique<UploadToPc>(
+        *this, *this, Declara, Varbex, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1), *Progress,
+        *Cancellation, *Records, msgb,
+        UploadCalls{[this](std::int16_t Row, const ReadRegisters &read) { LoadUploadedBlock(Row, read); },
+                    [this](std::int16_t Field, bool AfterOpen) {
+                        Settings->PRO_Fill_Settings_Grid(Field, AfterOpen);
+                    },
+                    [this] { Document->PRO_Title_Modified(); },
+                    [this] { OnlineSession->PRO_Enter_Online_Mode(); },
+                    [this] { Connection->MNU_Disconnect_Click(); }});
+}
+
+// A column whose negative format is not a number keeps its values; the user is told which.
+void QELT_Principal::LoadUploadedBlock(std::int16_t Row, const ReadRegisters &read)
+{
+    const QList<UnreadableSignColumn> columns = Loader->PRO_Load_Block_From_Registers(Row, read);
+    if (columns.isEmpty())
+        return;
+    QStringList titles;
+    for (const UnreadableSignColumn &column : columns)
+        titles << QLatin1Char('"') + Declara.Model.Fields(column.Field).Cells(0, column.Col).Text +
+                      QLatin1Char('"');
+    msgb_.FUN_Show_Msgb(
+        QStringLiteral("Block %1: the negative format of column %2 is not a number, so its values "
+                       "were kept as they were.")
+            .arg(Row)
+            .arg(titles.join(QLatin1String(", "))),
+        48, QStringLiteral("Quorvex"));
+}
+
 void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs,
                                             MessageBoxSeam &standardBox, const QString &programFolder)
 {
@@ -151,13 +208,14 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
                                           dialogs, msgb, ModelControl, programFolder);
 }
 
-// Download, upload, printing, page setup and the font size are connected with the parts that do
+// Download, printing, page setup and the font size are connected with the parts that do
 // their work.
 void QELT_Principal::ConnectMenus()
 {
     connect(Menus->MNU_Open, &QAction::triggered, this, [this] { Open->MNU_Open_Click(); });
     connect(Menus->MNU_Close, &QAction::triggered, this, [this] { Close->MNU_Close_Click(); });
     connect(Menus->MNU_Saveas, &QAction::triggered, this, [this] { SaveAs->MNU_Saveas_Click(); });
+    connect(Menus->MNU_Upload, &QAction::triggered, this, [this] { Upload->MNU_Upload_Click(); });
     connect(Menus->MNU_Disconnect, &QAction::triggered, this, [this] { Connection->MNU_Disconnect_Click(); });
     connect(Menus->MNU_Port_Settings, &QAction::triggered, this,
             [this] { Connection->MNU_Port_Settings_Click(); });
@@ -196,12 +254,7 @@ void QELT_Principal::PRO_Enable_File_Menus()
 
 void QELT_Principal::Varbex_CadenasTXRX(const QString &TX, const QString &RX)
 {
-    if (!DownloadRunning && !UploadRunning)
-        return;
-    if (!TX.isEmpty())
-        FrmDebugWindow.AddNewest(TX);
-    if (!RX.isEmpty())
-        FrmDebugWindow.AddNewest(RX);
+    Records->Varbex_CadenasTXRX(TX, RX);
 }
 
 void QELT_Principal::FLX_Settings_KeyDown(int key, Qt::KeyboardModifiers modifiers)

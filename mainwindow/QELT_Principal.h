@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class BlockLoad;
 class ColumnWidthTip;
 class ConfigurationGrid;
 class ConnectionCommands;
@@ -30,10 +31,15 @@ class MessageBoxSeam;
 class MsgbSeam;
 class OnlineMode;
 class OnlineRefresh;
+class Porcentaje;
 class PrincipalDocumentView;
 class QFrame;
+class ReadRegisters;
 class QGroupBox;
 class SettingsGrid;
+class TransferCancel;
+class TransferRecords;
+class UploadToPc;
 class Shell;
 class ToolShutdown;
 class TraySeam;
@@ -58,7 +64,8 @@ public:
 
     void PRO_Disable_File_Menus();
     void PRO_Enable_File_Menus();
-    // The control's traffic: while a download or an upload runs, each text goes to the debug window.
+    // The control's traffic: while a download or an upload runs it is recorded and goes to the debug
+    // window.
     void Varbex_CadenasTXRX(const QString &TX, const QString &RX);
 
     Declara_Quorvex Declara;
@@ -96,6 +103,13 @@ public:
     std::unique_ptr<OnlineMode> OnlineSession;
     std::unique_ptr<ConnectionCommands> Connection;
 
+    // The transfers: their records, the progress dialog and its Cancel, the upload.
+    std::unique_ptr<TransferRecords> Records;
+    std::unique_ptr<Porcentaje> Progress;
+    std::unique_ptr<TransferCancel> Cancellation;
+    std::unique_ptr<BlockLoad> Loader;
+    std::unique_ptr<UploadToPc> Upload;
+
 signals:
     // The unload has run: the program ends now.
     void ProgramEnds();
@@ -108,6 +122,8 @@ private:
     void CreateClientArea();
     void CreateGrids();
     void CreateConnection(MsgbSeam &msgb);
+    void CreateTransfers(MsgbSeam &msgb);
+    void LoadUploadedBlock(std::int16_t Row, const ReadRegisters &read);
     void CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
                                 const QString &programFolder);
     void ConnectMenus();
@@ -116,6 +132,7 @@ private:
 
     std::unique_ptr<MainLayout> layout_;
     std::unique_ptr<PrincipalDocumentView> documentView_;
+    MsgbSeam &msgb_;
     std::unique_ptr<ToolShutdown> shutdown_;
     bool unloaded_ = false;
 };
