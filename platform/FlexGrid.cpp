@@ -3,8 +3,10 @@
 #include "platform/WindowTwips.h"
 #include "runtime/Twips.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -68,11 +70,61 @@ int PixelOf(double twips)
     return static_cast<int>(std::floor(twips / TwipsPerPixel));
 }
 
-// Every cell below the fixed row takes its column's alignment, also cells made after it was set.
-class AlignedCells : public QStyledItemDelegate
+// The entries of a list "|#data;text|#data;text...": an entry without "#data;" has no data.
+QList<std::pair<QString, QString>> ListEntries(const QString &list)
+{
+    QList<std::pair<QString, QString>> entries;
+    for (const QString &entry : list.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype semicolon = entry.indexOf(QLatin1Char(';'));
+        if (entry.startsWith(QLatin1Char('#')) && semicolon > 0)
+            entries.append({entry.mid(1, semicolon - 1), entry.mid(semicolon + 1)});
+        else
+            entries.append({QString(), entry});
+    }
+    return entries;
+}
+
+// Every cell below the fixed row takes its column's alignment, also cells made after it was set;
+// an edit opens the editor that the grid's list and length ask for.
+class CellDelegate : public QStyledItemDelegate
 {
 public:
-    explicit AlignedCells(FlexGrid &grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+    explicit CellDelegate(FlexGrid &grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        if (grid_.ComboList().isEmpty()) {
+            auto *line = new QLineEdit(parent);
+            line->setFrame(false);
+            if (grid_.EditMaxLength() > 0)
+                line->setMaxLength(grid_.EditMaxLength());
+            return line;
+        }
+        auto *list = new QComboBox(parent);
+        for (const auto &[data, text] : ListEntries(grid_.ComboList()))
+            list->addItem(text, data);
+        return list;
+    }
+
+    // A list opens on the entry the cell shows, or on none.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *list = qobject_cast<QComboBox *>(editor))
+            list->setCurrentIndex(list->findText(index.data().toString(), Qt::MatchExactly));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    // A list with no entry chosen leaves the cell as it was.
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (const auto *list = qobject_cast<const QComboBox *>(editor)) {
+            if (list->currentIndex() >= 0)
+                model->setData(index, list->currentText());
+        } else {
+            QStyledItemDelegate::setModelData(editor, model, index);
+        }
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
@@ -91,7 +143,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    // The windows edit cells through their own events.
+    // Only a grid made editable opens editors.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A text wider than its cell is cut short on its one line, never wrapped into half a second one.
     setWordWrap(false);
@@ -100,7 +152,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setItemDelegate(new AlignedCells(*this));
+    setItemDelegate(new CellDelegate(*this));
     for (QWidget *area : {viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport()})
         area->setMouseTracking(true);
     horizontalHeader()->viewport()->installEventFilter(this);
@@ -532,6 +584,68 @@ void FlexGrid::setHighLightAlways()
 void FlexGrid::Refresh()
 {
     viewport()->update();
+}
+
+void FlexGrid::setEditable(bool editable)
+{
+    setEditTriggers(editable ? DoubleClicked | EditKeyPressed | AnyKeyPressed : NoEditTriggers);
+}
+
+// The table calls this for every event that might edit a cell; only those that open an editor are
+// told, and the list and the length start empty for each of them.
+bool FlexGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool opens = state() != EditingState && (trigger == AllEditTriggers || (editTriggers() & trigger));
+    if (!opens || !index.isValid())
+        return QTableWidget::edit(index, trigger, event);
+    if (afterEditPending_)
+        return false;
+    const int row = index.row() + fixedRows_;
+    const int col = index.column() + fixedCols_;
+    comboList_.clear();
+    editMaxLength_ = 0;
+    comboData_.clear();
+    bool cancel = false;
+    emit StartEdit(row, col, cancel);
+    if (!cancel)
+        emit BeforeEdit(row, col, cancel);
+    if (cancel || !QTableWidget::edit(index, trigger, event))
+        return false;
+    editRow_ = row;
+    editCol_ = col;
+    committed_ = false;
+    return true;
+}
+
+void FlexGrid::commitData(QWidget *editor)
+{
+    if (const auto *list = qobject_cast<const QComboBox *>(editor))
+        comboData_ = list->currentData().toString();
+    QTableWidget::commitData(editor);
+    committed_ = true;
+}
+
+// AfterEdit waits for the event loop: the editor is still being handled here, and a handler that
+// yields or shows a box must not run inside that. Tab and Backtab end the edit and move on without
+// opening the next cell's editor, whose StartEdit would come before this edit's AfterEdit.
+void FlexGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool committed = std::exchange(committed_, false);
+    afterEditPending_ = afterEditPending_ || committed;
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool moveOn = next || hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableWidget::closeEditor(editor, moveOn ? QAbstractItemDelegate::SubmitModelCache : hint);
+    if (moveOn)
+        setCurrentIndex(moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier));
+    if (!committed)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, row = editRow_, col = editCol_] {
+            afterEditPending_ = false;
+            emit AfterEdit(row, col);
+        },
+        Qt::QueuedConnection);
 }
 
 QPointF FlexGrid::TwipsAt(const QWidget &area, const QPoint &pixels) const

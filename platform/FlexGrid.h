@@ -71,6 +71,20 @@ public:
     void setHighLightAlways();
     void Refresh();
 
+    // Cells are edited in place once the grid is editable: a double click, F2 or typing opens the
+    // current cell's editor. Each edit starts with no list and no length limit; StartEdit and
+    // BeforeEdit set them for the editor that follows. A list "|#data;text|#data;text..." gives a
+    // drop-down list of its texts, no list a line edit of at most EditMaxLength characters (0: no
+    // limit). While an edit's AfterEdit is yet to be told, no other edit starts; Tab ends an edit and
+    // moves on without editing the next cell.
+    void setEditable(bool editable);
+    QString ComboList() const { return comboList_; }
+    void setComboList(const QString &list) { comboList_ = list; }
+    int EditMaxLength() const { return editMaxLength_; }
+    void setEditMaxLength(int length) { editMaxLength_ = length; }
+    // After an edit with a list: the data of the entry chosen, empty when none was.
+    QString ComboData() const { return comboData_; }
+
     // Pointer positions of the mouse signals: twips from the top-left corner of the grid's client
     // area (inside its frame), fixed row included. The position of a point in pixels on the cells'
     // viewport or a header's viewport, and the cell under a position, or -1 beyond the last row or
@@ -99,12 +113,23 @@ signals:
     void MouseUp(int Button, int Shift, double X, double Y);
     // The user dragged the right border of column col to a new width (row is always 0).
     void AfterUserResize(int row, int col);
+    // An editor is about to open on cell (row, col); setting Cancel keeps it closed. StartEdit comes
+    // first, and BeforeEdit only when StartEdit let the edit go on.
+    void StartEdit(int row, int col, bool &Cancel);
+    void BeforeEdit(int row, int col, bool &Cancel);
+    // The editor of cell (row, col) has closed and left its text in the cell. Told from the event
+    // loop once the editor's own handling has ended, so a handler may wait or show a modal box. An
+    // edit given up (Escape) is not told.
+    void AfterEdit(int row, int col);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void Reshape(int fixedRows, int fixedCols);
@@ -146,4 +171,13 @@ private:
     int resizedCol_ = -1;
     // The cell where the fixed row and column meet, which neither header shows.
     QString corner_;
+    // The editor of this edit and what it gave back.
+    QString comboList_;
+    int editMaxLength_ = 0;
+    QString comboData_;
+    // The cell being edited; its editor's text reached the cell; its AfterEdit is on the way.
+    int editRow_ = 0;
+    int editCol_ = 0;
+    bool committed_ = false;
+    bool afterEditPending_ = false;
 };

@@ -1,8 +1,9 @@
 // The grid layer: rows and columns counted with the fixed ones, the fixed row and column shown as
 // headers that keep their texts when they change, the current cell and the keys; sizes in twips,
-// alignment codes, colour words, the selection and the mouse in twips.
+// alignment codes, colour words, the selection and the mouse in twips; cells edited in place.
 #include "platform/FlexGrid.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -432,6 +435,178 @@ TEST_F(ShownGrid, TopRowIsTheFirstRowInViewBelowTheFixedOne)
     EXPECT_EQ(grid.TopRow(), 5);
     FlexGrid empty;
     EXPECT_EQ(empty.TopRow(), 0);
+}
+
+// An editable grid that records its edit events, one line each; the handlers may cancel.
+class EditedGrid : public ShownGrid
+{
+protected:
+    void SetUp() override
+    {
+        Show(4, 3);
+        grid.setEditable(true);
+        QObject::connect(&grid, &FlexGrid::StartEdit, [this](int row, int col, bool &Cancel) {
+            told << QStringLiteral("start %1,%2 list '%3' length %4")
+                        .arg(row)
+                        .arg(col)
+                        .arg(grid.ComboList())
+                        .arg(grid.EditMaxLength());
+            Cancel = cancelStart;
+        });
+        QObject::connect(&grid, &FlexGrid::BeforeEdit, [this](int row, int col, bool &Cancel) {
+            told << QStringLiteral("before %1,%2").arg(row).arg(col);
+            grid.setComboList(list);
+            grid.setEditMaxLength(length);
+            Cancel = cancelBefore;
+        });
+        QObject::connect(&grid, &FlexGrid::AfterEdit, [this](int row, int col) {
+            told << QStringLiteral("after %1,%2 '%3'%4")
+                        .arg(row)
+                        .arg(col)
+                        .arg(grid.TextMatrix(row, col))
+                        .arg(grid.indexWidget(grid.model()->index(row - 1, col)) ? " still editing" : "");
+        });
+    }
+
+    QWidget *Editor() const { return grid.indexWidget(grid.currentIndex()); }
+    QLineEdit *LineEditor() const { return qobject_cast<QLineEdit *>(Editor()); }
+    QPoint Centre(int row, int col) const { return grid.visualItemRect(grid.item(row - 1, col)).center(); }
+
+    // Enter ends the edit; its AfterEdit comes from the event loop.
+    void Enter()
+    {
+        QTest::keyClick(Editor(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return told.last().startsWith("after"); }));
+    }
+
+    QStringList told;
+    bool cancelStart = false;
+    bool cancelBefore = false;
+    QString list;
+    int length = 0;
+};
+
+TEST_F(EditedGrid, ADoubleClickF2OrTypingOpensTheEditorAndAfterEditFollowsOnceItHasClosed)
+{
+    const struct {
+        const char *way;
+        std::function<void()> open;
+    } ways[] = {
+        // A double click follows the press and release of its first click.
+        {"double click",
+         [this] {
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, Centre(2, 1));
+             QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, Centre(2, 1));
+         }},
+        {"F2", [this] { QTest::keyClick(&grid, Qt::Key_F2); }},
+        {"typing", [this] { QTest::keyClick(&grid, Qt::Key_4); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        grid.setTextMatrix(2, 1, "old");
+        grid.setRow(2);
+        grid.setCol(1);
+        told.clear();
+        way.open();
+        ASSERT_NE(LineEditor(), nullptr);
+        EXPECT_EQ(LineEditor()->maxLength(), 32767) << "no limit";
+        if (LineEditor()->text() == "old")
+            LineEditor()->selectAll();
+        QTest::keyClicks(LineEditor(), way.way == std::string("typing") ? "2" : "42");
+        EXPECT_EQ(told, (QStringList{"start 2,1 list '' length 0", "before 2,1"}));
+        Enter();
+        EXPECT_EQ(told.last(), "after 2,1 '42'");
+        EXPECT_EQ(Editor(), nullptr);
+    }
+}
+
+TEST_F(EditedGrid, ACancelledStartOrAnEscapedEditorChangesNothing)
+{
+    grid.setTextMatrix(1, 0, "kept");
+    grid.setRow(1);
+    grid.setCol(0);
+    cancelStart = true;
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(told, QStringList{"start 1,0 list '' length 0"}) << "no before-edit after a refused start";
+    EXPECT_EQ(Editor(), nullptr);
+
+    cancelStart = false;
+    cancelBefore = true;
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(told.last(), "before 1,0");
+    EXPECT_EQ(Editor(), nullptr);
+
+    cancelBefore = false;
+    told.clear();
+    QTest::keyClick(&grid, Qt::Key_X);
+    ASSERT_NE(LineEditor(), nullptr);
+    QTest::keyClick(LineEditor(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.size(), 2) << "no after-edit";
+    EXPECT_EQ(grid.TextMatrix(1, 0), "kept");
+
+    FlexGrid readOnly;
+    readOnly.setRows(2);
+    readOnly.setCols(2);
+    QTest::keyClick(&readOnly, Qt::Key_F2);
+    EXPECT_EQ(readOnly.indexWidget(readOnly.currentIndex()), nullptr) << "a grid not made editable";
+}
+
+// The list and the length hold for the one edit they were set for.
+TEST_F(EditedGrid, AListGivesItsTextsAndTheChosenEntrysDataAndALengthLimitsTheLineEdit)
+{
+    grid.setTextMatrix(3, 2, "On");
+    grid.setRow(3);
+    grid.setCol(2);
+    list = "|#0;Off|#1;On|#7;Auto";
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto *dropDown = qobject_cast<QComboBox *>(Editor());
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_EQ(dropDown->count(), 3);
+    EXPECT_EQ(dropDown->itemText(2), "Auto");
+    EXPECT_EQ(dropDown->currentText(), "On") << "the entry the cell shows";
+    QTest::keyClick(dropDown, Qt::Key_Down);
+    Enter();
+    EXPECT_EQ(told.last(), "after 3,2 'Auto'");
+    EXPECT_EQ(grid.ComboData(), "7");
+
+    list.clear();
+    length = 4;
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(told.at(told.size() - 2), "start 3,2 list '' length 0");
+    ASSERT_NE(LineEditor(), nullptr);
+    LineEditor()->selectAll();
+    QTest::keyClicks(LineEditor(), "abcdef");
+    Enter();
+    EXPECT_EQ(told.last(), "after 3,2 'abcd'");
+    EXPECT_EQ(grid.ComboData(), "") << "a line edit chose no entry";
+
+    length = 0;
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(told.at(told.size() - 2), "start 3,2 list '' length 0");
+    ASSERT_NE(LineEditor(), nullptr);
+    EXPECT_EQ(LineEditor()->maxLength(), 32767) << "the last edit's length is gone";
+    QTest::keyClick(LineEditor(), Qt::Key_Escape);
+
+    list = "|#0;Off|#1;On";
+    grid.setTextMatrix(3, 2, "Unknown");
+    QTest::keyClick(&grid, Qt::Key_F2);
+    Enter();
+    EXPECT_EQ(told.last(), "after 3,2 'Unknown'") << "no entry chosen leaves the text";
+    EXPECT_EQ(grid.ComboData(), "");
+}
+
+// Tab ends the edit and moves on; the next cell's editor does not open before the edit's AfterEdit.
+TEST_F(EditedGrid, TabEndsTheEditBeforeAnotherStarts)
+{
+    grid.setRow(1);
+    grid.setCol(0);
+    QTest::keyClick(&grid, Qt::Key_5);
+    QTest::keyClick(LineEditor(), Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return told.last().startsWith("after"); }));
+    EXPECT_EQ(told, (QStringList{"start 1,0 list '' length 0", "before 1,0", "after 1,0 '5'"}));
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(Editor(), nullptr);
 }
 
 } // namespace
