@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+class QDateTime;
+class QLocale;
+struct ReportPage;
+
+// What every page of a run shows around its blocks: "Quorvex" and the page number in the header,
+// the document's path and the run's date stamp in the footer.
+
+constexpr int PageHeaderHeight = 735;
+constexpr int PageFooterHeight = 360;
+
+// The same on every page of one run.
+struct RunStamp {
+    QString route;     // FooterRoute
+    QString dateStamp; // DateStamp
+};
+
+// The document's path as the footer shows it, upper-cased; a path longer than 50 characters as
+// its first 3, "..." and its last 48.
+QString FooterRoute(const QString &path);
+
+// The locale's short date, two blanks and the time on the 24-hour clock, "H:mm".
+QString DateStamp(const QDateTime &now, const QLocale &locale);
+
+// Adds the header and the footer of page `number` (from 1) of `pageCount`; the footer ends at the
+// bottom of a printable area `printableHeight` high.
+void AddPageFrame(ReportPage &page, int number, int pageCount, const RunStamp &stamp, int printableHeight);

@@ -1,0 +1,10 @@
+#pragma once
+
+class QPageLayout;
+class QPainter;
+struct ReportPage;
+
+// Draws one report page on a device that is the printable area of `layout`, as a printer's or a
+// PDF writer's within its margins is. Nothing is drawn beyond `clipWidth` twips from the left
+// margin, and no text beyond its box's sides.
+void PaintReportPage(const ReportPage &page, const QPageLayout &layout, int clipWidth, QPainter &painter);

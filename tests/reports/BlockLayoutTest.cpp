@@ -1,0 +1,194 @@
+// One block laid out as a report, measured by a measurer of known widths: at 10 points a character
+// is 100 twips wide and a field 290 twips high (a 200-twip line and room).
+#include "reports/BlockLayout.h"
+
+#include "ReportSample.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace
+{
+
+const FakeTextMeasurer measurer;
+
+BlockLayout Layout(const FieldRec &block, bool changeLocal = false, bool grid = false)
+{
+    return BuildBlockLayout(block, BlockReportOptions{10, grid, changeLocal}, measurer);
+}
+
+QList<QRect> Rects(const QList<ReportBox> &boxes)
+{
+    QList<QRect> rects;
+    for (const ReportBox &box : boxes)
+        rects.append(box.rect);
+    return rects;
+}
+
+TEST(BlockLayout, HeadingPrintsTheTitleAndConfigurationValuesThreeAndFour)
+{
+    const struct {
+        QStringList configValues;
+        const char *edits;
+        const char *comments;
+    } cases[] = {
+        {{"a", "b", "Yes", "none"}, "Yes", "none"},
+        {{"a", "b"}, "", ""}, // two values only
+        {{}, "", ""},         // none at all
+    };
+    for (const auto &c : cases) {
+        const BlockLayout layout = Layout(MakeBlock("Channel Setup", {}, {}, c.configValues));
+        EXPECT_EQ(layout.FldDescription.text, "Channel Setup");
+        EXPECT_EQ(layout.FldEdits.text, c.edits);
+        EXPECT_EQ(layout.Fldcomments.text, c.comments);
+    }
+
+    // The labels are as wide as their captions and 50 twips; the fields follow them.
+    const BlockLayout layout = Layout(MakeBlock("Channel Setup", {}, {}));
+    const std::pair<const ReportBox &, QRect> boxes[] = {
+        {layout.Description, QRect(15, 10, 1250, 250)}, {layout.FldDescription, QRect(1265, 10, 20370, 250)},
+        {layout.Edits, QRect(15, 240, 650, 250)},       {layout.FldEdits, QRect(665, 240, 1000, 250)},
+        {layout.Comments, QRect(1665, 240, 950, 250)},  {layout.Fldcomments, QRect(2615, 240, 20370, 250)},
+    };
+    for (const auto &[box, rect] : boxes) {
+        EXPECT_EQ(box.rect, rect) << box.text.toStdString();
+        EXPECT_EQ(box.fontSize, 10);
+    }
+    EXPECT_EQ(layout.Description.text, "Description:");
+    EXPECT_EQ(layout.Edits.text, "Edits:");
+    EXPECT_EQ(layout.Comments.text, "Comments:");
+}
+
+TEST(BlockLayout, ColumnsTakeTheTemplateWidthsOrTheirWidestTextWithChangeLocal)
+{
+    FieldRec block = MakeBlock("B", {{"Name", 1000}, {"State", 500}, {"Unit", 400}},
+                               {{"  ab  ", "1", "mA"}, {"abcdef", "2", ""}});
+    MakeListCell(block, 1, 2, "1", {{1, "Off"}});
+    MakeListCell(block, 2, 2, "2", {{2, "Running hot"}});
+
+    const BlockLayout templateWidths = Layout(block);
+    EXPECT_EQ(Rects(templateWidths.columnTitles),
+              (QList<QRect>{{15, 640, 1000, 290}, {1015, 640, 500, 290}, {1515, 640, 400, 290}}));
+    EXPECT_EQ(templateWidths.PrintWidth, 1915);
+
+    // The widest trimmed text or title and 270, narrower than the template's or not; a list column
+    // is measured by the items' texts it prints.
+    const BlockLayout measured = Layout(block, true);
+    EXPECT_EQ(Rects(measured.columnTitles),
+              (QList<QRect>{{15, 640, 870, 290}, {885, 640, 1370, 290}, {2255, 640, 670, 290}}));
+    EXPECT_EQ(measured.PrintWidth, 15 + 870 + 1370 + 670);
+    // The lines share the titles' edges.
+    for (const QList<ReportBox> &line : measured.lines)
+        EXPECT_EQ(Rects(line), (QList<QRect>{{15, 0, 870, 290}, {885, 0, 1370, 290}, {2255, 0, 670, 290}}));
+    EXPECT_EQ(measured.lineHeight, 290);
+    EXPECT_EQ(measured.headingHeight, 945);
+}
+
+TEST(BlockLayout, AlignmentWordsInAnyCaseAndOthersAlignLeft)
+{
+    const FieldRec block = MakeBlock(
+        "B",
+        {{"a", 100, "left"}, {"b", 100, "Center"}, {"c", 100, "RIGHT"}, {"d", 100, "RIGTH"}, {"e", 100, ""}},
+        {{"1", "2", "3", "4", "5"}});
+    const Qt::Alignment expected[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignLeft,
+                                      Qt::AlignLeft};
+    const BlockLayout layout = Layout(block);
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(layout.lines[0][c].alignment, expected[c] | Qt::AlignVCenter) << c;
+        EXPECT_EQ(layout.columnTitles[c].alignment, Qt::AlignHCenter | Qt::AlignVCenter) << c;
+    }
+}
+
+TEST(BlockLayout, TitlesAreBoxedAndTheGridDrawsDottedLinesAroundTheCells)
+{
+    const FieldRec block = MakeBlock("B", {{"a", 100}, {"b", 100}, {"c", 100}}, {{"1", "2", "3"}});
+    for (bool grid : {false, true}) {
+        SCOPED_TRACE(grid);
+        const BlockLayout layout = Layout(block, false, grid);
+        for (int c = 0; c < 3; ++c) {
+            const bool last = c == 2;
+            const ReportBox &title = layout.columnTitles[c];
+            EXPECT_EQ(title.background, QColor(192, 192, 192));
+            EXPECT_EQ(title.left, EdgeLine::Solid);
+            EXPECT_EQ(title.top, EdgeLine::Solid);
+            EXPECT_EQ(title.bottom, EdgeLine::Solid);
+            EXPECT_EQ(title.right, last ? EdgeLine::Solid : EdgeLine::None);
+
+            const ReportBox &cell = layout.lines[0][c];
+            const EdgeLine gridLine = grid ? EdgeLine::Dotted : EdgeLine::None;
+            EXPECT_FALSE(cell.background.isValid());
+            EXPECT_EQ(cell.left, gridLine);
+            EXPECT_EQ(cell.top, EdgeLine::None);
+            EXPECT_EQ(cell.bottom, gridLine);
+            EXPECT_EQ(cell.right, last ? gridLine : EdgeLine::None);
+        }
+    }
+}
+
+TEST(BlockLayout, AListCellPrintsTheTextOfItsItem)
+{
+    const struct {
+        const char *text;
+        std::vector<MessageItem> items;
+        const char *printed;
+    } cases[] = {
+        {"3", {{1, "One"}, {3, "Three"}}, "Three"},
+        {"3", {{3, "First"}, {3, "Second"}}, "Second"}, // the last of one number
+        {"3", {{1, "One"}}, ""},
+        {"3.0", {{3, "Three"}}, "Three"},
+        {"", {{0, "Zero"}}, ""},
+        {"  ", {{0, "Zero"}}, ""},
+        {"abc", {{0, "Zero"}}, ""},
+        {"3", {}, ""},
+    };
+    for (const auto &c : cases) {
+        FieldRec block = MakeBlock("B", {{"List", 100}, {"Plain", 100}}, {{"", " 7 "}});
+        MakeListCell(block, 1, 1, c.text, c.items);
+        const BlockLayout layout = Layout(block);
+        EXPECT_EQ(layout.lines[0][0].text, c.printed) << c.text;
+        EXPECT_EQ(layout.lines[0][1].text, " 7 ") << "a plain cell prints its text as it is";
+    }
+}
+
+TEST(BlockLayout, OneLinePerDataRowAndNoneWithoutRows)
+{
+    const FieldRec rows = MakeBlock("B", {{"a", 100}, {"b", 100}}, {{"1", "2"}, {"3", "4"}, {"5", "6"}});
+    const BlockLayout layout = Layout(rows);
+    ASSERT_EQ(layout.lines.size(), 3);
+    EXPECT_EQ(layout.lines[2][0].text, "5");
+    EXPECT_EQ(layout.lines[2][1].text, "6");
+
+    const BlockLayout empty = Layout(MakeBlock("B", {{"a", 100}}, {}));
+    EXPECT_TRUE(empty.lines.isEmpty());
+    EXPECT_EQ(empty.columnTitles.size(), 1);
+}
+
+TEST(BlockLayout, ABlockWithoutColumnsHasTheDefaultLineHeight)
+{
+    const BlockLayout layout = Layout(MakeBlock("B", {}, {{}, {}}));
+    EXPECT_EQ(layout.lineHeight, 290);
+    EXPECT_EQ(layout.lines.size(), 2);
+    EXPECT_TRUE(layout.lines[0].isEmpty());
+    EXPECT_EQ(layout.PrintWidth, 15);
+}
+
+// A measured width far beyond 32-bit twips is cut to them, and so is the table's end.
+TEST(BlockLayout, HugeMeasuredWidthsStayWithin32BitTwips)
+{
+    class Huge : public FakeTextMeasurer
+    {
+        double TextWidth(const QString &text, double pointSize) const override
+        {
+            return text == "wide" ? 1e12 : FakeTextMeasurer::TextWidth(text, pointSize);
+        }
+    } huge;
+    const FieldRec block = MakeBlock("B", {{"a", 100}, {"b", 100}}, {{"wide", "wide"}});
+    const BlockLayout layout = BuildBlockLayout(block, BlockReportOptions{10, true, true}, huge);
+    constexpr int Max = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(layout.columnTitles[0].rect.width(), Max - 15);
+    EXPECT_EQ(layout.columnTitles[1].rect.width(), 0);
+    EXPECT_EQ(layout.PrintWidth, Max);
+    EXPECT_EQ(ColumnTextWidth(block, 1, BlockReportOptions{10, false, true}, huge), Max);
+}
+
+} // namespace
