@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <QString>
 
 class QDateTime;
@@ -24,6 +25,6 @@ QString FooterRoute(const QString &path);
 // The locale's short date, two blanks and the time on the 24-hour clock, "H:mm".
 QString DateStamp(const QDateTime &now, const QLocale &locale);
 
-// Adds the header and the footer of page `number` (from 1) of `pageCount`; the footer ends at the
-// bottom of a printable area `printableHeight` high.
-void AddPageFrame(ReportPage &page, int number, int pageCount, const RunStamp &stamp, int printableHeight);
+// Adds the header and the footer of page `number` (from 1) of `pageCount` to a page whose
+// printable area is `printable` twips: the footer at its bottom, nothing beyond its right edge.
+void AddPageFrame(ReportPage &page, int number, int pageCount, const RunStamp &stamp, QSize printable);

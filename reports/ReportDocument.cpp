@@ -2,8 +2,6 @@
 
 #include "reports/ReportPainter.h"
 
-#include <cmath>
-
 namespace
 {
 
@@ -52,9 +50,8 @@ ReportDocument::ReportDocument(QList<BlockLayout> blocks, const RunStamp &stamp,
                                int printWidth)
     : blocks_(std::move(blocks)), layout_(layout), printWidth_(printWidth)
 {
-    const auto printableHeight =
-        static_cast<int>(std::lround(layout.paintRect(QPageLayout::Point).height() * 20));
-    PageFiller filler(pages_, PageHeaderHeight, printableHeight - PageFooterHeight);
+    const QSize printable = (layout.paintRect(QPageLayout::Point).size() * 20).toSize();
+    PageFiller filler(pages_, PageHeaderHeight, printable.height() - PageFooterHeight);
     for (const BlockLayout &block : blocks_) {
         filler.Keep(block.headingHeight + (block.lines.isEmpty() ? 0 : block.lineHeight));
         for (const ReportBox *box : {&block.Description, &block.FldDescription, &block.Edits, &block.FldEdits,
@@ -72,7 +69,7 @@ ReportDocument::ReportDocument(QList<BlockLayout> blocks, const RunStamp &stamp,
         filler.Advance(block.footerHeight);
     }
     for (int index = 0; index < pages_.size(); ++index)
-        AddPageFrame(pages_[index], index + 1, static_cast<int>(pages_.size()), stamp, printableHeight);
+        AddPageFrame(pages_[index], index + 1, static_cast<int>(pages_.size()), stamp, printable);
 }
 
 void ReportDocument::PaintPage(int index, QPainter &painter) const
