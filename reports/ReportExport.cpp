@@ -1,0 +1,84 @@
+#include "reports/ReportExport.h"
+
+#include "model/files/SaveWholeFile.h"
+#include "reports/ExportExcel.h"
+#include "reports/ExportFailure.h"
+#include "reports/ExportHtml.h"
+#include "reports/ExportMessageBoxSeam.h"
+#include "reports/ExportPdf.h"
+#include "reports/ExportRtf.h"
+#include "reports/ExportText.h"
+#include "reports/ExportTiff.h"
+
+#include <QFileInfo>
+#include <optional>
+
+namespace
+{
+
+const QString ExportFilter = QStringLiteral("Excel file (*.xls)|*.xls|"
+                                            "PDF File(*.pdf)|*.pdf|"
+                                            "RTF File(*.rtf)|*.rtf|"
+                                            "Text File(*.txt)|*.txt|"
+                                            "TIF File(*.tif)|*.tif|"
+                                            "HTML File(*.html)|*.html");
+
+// What the classic common dialog reports when the user cancels it.
+const QString CancelDescription = QStringLiteral("Cancel was selected.");
+
+// The file's content in the format of the dialog's entry, none for an entry the list lacks.
+std::optional<QByteArray> ContentByFilterIndex(int FilterIndex, const PagedReport &report,
+                                               const ReportTable &table)
+{
+    switch (FilterIndex) {
+    case 1:
+        return ExcelFileContent(table);
+    case 2:
+        return PdfFileContent(report);
+    case 3:
+        return RtfFileContent(table);
+    case 4:
+        return TextFileContent(table);
+    case 5:
+        return TiffFileContent(report);
+    case 6:
+        return HtmlFileContent(table);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ReportExport::ReportExport(ExportDialogSeam &dialogs, ExportMessageBoxSeam &boxes,
+                           const QString &programFolder)
+    : dialogs_(dialogs), boxes_(boxes), programFolder_(programFolder)
+{
+}
+
+void ReportExport::ExportReport(const PagedReport &report, const ReportTable &table)
+{
+    try {
+        OpenFile.FileName.clear();
+        OpenFile.DialogTitle = QStringLiteral("Export as...");
+        OpenFile.Filter = ExportFilter;
+        OpenFile.InitDir = programFolder_;
+        if (!dialogs_.ShowSave(OpenFile))
+            throw ExportFailure(CancelDescription);
+        const QString f = OpenFile.FileName;
+        if (QFileInfo(f).isFile() &&
+            !boxes_.AskYesNo(QStringLiteral("File ") + f + QStringLiteral(" exist overwrite it?"),
+                             QStringLiteral("Quorvex")))
+            return;
+        const std::optional<QByteArray> content = ContentByFilterIndex(OpenFile.FilterIndex, report, table);
+        if (!content)
+            return;
+        const QString error = SaveWholeFile(f, *content);
+        if (!error.isEmpty())
+            throw ExportFailure(error);
+    } catch (const std::exception &failure) {
+        boxes_.ShowCritical(QStringLiteral("Cannot to export report.\r\nError description:  ") +
+                                QString::fromUtf8(failure.what()),
+                            QStringLiteral("Error!"));
+    }
+}
