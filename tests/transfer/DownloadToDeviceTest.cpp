@@ -3,11 +3,9 @@
 // cells that send nothing, the registers read before a merge, and each end of the download.
 #include "transfer/DownloadToDevice.h"
 
-#include "mainwindow/VarbexForModel.h"
 #include "platform/YieldWait.h"
-#include "tests/transfer/OneBlockDownload.h"
+#include "tests/transfer/DownloadHarness.h"
 #include "tests/transfer/ScriptedPolling.h"
-#include "tests/transfer/UploadHarness.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -173,96 +171,28 @@ private:
 
 using Reply = WritingVarbex::Reply;
 
-// A cell of the one data row: address and text.
-struct CellSpec {
-    const char *address;
-    const char *text;
+// The scripted control, to be built before the download that uses it.
+struct ScriptedControl {
+    WritingVarbex control;
 };
 
-// A download with every part it touches, over a model of one block of one data row and three
-// modifiable columns, and one polling block 40001-40010 of mode "ALWAYS". The status line is noted
-// at each write and when the download ends the communication; what it has others do, in `steps`.
-struct DownloadHarness {
-    explicit DownloadHarness(const char *controller = "Q103-STD") : model(controller)
+// A download on the scripted control, with the status line noted at each write and when the
+// download ends the communication.
+struct ScriptedDownload : ScriptedControl, DownloadHarness {
+    explicit ScriptedDownload(const char *controller = "Q103-STD") : DownloadHarness(control, controller)
     {
-        Declara.HoldingBlocks.Redim(1);
-        Declara.HoldingBlocks(1) = {40001, 40010, QStringLiteral("ALWAYS")};
-        Declara.AlwaysBlockCount = 1;
         control.blockCount = 1;
-        FLX_Configuration.setRows(2);
         control.reached = [this](const QString &) { statusSeen << PanelStatus.text(); };
-        MNU_Download.setEnabled(false);
-        MNU_Upload.setEnabled(false);
     }
-
-    // The first cells of the row; the columns after them are not modifiable.
-    void Cells(std::initializer_list<CellSpec> cells)
-    {
-        int c = 0;
-        for (const CellSpec &spec : cells) {
-            CellRec cell = model.Cell(++c);
-            cell.Address = QLatin1String(spec.address);
-            cell.Text = QLatin1String(spec.text);
-        }
-        for (++c; c <= Declara.Model.Fields(1).Cells.UBoundCols(); ++c)
-            Declara.Model.Fields(1).Cells.Header(c).Modifiable = false;
-    }
-
-    void Run() { download.MNU_Download_Click(); }
 
     QStringList Writes() const { return control.calls.filter(QStringLiteral("Forza_")); }
 
-    // The state after every end but lost communication.
-    void ExpectEnded() const
-    {
-        EXPECT_FALSE(fields.DownloadRunning);
-        EXPECT_FALSE(fields.Forcing);
-        EXPECT_TRUE(window.isEnabled());
-        EXPECT_FALSE(dialog.isVisible());
-    }
-
-    static Info_Rec_Errors Record(const char *address, const char *value, const char *response,
-                                  std::uint8_t retry = 0)
-    {
-        Info_Rec_Errors record;
-        record.FunctionCode = QStringLiteral("FC-6");
-        record.Register = QLatin1String(address);
-        record.Value = QLatin1String(value);
-        record.Response = QLatin1String(response);
-        record.RetryNumber = retry;
-        return record;
-    }
-
-    OneBlockDownload model;
-    Declara_Quorvex &Declara = model.quorvex;
-    WritingVarbex control;
-    VarbexForModel store{control};
-    QWidget window;
-    PrincipalFields fields;
-    FlexGrid FLX_Configuration;
-    QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
-    QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},
-        PanelRx{QStringLiteral("Rx")};
-    ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
-                        PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
-    HarnessMsgb msgb;
-    Porcentaje dialog{window, control, msgb};
-    QStringList steps;
-    TransferCancel cancel{fields, window, dialog, PanelStatus, [this] {
-                              steps << QStringLiteral("MNU_Disconnect_Click");
-                              control.PRO_offline();
-                          }};
-    TransferRecords records{fields, [](const QString &) {}};
     QStringList statusSeen;
-    DownloadToDevice download{window,  fields, Declara,
-                              control, store,  FLX_Configuration,
-                              view,    dialog, cancel,
-                              records, msgb,   [this] { steps << QStringLiteral("PRO_Enter_Online_Mode"); }};
 };
 
 TEST(DownloadToDevice, ACleanCellIsCompletedAndTheToolGoesOnline)
 {
-    DownloadHarness t;
+    ScriptedDownload t;
     t.Cells({{"40001", "5"}});
     t.records.TransferErrors.append(DownloadHarness::Record("1", "2", "old"));
     t.cancel.CancelTransfer = true;
@@ -316,7 +246,7 @@ TEST(DownloadToDevice, EveryOutcomeOfARequestShowsAndLeavesItsRecords)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        DownloadHarness t;
+        ScriptedDownload t;
         t.Cells({{"40001", "5"}});
         t.control.maxRetries = c.retries;
         t.control.script.push_back(c.replies);
@@ -336,7 +266,7 @@ TEST(DownloadToDevice, EveryOutcomeOfARequestShowsAndLeavesItsRecords)
 
 TEST(DownloadToDevice, ACellThatSendsNothingIsNeverCompleted)
 {
-    DownloadHarness t;
+    ScriptedDownload t;
     t.Cells({{"40001", "70000"}, {"40002", "6"}});
     t.Run();
 
@@ -358,7 +288,7 @@ TEST(DownloadToDevice, ACellThatSendsNothingIsNeverCompleted)
 
 TEST(DownloadToDevice, ACellOnTheSkipListSendsNothingAndLeavesNoRecord)
 {
-    DownloadHarness t;
+    ScriptedDownload t;
     t.Cells({{"40001", "5"}, {"40002", "6"}});
     t.model.NotDownloadable(" 40001 ");
     t.Run();
@@ -372,7 +302,7 @@ TEST(DownloadToDevice, ACellOnTheSkipListSendsNothingAndLeavesNoRecord)
 
 TEST(DownloadToDevice, GoesBlockByBlockAndColumnByModifiableColumn)
 {
-    DownloadHarness t;
+    ScriptedDownload t;
     FieldRec &first = t.Declara.Model.Fields(1);
     first.Cells.Redim(2, 3);
     first.Cells.Header(1).Modifiable = true;
@@ -404,14 +334,14 @@ TEST(DownloadToDevice, MergesTakeOnlyWhatThisDownloadReadOrWrote)
     struct Case {
         const char *name;
         const char *controller;
-        std::function<void(DownloadHarness &)> setUp;
+        std::function<void(ScriptedDownload &)> setUp;
         QStringList writes;
         QList<Info_Rec_Errors> records;
     };
     const Case cases[] = {
         {"a byte half merges with its register as polled now",
          "Q103-STD",
-         [](DownloadHarness &t) {
+         [](ScriptedDownload &t) {
              t.Cells({{"40001/HI", "3"}});
              t.control.registers[40001] = 0x234;
          },
@@ -419,7 +349,7 @@ TEST(DownloadToDevice, MergesTakeOnlyWhatThisDownloadReadOrWrote)
          {}},
         {"a byte half whose register could not be read",
          "Q103-STD",
-         [](DownloadHarness &t) {
+         [](ScriptedDownload &t) {
              t.Cells({{"40001/HI", "3"}});
              t.control.registers[40001] = 0x234;
              t.control.silentBlocks = {1};
@@ -428,14 +358,14 @@ TEST(DownloadToDevice, MergesTakeOnlyWhatThisDownloadReadOrWrote)
          {DownloadHarness::Record("40001/HI", "3", "Register 40001 was not read from the controller")}},
         {"a byte half after a write of its register, which no polling block holds",
          "Q103-STD",
-         [](DownloadHarness &t) {
+         [](ScriptedDownload &t) {
              t.Cells({{"40021", "564"}, {"40021/HI", "3"}});
          },
          {"Forza_Single_Analoga_1 40021 564", "Forza_Single_Analoga_1 40021 820"},
          {}},
         {"a byte half after a write of its register that was refused",
          "Q103-STD",
-         [](DownloadHarness &t) {
+         [](ScriptedDownload &t) {
              t.Cells({{"40021", "564"}, {"40021/HI", "3"}});
              t.control.script.push_back({Reply::IllegalDataAddress});
          },
@@ -444,7 +374,7 @@ TEST(DownloadToDevice, MergesTakeOnlyWhatThisDownloadReadOrWrote)
           DownloadHarness::Record("40021/HI", "3", "Register 40021 was not read from the controller")}},
         {"two cells of a K7290 range, the second carrying the first",
          "K7290-16",
-         [](DownloadHarness &t) {
+         [](ScriptedDownload &t) {
              t.Cells({{"40001", "7"}, {"40002", "8"}});
              t.model.AddRange("40001", "40003", 0);
              t.control.registers = {{40001, 1}, {40002, 2}, {40003, 3}};
@@ -454,7 +384,7 @@ TEST(DownloadToDevice, MergesTakeOnlyWhatThisDownloadReadOrWrote)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        DownloadHarness t(c.controller);
+        ScriptedDownload t(c.controller);
         c.setUp(t);
         t.Run();
         EXPECT_EQ(t.Writes(), c.writes);
@@ -464,7 +394,7 @@ TEST(DownloadToDevice, MergesTakeOnlyWhatThisDownloadReadOrWrote)
 
 TEST(DownloadToDevice, ReadsThePollingBlocksBeforeTheFirstMerge)
 {
-    DownloadHarness t;
+    ScriptedDownload t;
     t.Cells({{"40001/LO", "7"}});
     t.control.registers[40001] = 0x234;
     t.Run();
@@ -478,7 +408,7 @@ TEST(DownloadToDevice, ReadsThePollingBlocksBeforeTheFirstMerge)
 
 TEST(DownloadToDevice, AK7290TextPairIsOneTextBlockWrite)
 {
-    DownloadHarness t("K7290-16");
+    ScriptedDownload t("K7290-16");
     // The pair's second text stands in the block's last column.
     FieldRec &block = t.Declara.Model.Fields(1);
     block.Cols = 2;
@@ -510,7 +440,7 @@ TEST(DownloadToDevice, AK7290TextPairIsOneTextBlockWrite)
 
 TEST(DownloadToDevice, LostCommunicationEndsTheDownloadAfterTheCellThatFoundIt)
 {
-    DownloadHarness t;
+    ScriptedDownload t;
     t.Cells({{"40001", "5"}, {"40002", "6"}, {"40003", "7"}});
     t.control.script.push_back({Reply::NoReply, Reply::NoReply, Reply::NoReply});
     t.control.reached = [&](const QString &) { t.control.lostCommunication = true; };
@@ -533,7 +463,7 @@ TEST(DownloadToDevice, LostCommunicationEndsTheDownloadAfterTheCellThatFoundIt)
 
 TEST(DownloadToDevice, CancelYesStopsAtTheNextCheck)
 {
-    DownloadHarness t;
+    ScriptedDownload t;
     t.Cells({{"40001", "5"}, {"40002", "6"}});
     t.msgb.answers = {MsgbCode::Yes};
     t.control.reached = [&](const QString &call) {
@@ -550,7 +480,7 @@ TEST(DownloadToDevice, CancelYesStopsAtTheNextCheck)
 
 TEST(DownloadToDevice, CancelNoLetsTheHeldRepetitionGoAndTheDownloadEnd)
 {
-    DownloadHarness t;
+    ScriptedDownload t;
     t.Cells({{"40001", "5"}, {"40002", "6"}});
     t.control.script.push_back({Reply::NoReply});
     t.msgb.answers = {MsgbCode::No};
@@ -578,7 +508,7 @@ TEST(DownloadToDevice, CancelNoLetsTheHeldRepetitionGoAndTheDownloadEnd)
 
 TEST(DownloadToDevice, APortThatWillNotOpenEndsOffline)
 {
-    DownloadHarness t;
+    ScriptedDownload t;
     t.Cells({{"40001", "5"}});
     t.control.portFails = true;
     t.Run();

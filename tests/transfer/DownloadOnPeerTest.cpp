@@ -1,0 +1,134 @@
+// The download with the real control on the serial test peer: the slave ends up holding what the
+// document says, byte halves and K7290 ranges keeping the slave's other values as read in this
+// download, and each request the slave fails leaves its records, however few retries there are.
+#include "ModbusPeer.h"
+
+#include "platform/YieldWait.h"
+#include "tests/mainwindow/HostedControlFixture.h"
+#include "tests/transfer/DownloadHarness.h"
+#include "transfer/RegisterPollingBlocks.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using Action = ModbusPeer::Action;
+
+class DownloadOnPeer : public HostedControlTest
+{
+protected:
+    // The control as the tool has it after File, Open of a template for `controller`, with short
+    // timings and the given retries.
+    void OpenDocument(int retries, const char *controller = "Q103-STD")
+    {
+        TemporarySettings::MapPort(1, QString::fromStdString(peer.MasterDevice()));
+        settings.UnmapPorts(2);
+        for (const auto &[key, value] : {std::pair{"Delay", 50}, {"Time Out", 200}, {"Retries", retries}})
+            SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("SerLink"),
+                                       QString::fromLatin1(key), QString::number(value));
+        tool.reset();
+        control.reset();
+        control = CreateHostedControl(QStringLiteral(QUORVEX_PROGRAM_DIR));
+        control->Define_DB_Analogas(1, 60, true, 1);
+        tool = std::make_unique<DownloadHarness>(*control, controller);
+        PRO_Register_Polling_Blocks(tool->Declara, *control);
+        requestsBefore = peer.RequestCount();
+    }
+
+    // The function codes of the requests of the download.
+    std::vector<int> FunctionCodes() const
+    {
+        std::vector<int> codes;
+        const std::vector<ModbusPeer::Request> requests = peer.Requests();
+        for (std::size_t i = requestsBefore; i < requests.size(); ++i)
+            codes.push_back(requests[i].bytes.at(1));
+        return codes;
+    }
+
+    ModbusPeer peer{1, 100};
+    std::unique_ptr<DownloadHarness> tool;
+    std::size_t requestsBefore = 0;
+
+    void TearDown() override
+    {
+        tool.reset();
+        HostedControlTest::TearDown();
+    }
+};
+
+TEST_F(DownloadOnPeer, TheSlaveHoldsTheDocumentsValuesAndItsOwnOtherHalves)
+{
+    peer.SetRegister(1, 0x234);
+    peer.SetRegister(2, 0x1234);
+    OpenDocument(3);
+    tool->Cells({{"40001", "5"}, {"40002/HI", "3"}, {"40003/LO", "7"}});
+    tool->Run();
+
+    EXPECT_EQ(peer.Register(0), 5);
+    EXPECT_EQ(peer.Register(1), 0x334);
+    EXPECT_EQ(peer.Register(2), 0x1207);
+    // The polling block read once, then one single write a cell.
+    EXPECT_EQ(FunctionCodes(), (std::vector<int>{3, 6, 6, 6}));
+    EXPECT_TRUE(tool->records.TransferErrors.isEmpty());
+    EXPECT_EQ(tool->steps, QStringList{"PRO_Enter_Online_Mode"});
+    tool->ExpectEnded();
+}
+
+TEST_F(DownloadOnPeer, AK7290RangeCarriesTheSlavesValuesAndTheCellsWrittenBefore)
+{
+    peer.SetRegister(2, 33);
+    peer.SetRegister(3, 44);
+    OpenDocument(3, "K7290-16");
+    tool->model.AddRange("40001", "40004", 0);
+    tool->Cells({{"40001", "7"}, {"40002", "-8"}});
+    tool->Run();
+
+    EXPECT_EQ(peer.Register(0), 7);
+    EXPECT_EQ(peer.Register(1), 65528);
+    EXPECT_EQ(peer.Register(2), 33);
+    EXPECT_EQ(peer.Register(3), 44);
+    EXPECT_EQ(FunctionCodes(), (std::vector<int>{3, 16, 16}));
+    EXPECT_TRUE(tool->records.TransferErrors.isEmpty());
+}
+
+TEST_F(DownloadOnPeer, EveryRequestTheSlaveFailsLeavesItsRecords)
+{
+    struct Case {
+        const char *name;
+        int retries;
+        std::vector<ModbusPeer::Step> script;
+        // Response and retry number of each record.
+        std::vector<std::pair<QString, int>> records;
+    };
+    const Case cases[] = {
+        {"dropped three times",
+         3,
+         {{Action::Drop}, {Action::Drop}, {Action::Drop}},
+         {{"No Response", 1}, {"No Response", 2}, {"No Response", 3}}},
+        {"dropped, no retry", 0, {{Action::Drop}}, {{"No Response", 0}}},
+        {"dropped, one retry", 1, {{Action::Drop}}, {{"No Response", 0}}},
+        {"Illegal Data Address", 3, {{Action::Exception, 0, 0, 2}}, {{"Illegal Data Address", 0}}},
+        {"busy, no retry", 0, {{Action::Exception, 0, 0, 6}}, {{"Busy", 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.SetRegister(0, 0);
+        OpenDocument(c.retries);
+        tool->Cells({{"40001", "5"}});
+        peer.Script(c.script);
+        tool->Run();
+
+        std::vector<std::pair<QString, int>> records;
+        for (const Info_Rec_Errors &record : tool->records.TransferErrors)
+            records.emplace_back(record.Response, record.RetryNumber);
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(peer.Register(0), 0);
+        EXPECT_EQ(tool->PanelStatus.text(), QStringLiteral("Ready"));
+        EXPECT_TRUE(tool->steps.isEmpty());
+        EXPECT_EQ(tool->msgb.shown.size(), 1u);
+    }
+}
+
+} // namespace
