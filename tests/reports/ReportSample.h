@@ -1,5 +1,6 @@
 #pragma once
 // Blocks made for the report tests, and a measurer whose widths are known exactly.
+#include "../mainwindow/Printers.h"
 #include "model/records/ModelRecords.h"
 #include "reports/TextMeasurer.h"
 
