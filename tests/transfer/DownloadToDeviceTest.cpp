@@ -406,36 +406,41 @@ TEST(DownloadToDevice, ReadsThePollingBlocksBeforeTheFirstMerge)
     EXPECT_TRUE(t.records.TransferErrors.isEmpty());
 }
 
+// The text of the last column goes with the text to its left, and fares as that write does.
 TEST(DownloadToDevice, AK7290TextPairIsOneTextBlockWrite)
 {
-    ScriptedDownload t("K7290-16");
-    // The pair's second text stands in the block's last column.
-    FieldRec &block = t.Declara.Model.Fields(1);
-    block.Cols = 2;
-    block.Cells.Redim(1, 2);
-    for (int c = 1; c <= 2; ++c)
-        block.Cells.Header(c).Modifiable = true;
-    t.Cells({{"40001", "AB"}, {"40009", "C"}});
-    for (int c = 1; c <= 2; ++c)
-        t.model.Cell(c).IsAscii = true;
-    t.model.Cell(1).EndAddress = QStringLiteral("40008");
-    t.model.Cell(2).EndAddress = QStringLiteral("40016");
-    t.model.AddRange("40001", "40016", 2);
-    t.Run();
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        ScriptedDownload t("K7290-16");
+        FieldRec &block = t.Declara.Model.Fields(1);
+        block.Cols = 2;
+        block.Cells.Redim(1, 2);
+        for (int c = 1; c <= 2; ++c)
+            block.Cells.Header(c).Modifiable = true;
+        t.Cells({{"40001", "AB"}, {"40009", "C"}});
+        for (int c = 1; c <= 2; ++c)
+            t.model.Cell(c).IsAscii = true;
+        t.model.Cell(1).EndAddress = QStringLiteral("40008");
+        t.model.Cell(2).EndAddress = QStringLiteral("40016");
+        t.model.AddRange("40001", "40016", 2);
+        if (!accepted)
+            t.control.script.push_back({Reply::IllegalDataAddress});
+        t.Run();
 
-    QStringList values{"16706"};
-    for (int i = 0; i < 7; ++i)
-        values << "8224";
-    values << "17184";
-    for (int i = 0; i < 7; ++i)
-        values << "8224";
-    EXPECT_EQ(t.Writes(), QStringList{"Forza_Multiple_Analoga_1 40001 " + values.join(' ')});
-    const QString ab = QStringLiteral("AB").leftJustified(16);
-    const QString c = QStringLiteral("C").leftJustified(16);
-    EXPECT_EQ(t.model.Cell(1).Text, ab);
-    EXPECT_EQ(t.model.Cell(2).Text, c);
-    EXPECT_EQ(t.statusSeen.last(), "Write: " + c + " @40009 ...Completed");
-    EXPECT_TRUE(t.records.TransferErrors.isEmpty());
+        QStringList values{"16706"};
+        for (int i = 0; i < 7; ++i)
+            values << "8224";
+        values << "17184";
+        for (int i = 0; i < 7; ++i)
+            values << "8224";
+        EXPECT_EQ(t.Writes(), QStringList{"Forza_Multiple_Analoga_1 40001 " + values.join(' ')});
+        const QString ab = QStringLiteral("AB").leftJustified(16);
+        const QString c = QStringLiteral("C").leftJustified(16);
+        EXPECT_EQ(t.model.Cell(1).Text, ab);
+        EXPECT_EQ(t.model.Cell(2).Text, c);
+        EXPECT_EQ(t.statusSeen.last(), "Write: " + c + " @40009 ..." + (accepted ? "Completed" : "Failed"));
+        EXPECT_EQ(t.records.TransferErrors.size(), accepted ? 0 : 1);
+    }
 }
 
 TEST(DownloadToDevice, LostCommunicationEndsTheDownloadAfterTheCellThatFoundIt)
@@ -500,6 +505,9 @@ TEST(DownloadToDevice, CancelNoLetsTheHeldRepetitionGoAndTheDownloadEnd)
     ASSERT_EQ(t.msgb.shown.size(), 2u);
     EXPECT_EQ(t.msgb.shown[0].text,
               QStringLiteral("The transfer is not complete. Do you want to abort anyway?"));
+    EXPECT_EQ(t.msgb.shown[1].text,
+              QStringLiteral("Every value was written, but the controller did not take every "
+                             "request at once.\r\nThe tool stays offline."));
     EXPECT_EQ(t.Writes(), (QStringList{"Forza_Single_Analoga_1 40001 5", "Forza_Single_Analoga_1 40002 6"}));
     EXPECT_EQ(t.records.TransferErrors, QList{DownloadHarness::Record("40001", "5", "No Response", 1)});
     EXPECT_EQ(t.PanelStatus.text(), QStringLiteral("Ready"));
