@@ -198,13 +198,15 @@ TEST_F(ExportFlow, AFailedExportShowsTheErrorAndLeavesTheOldFile)
         }
         ASSERT_EQ(boxes.errors.size(), 1) << c.what;
         const QString &error = boxes.errors.first();
-        if (c.description.isEmpty())
+        if (c.description.isEmpty()) {
             EXPECT_TRUE(error.startsWith(ErrorStart) && error.size() > ErrorStart.size())
                 << error.toStdString();
-        else
+        } else {
             EXPECT_EQ(error, ErrorStart + c.description) << c.what;
-        if (QFileInfo(path).dir().exists())
+        }
+        if (QFileInfo(path).dir().exists()) {
             EXPECT_EQ(Read(path), old) << c.what;
+        }
     }
     // Nothing left behind: neither a part of a file nor a temporary one.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name),
