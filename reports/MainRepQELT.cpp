@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/WindowTwips.h"
 #include "reports/FontDialog.h"
+#include "reports/PrintableArea.h"
 #include "reports/ReportRun.h"
 #include "reports/SetupToolIcon.h"
 #include "runtime/NumberText.h"
@@ -20,7 +21,6 @@
 namespace
 {
 
-constexpr double TwipsPerPoint = 20;
 constexpr double OneInchInPoints = 72;
 
 } // namespace
@@ -31,7 +31,7 @@ MainRepQELT::MainRepQELT(const ModelRec &Model, PreviewOwner owner, QWidget *par
     setObjectName(QStringLiteral("MainRepQELT"));
     printer_.setPageMargins(QMarginsF(OneInchInPoints, OneInchInPoints, OneInchInPoints, OneInchInPoints),
                             QPageLayout::Point);
-    PrintWidth = printer_.pageLayout().paintRect(QPageLayout::Point).width() * TwipsPerPoint;
+    PrintWidth = PrintableTwips(printer_.pageLayout()).width();
 
     toolbar_ = new QToolBar(this);
     viewer_ = new QPrintPreviewWidget(&printer_, this);

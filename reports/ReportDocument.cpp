@@ -1,5 +1,6 @@
 #include "reports/ReportDocument.h"
 
+#include "reports/PrintableArea.h"
 #include "reports/ReportPainter.h"
 
 namespace
@@ -50,7 +51,7 @@ ReportDocument::ReportDocument(QList<BlockLayout> blocks, const RunStamp &stamp,
                                int printWidth)
     : blocks_(std::move(blocks)), layout_(layout), printWidth_(printWidth)
 {
-    const QSize printable = (layout.paintRect(QPageLayout::Point).size() * 20).toSize();
+    const QSize printable = PrintableTwips(layout);
     PageFiller filler(pages_, PageHeaderHeight, printable.height() - PageFooterHeight);
     for (const BlockLayout &block : blocks_) {
         filler.Keep(block.headingHeight + (block.lines.isEmpty() ? 0 : block.lineHeight));

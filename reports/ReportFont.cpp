@@ -1,14 +1,9 @@
 #include "reports/ReportFont.h"
 
+#include "reports/PrintableArea.h"
+
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-
-constexpr double TwipsPerPoint = 20;
-
-} // namespace
 
 QFont ReportFont(double pointSize)
 {

@@ -1,5 +1,6 @@
 #include "reports/ReportPainter.h"
 
+#include "reports/PrintableArea.h"
 #include "reports/ReportFont.h"
 #include "reports/ReportPage.h"
 
@@ -9,14 +10,8 @@
 namespace
 {
 
-constexpr double TwipsPerPoint = 20;
 // One pixel of the screen.
 constexpr int PenWidth = 15;
-
-QRectF Twips(const QRectF &points)
-{
-    return QRectF(points.topLeft() * TwipsPerPoint, points.size() * TwipsPerPoint);
-}
 
 void DrawEdge(QPainter &painter, EdgeLine edge, const QLineF &line)
 {
@@ -52,7 +47,7 @@ void DrawBox(QPainter &painter, const ReportBox &box)
 void PaintReportPage(const ReportPage &page, const QPageLayout &layout, int clipWidth, QPainter &painter)
 {
     painter.save();
-    const QRect printable(QPoint(), Twips(layout.paintRect(QPageLayout::Point)).size().toSize());
+    const QRect printable(QPoint(), PrintableTwips(layout));
     painter.setWindow(printable);
     painter.setViewport(0, 0, painter.device()->width(), painter.device()->height());
     painter.setClipRect(QRect(0, 0, std::min(clipWidth, printable.width()), printable.height()));
