@@ -1,0 +1,50 @@
+#pragma once
+#include "model/records/Declara_Quorvex.h"
+#include "values/LiveWrites.h"
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class FlexGrid;
+struct TypedValueCommit;
+
+// The commits of an edited settings-grid cell: the value goes into the model cell of the block
+// shown (FLX_Configuration's current row) and into the grid cell, and the document is marked
+// modified; while online it is written to the controller through the live writes, and stored as
+// they succeed. A value refused is told in the tool's message box, and the cell keeps its old
+// value in the model and in the grid.
+class CellCommit
+{
+public:
+    // The tool's message box: text, style and caption; the answer code.
+    using ShowMsgb =
+        std::function<std::int16_t(const QString &Text, std::int16_t Style, const QString &Caption)>;
+
+    // Online is the main window's field; PRO_Title_Modified marks the document modified.
+    CellCommit(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration,
+               const bool &Online, std::function<void()> PRO_Title_Modified, ShowMsgb FUN_Show_Msgb,
+               LiveWrites writes = {});
+
+    // NewText, which the editor has left in grid cell (Row, Col); true when it was refused for lying
+    // outside the cell's own limits.
+    bool PRO_Commit_Typed_Value(std::int32_t Row, std::int32_t Col, const QString &NewText);
+    // The item of entry Index of the cell's drop-down list: its Number is the value.
+    void PRO_Commit_List_Value(std::int32_t Row, std::int32_t Col, const QString &Index);
+
+private:
+    bool WriteTypedOnline(std::int16_t Field, std::int32_t Row, std::int32_t Col,
+                          const TypedValueCommit &commit);
+    void Store(std::int16_t Field, std::int32_t Row, std::int32_t Col, const QString &stored,
+               const QString &shown);
+    void ShowStored(std::int16_t Field, std::int32_t Row, std::int32_t Col);
+    void Show(std::int16_t Field, std::int32_t Row, std::int32_t Col, const QString &text);
+    CellWrite WriteOf(std::int16_t Field, std::int32_t Row, std::int32_t Col) const;
+
+    Declara_Quorvex &Declara_;
+    FlexGrid &FLX_Settings_;
+    const FlexGrid &FLX_Configuration_;
+    const bool &Online_;
+    std::function<void()> PRO_Title_Modified_;
+    ShowMsgb FUN_Show_Msgb_;
+    LiveWrites writes_;
+};
