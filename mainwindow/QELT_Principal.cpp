@@ -18,13 +18,16 @@
 #include "platform/WindowTwips.h"
 #include "reports/GridFontSize.h"
 #include "transfer/ConnectionCommands.h"
+#include "transfer/DownloadToDevice.h"
 #include "transfer/OnlineMode.h"
 #include "transfer/Porcentaje.h"
 #include "transfer/TransferCancel.h"
 #include "transfer/TransferRecords.h"
 #include "transfer/UploadToPc.h"
 #include "values/BlockLoad.h"
+#include "values/CellCommit.h"
 #include "values/OnlineRefresh.h"
+#include "values/SettingsEditEvents.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -85,6 +88,7 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     CreateConnection(msgb);
     CreateTransfers(msgb);
     CreateDocumentCommands(msgb, dialogs, standardBox, programFolder);
+    CreateEditing(msgb);
 
     shutdown_ = std::make_unique<ToolShutdown>(*this, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
         unloaded_ = true;
@@ -176,6 +180,10 @@ void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
                     [this] { Document->PRO_Title_Modified(); },
                     [this] { OnlineSession->PRO_Enter_Online_Mode(); },
                     [this] { Connection->MNU_Disconnect_Click(); }});
+    Download = std::make_unique<DownloadToDevice>(*this, *this, Declara, Varbex, ModelControl,
+                                                  *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1),
+                                                  *Progress, *Cancellation, *Records, msgb,
+                                                  [this] { OnlineSession->PRO_Enter_Online_Mode(); });
 }
 
 // A column whose negative format is not a number keeps its values; the user is told which.
@@ -208,13 +216,25 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
                                           dialogs, msgb, ModelControl, programFolder);
 }
 
-// Download, printing, page setup and the font size are connected with the parts that do
+void QELT_Principal::CreateEditing(MsgbSeam &msgb)
+{
+    Commit = std::make_unique<CellCommit>(
+        Declara, *FLX_Settings, *FLX_Configuration, Online, [this] { Document->PRO_Title_Modified(); },
+        [&msgb](const QString &Text, std::int16_t Style, const QString &Caption) {
+            return msgb.FUN_Show_Msgb(Text, Style, Caption);
+        });
+    Edits = std::make_unique<SettingsEditEvents>(*FLX_Settings, *FLX_Configuration, Declara,
+                                                 Document->ReadOnlyDoc, StatusBar1->PanelStatus(), *Commit);
+}
+
+// Printing, page setup and the font size are connected with the parts that do
 // their work.
 void QELT_Principal::ConnectMenus()
 {
     connect(Menus->MNU_Open, &QAction::triggered, this, [this] { Open->MNU_Open_Click(); });
     connect(Menus->MNU_Close, &QAction::triggered, this, [this] { Close->MNU_Close_Click(); });
     connect(Menus->MNU_Saveas, &QAction::triggered, this, [this] { SaveAs->MNU_Saveas_Click(); });
+    connect(Menus->MNU_Download, &QAction::triggered, this, [this] { Download->MNU_Download_Click(); });
     connect(Menus->MNU_Upload, &QAction::triggered, this, [this] { Upload->MNU_Upload_Click(); });
     connect(Menus->MNU_Disconnect, &QAction::triggered, this, [this] { Connection->MNU_Disconnect_Click(); });
     connect(Menus->MNU_Port_Settings, &QAction::triggered, this,

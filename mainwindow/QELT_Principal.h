@@ -15,10 +15,12 @@
 #include <memory>
 
 class BlockLoad;
+class CellCommit;
 class ColumnWidthTip;
 class ConfigurationGrid;
 class ConnectionCommands;
 class DocumentClose;
+class DownloadToDevice;
 class DocumentOpen;
 class DocumentSaveAs;
 class DocumentState;
@@ -36,6 +38,7 @@ class PrincipalDocumentView;
 class QFrame;
 class ReadRegisters;
 class QGroupBox;
+class SettingsEditEvents;
 class SettingsGrid;
 class TransferCancel;
 class TransferRecords;
@@ -103,12 +106,17 @@ public:
     std::unique_ptr<OnlineMode> OnlineSession;
     std::unique_ptr<ConnectionCommands> Connection;
 
-    // The transfers: their records, the progress dialog and its Cancel, the upload.
+    // The transfers: their records, the progress dialog and its Cancel, the upload and the download.
     std::unique_ptr<TransferRecords> Records;
     std::unique_ptr<Porcentaje> Progress;
     std::unique_ptr<TransferCancel> Cancellation;
     std::unique_ptr<BlockLoad> Loader;
     std::unique_ptr<UploadToPc> Upload;
+    std::unique_ptr<DownloadToDevice> Download;
+
+    // Values edited in the settings grid and committed.
+    std::unique_ptr<CellCommit> Commit;
+    std::unique_ptr<SettingsEditEvents> Edits;
 
 signals:
     // The unload has run: the program ends now.
@@ -126,6 +134,7 @@ private:
     void LoadUploadedBlock(std::int16_t Row, const ReadRegisters &read);
     void CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
                                 const QString &programFolder);
+    void CreateEditing(MsgbSeam &msgb);
     void ConnectMenus();
     void Form_Load();
     void FLX_Settings_KeyDown(int key, Qt::KeyboardModifiers modifiers);
