@@ -2,6 +2,7 @@
 // in a temporary program folder: Open through the menu, both grids as built, another block picked and
 // a column widened with the mouse, Save As, Close and Open again; then each way a command backs out or
 // fails, as the window shows it.
+#include "GridTexts.h"
 #include "PrincipalWindow.h"
 #include "Printers.h"
 #include "WritesRefused.h"
@@ -31,19 +32,6 @@ namespace
 const quint32 Yellow = FUN_Color_From_Name(QStringLiteral("YELLOW"));
 const quint32 White = FUN_Color_From_Name(QStringLiteral("WHITE"));
 const quint32 Black = FUN_Color_From_Name(QStringLiteral("BLACK"));
-
-// A grid's texts, one line per row with its cells joined by "|".
-QStringList Texts(const FlexGrid &grid)
-{
-    QStringList rows;
-    for (int r = 0; r < grid.Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.Cols(); ++c)
-            cells << grid.TextMatrix(r, c);
-        rows << cells.join('|');
-    }
-    return rows;
-}
 
 // The widths and heights the user sees, in pixels: both grids have no fixed column.
 QList<int> PixelWidths(const FlexGrid &grid)

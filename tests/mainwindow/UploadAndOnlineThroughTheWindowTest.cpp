@@ -1,0 +1,276 @@
+// Upload and online mode as a user meets them, through the real main window with the real control on
+// the serial test peer: the controller's values come into the document through every kind of cell,
+// the tool goes online and follows the slave, notices once that it stopped answering and that it
+// answers again, and disconnects; a slave that never answers leaves the document as it was.
+#include "GridTexts.h"
+#include "ModbusPeer.h"
+#include "PrincipalWindow.h"
+
+#include "mainwindow/MainStatusBar.h"
+#include "model/writing/DocumentWriter.h"
+#include "platform/FlexGrid.h"
+#include "platform/SettingsStore.h"
+#include "platform/YieldWait.h"
+#include "transfer/LostCom.h"
+#include "transfer/OnlineMode.h"
+#include "transfer/Porcentaje.h"
+#include "transfer/TransferRecords.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+namespace
+{
+
+using Action = ModbusPeer::Action;
+
+constexpr int Deadline = 20000;
+constexpr std::int32_t FirstRegister = 40001;
+const QString NoResponse = QStringLiteral("The controller does not respond...");
+
+// Two characters a register, the first in the high byte.
+std::vector<std::uint16_t> TextRegisters(const QByteArray &text)
+{
+    std::vector<std::uint16_t> registers;
+    for (qsizetype i = 0; i + 1 < text.size(); i += 2)
+        registers.push_back(std::uint16_t(std::uint8_t(text[i]) * 256 + std::uint8_t(text[i + 1])));
+    return registers;
+}
+
+// Registers from the first one up.
+struct RegisterRun {
+    std::int32_t first;
+    std::vector<std::uint16_t> values;
+};
+
+// The controller's registers, so that every kind of cell of the sample document has a value of its
+// own to show.
+const RegisterRun SlaveRegisters[] = {
+    // Output Setup: message lists.
+    {40011, {2, 0, 1, 2, 3, 1}},
+    // Channel Setup, a row each: input (high byte) and decimals (low byte) of message lists, Low and
+    // High signed in 16 bits, Alarm signed in bit 8.
+    {40021, {0x0201, 65336, 1500, 133}},
+    {40026, {0x0100, 0, 250, 5}},
+    {40031, {0x0002, 65535, 32768, 128}},
+    {40036, {0x0300, 0, 0, 0}},
+    // Timers: minutes as h:mm, seconds as minutes and seconds, a number above 32767.
+    {40041, {125, 3725, 50000, 605}},
+    // Communication: plain numbers around a message list.
+    {40051, {7, 2, 150}},
+    // The tags; the fourth's registers hold zeros.
+    {40101, TextRegisters("LEVEL-01TEMP-102PRES-103")},
+};
+
+// Counts the times a window is shown.
+struct ShowCount : QObject {
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+    int shows = 0;
+};
+
+class UploadAndOnlineThroughTheWindow : public PrincipalWindowTest
+{
+protected:
+    // The control finds the peer on port 1 and only there, with short timings and one try a request.
+    void SetUp() override
+    {
+        TemporarySettings::MapPort(1, QString::fromStdString(peer.MasterDevice()));
+        settings.UnmapPorts(2);
+        for (const auto &[key, value] : {std::pair{"Delay", 50}, {"Time Out", 200}, {"Retries", 1}})
+            SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("SerLink"),
+                                       QString::fromLatin1(key), QString::number(value));
+        PrincipalWindowTest::SetUp();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        for (const RegisterRun &run : SlaveRegisters) {
+            for (std::size_t i = 0; i < run.values.size(); ++i)
+                peer.SetRegister(int(run.first - FirstRegister + i), run.values[i]);
+        }
+        QObject::connect(&window->OnlineSession->TMR_Actualiza_online, &ClassicTimer::Timer, window.get(),
+                         [this] { ++refreshTicks; });
+    }
+
+    // The sample document opened, with the block on configuration row `block` picked with the mouse.
+    void OpenPump1(int block)
+    {
+        OpenSample("PUMP1.QELT103");
+        FlexGrid &configuration = *window->FLX_Configuration;
+        QTest::mouseClick(configuration.viewport(), Qt::LeftButton, {},
+                          configuration.visualItemRect(configuration.item(block - 1, 1)).center());
+        ASSERT_EQ(window->Declara.CurrentField, block);
+    }
+
+    void UploadThroughTheMenu()
+    {
+        window->Menus->MNU_Upload->trigger();
+        ASSERT_TRUE(window->TransferInProgress);
+        ASSERT_TRUE(YieldWhile([this] { return window->TransferInProgress; }, Deadline));
+    }
+
+    // Waits until `shown` holds, at most `ticks` further online refresh ticks.
+    bool WithinRefreshTicks(int ticks, const std::function<bool()> &shown)
+    {
+        const int last = refreshTicks + ticks;
+        YieldWhile([&] { return !shown() && refreshTicks < last; }, Deadline);
+        return shown();
+    }
+
+    // The relay drops every request until AnswerAgain; both wait for the refresh tick that shows it.
+    bool StopAnswering()
+    {
+        peer.Script(std::vector<ModbusPeer::Step>(1000, {Action::Drop}));
+        return YieldWhile([this] { return Panel(2) != "Retrying"; }, Deadline);
+    }
+
+    bool AnswerAgain()
+    {
+        peer.Script({});
+        return YieldWhile([this] { return Panel(2) != "Online"; }, Deadline);
+    }
+
+    QString Panel(int number) const { return window->StatusBar1->Panel(number).text(); }
+    QString Settings(int row, int col) const { return window->FLX_Settings->TextMatrix(row, col); }
+
+    // The data rows of a block as the model holds them, cells joined by "|".
+    QStringList ModelRows(int field) const
+    {
+        const auto &block = window->Declara.Model.Fields(field);
+        QStringList rows;
+        for (int r = 1; r <= block.Rows; ++r) {
+            QStringList cells;
+            for (int k = 1; k <= block.Cols; ++k)
+                cells << block.Cells(r, k).Text;
+            rows << cells.join('|');
+        }
+        return rows;
+    }
+
+    ModbusPeer peer{1, 200};
+    int refreshTicks = 0;
+};
+
+TEST_F(UploadAndOnlineThroughTheWindow, UploadGoOnlineFollowTheSlaveLoseItFindItAndDisconnect)
+{
+    OpenPump1(2);
+    UploadThroughTheMenu();
+
+    // The controller's values through every kind of cell.
+    EXPECT_EQ(ModelRows(1),
+              (QStringList{"Output 1|2|Main pump", "Output 2|0|Standby pump", "Output 3|1|Dosing pump",
+                           "Output 4|2|Mixer", "Output 5|3|Spare", "Output 6|1|Horn and beacon"}));
+    EXPECT_EQ(ModelRows(2),
+              (QStringList{"1|2|1|-200|1500|-5|LEVEL-01|Level tank 1 (%)",
+                           "2|1|0|0|250|5|TEMP-102|Temperature \u00b0C",
+                           "3|0|2|-1|32768|0|PRES-103|Pressure bar", "4|3|0|0|0|0|--------|Spare"}));
+    EXPECT_EQ(ModelRows(3),
+              (QStringList{"Start delay|2:05|Delay after power-up", "Run time|62|Minutes of the run time",
+                           "Run time|05|Seconds of the run time", "Cycle count|50000|Cycles before service",
+                           "Stop delay|10:05|Delay after stop"}));
+    EXPECT_EQ(ModelRows(4),
+              (QStringList{"Slave address|7||Modbus unit number", "Baud rate|2|bit/s|Line speed",
+                           "Reply delay|150|ms|Pause before each reply"}));
+    EXPECT_EQ(Texts(*window->FLX_Settings),
+              (QStringList{"Ch|Input|Dec|Low|High|Alarm|Tag|Description",
+                           "1|PT100|x0.1|-200|1500|-5|LEVEL-01|Level tank 1 (%)",
+                           "2|0-10 V|x1|0|250|5|TEMP-102|Temperature \u00b0C",
+                           "3|4-20 mA|x0.01|-1|32768|0|PRES-103|Pressure bar",
+                           "4|Not used|x1|0|0|0|--------|Spare"}));
+    EXPECT_EQ(window->windowTitle(), "* pump1.qelt103 - Quorvex");
+    EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
+    EXPECT_TRUE(msgb.shown.empty());
+    EXPECT_FALSE(window->Progress->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+
+    // Online: the "ALWAYS" block polled, the transfers given way to Disconnect.
+    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Menus->MNU_Disconnect->isEnabled());
+    EXPECT_FALSE(window->Menus->MNU_Download->isEnabled());
+    EXPECT_FALSE(window->Menus->MNU_Upload->isEnabled());
+    EXPECT_TRUE(WithinRefreshTicks(1, [this] { return Panel(2) == "Online"; })) << Panel(2).toStdString();
+
+    // A value changed in the controller shows within two refresh ticks.
+    peer.SetRegister(40023 - FirstRegister, 1750);
+    EXPECT_TRUE(WithinRefreshTicks(2, [this] { return Settings(1, 4) == "1750"; }))
+        << Settings(1, 4).toStdString();
+
+    // The controller stops answering: retrying, its values unknown, the notice shown; closed with OK,
+    // it stays closed while the loss lasts.
+    LostCom &lostCom = *window->OnlineSession->Notice();
+    ShowCount notice;
+    lostCom.installEventFilter(&notice);
+    ASSERT_TRUE(StopAnswering());
+    EXPECT_TRUE(lostCom.isVisible());
+    EXPECT_EQ(Panel(4), NoResponse);
+    EXPECT_EQ(Texts(*window->FLX_Settings).value(1), "1|PT100|x0.1|???|???|???|LEVEL-01|Level tank 1 (%)");
+    EXPECT_TRUE(window->isEnabled());
+    QTest::mouseClick(lostCom.findChild<QPushButton *>("OKButton"), Qt::LeftButton);
+    WithinRefreshTicks(2, [] { return false; });
+    EXPECT_EQ(Panel(2), "Retrying");
+    EXPECT_FALSE(lostCom.isVisible());
+    EXPECT_EQ(notice.shows, 1);
+
+    // It answers again: online, the notice's text gone, the values back.
+    ASSERT_TRUE(AnswerAgain());
+    EXPECT_EQ(Panel(4), "");
+    EXPECT_TRUE(WithinRefreshTicks(1, [this] { return Settings(1, 4) == "1750"; }))
+        << Settings(1, 4).toStdString();
+
+    // A new loss is told again; the answer closes the notice.
+    ASSERT_TRUE(StopAnswering());
+    EXPECT_TRUE(lostCom.isVisible());
+    EXPECT_EQ(notice.shows, 2);
+    ASSERT_TRUE(AnswerAgain());
+    EXPECT_FALSE(lostCom.isVisible());
+    EXPECT_EQ(Panel(4), "");
+
+    // Disconnect: offline, the port closed and quiet, the transfers offered again.
+    window->Menus->MNU_Disconnect->trigger();
+    EXPECT_EQ(Panel(2), "Offline");
+    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Menus->MNU_Disconnect->isEnabled());
+    EXPECT_TRUE(window->Menus->MNU_Download->isEnabled());
+    EXPECT_TRUE(window->Menus->MNU_Upload->isEnabled());
+    const std::size_t requests = peer.RequestCount();
+    const std::int32_t transmitted = control->FUN_Transmitidos_puerto();
+    // Longer than a poll step and its time-out.
+    YieldFor(600);
+    EXPECT_EQ(peer.RequestCount(), requests);
+    EXPECT_EQ(control->FUN_Transmitidos_puerto(), transmitted);
+}
+
+TEST_F(UploadAndOnlineThroughTheWindow, ASilentSlaveLeavesTheDocumentAsItWas)
+{
+    OpenPump1(2);
+    const QByteArray document = DocumentText(window->Declara.Model);
+    const QStringList grid = Texts(*window->FLX_Settings);
+    peer.Script(std::vector<ModbusPeer::Step>(1000, {Action::Drop}));
+
+    UploadThroughTheMenu();
+
+    EXPECT_EQ(DocumentText(window->Declara.Model), document);
+    EXPECT_EQ(Texts(*window->FLX_Settings), grid);
+    // Each block's one request given up.
+    EXPECT_EQ(window->Records->TransferErrors.size(), 3);
+    ASSERT_EQ(msgb.shown.size(), 1u);
+    EXPECT_TRUE(msgb.shown[0].text.contains("40011 to 40040, 40041 to 40060, 40101 to 40116"))
+        << msgb.shown[0].text.toStdString();
+    EXPECT_EQ(Panel(4), "Ready");
+    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Menus->MNU_Disconnect->isEnabled());
+    EXPECT_EQ(Panel(2), "Upload");
+    EXPECT_TRUE(window->isEnabled());
+    // Nothing polls the silent slave any longer.
+    const std::size_t requests = peer.RequestCount();
+    YieldFor(600);
+    EXPECT_EQ(peer.RequestCount(), requests);
+}
+
+} // namespace
