@@ -80,11 +80,11 @@ bool CellCommit::WriteTypedOnline(std::int16_t Field, std::int32_t Row, std::int
         };
         write.Success = [&] { Store(Field, Row, Col, PlainNumberText(LeadingNumber(modelText)), modelText); };
     } else {
-        write.Target = [&](const RegisterSource &) {
+        write.Target = [&](const RegisterSource &control) {
             if (!HasDataCell(Declara_.Model, Field, Row, Col + 1))
                 return WriteTarget{};
             return MinutesToRegister(Declara_.Model.Fields(Field).Cells(Row, Col + 1), commit.minutes,
-                                     commit.stored);
+                                     commit.stored, control, Declara_.SlaveNumber);
         };
         write.ShowPending = false;
         write.ShowCompleted = false;

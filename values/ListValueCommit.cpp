@@ -1,6 +1,7 @@
 #include "values/ListValueCommit.h"
 #include "runtime/NumberReading.h"
 #include "values/AddressRegister.h"
+#include "values/ByteHalfMerge.h"
 #include "values/ValueRange.h"
 #include <cmath>
 
@@ -30,8 +31,7 @@ WriteTarget ListWriteTarget(const QString &Address, std::int32_t Number, const R
     }
     if (Number < 0 || Number > 255)
         return {std::nullopt, number, ValueRangeMessage(QStringLiteral("0"), QStringLiteral("255"))};
-    const std::int32_t current = control.Valor_analoga(SlaveNumber, *r);
     const std::int32_t value =
-        address.highByte ? Number * 256 + (current & 0xFF) : (current & ~0xFF) + Number;
+        ByteHalfMerge(address.highByte, Number, control.Valor_analoga(SlaveNumber, *r));
     return {RegisterTarget{*r, value}, QString::number(value), {}};
 }

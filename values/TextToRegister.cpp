@@ -4,6 +4,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/WholeNumber.h"
 #include "values/AddressRegister.h"
+#include "values/ByteHalfMerge.h"
 #include "values/CellAddress.h"
 #include "values/RegisterNumber.h"
 #include "values/SignReading.h"
@@ -82,14 +83,24 @@ TypedTarget FUN_Text_To_Register(const QString &V, const ConstCellRec &E, const 
         const std::int32_t whole = *Whole(FullValue(merged));
         modelText = QString::number(minutesPart ? whole / 60 : whole % 60);
     }
-    return {{RegisterTarget{*r, *w}, merged, {}}, modelText};
+    return {{RegisterTarget{*r, *w}, merged, {}, modelText}, modelText};
 }
 
-WriteTarget MinutesToRegister(const ConstCellRec &E, std::int32_t minutes, const QString &timeText)
+WriteTarget MinutesToRegister(const ConstCellRec &E, std::int32_t minutes, const QString &timeText,
+                              const RegisterSource &control, std::int32_t SlaveNumber)
 {
     const std::optional<std::int32_t> r = AddressRegister(E.Address);
     if (!r)
         return {std::nullopt, timeText, {}};
+    const CellAddress address = CellAddressOf(E.Address);
+    if (address.form == AddressForm::ByteHalf) {
+        if (minutes < 0 || minutes > 255)
+            return {std::nullopt, timeText, TimeRangeMessage()};
+        return {RegisterTarget{
+                    *r, ByteHalfMerge(address.highByte, minutes, control.Valor_analoga(SlaveNumber, *r))},
+                timeText,
+                {}};
+    }
     if (minutes < -32768 || minutes > 65535)
         return {std::nullopt, timeText, TimeRangeMessage()};
     return {RegisterTarget{*r, minutes}, timeText, {}};

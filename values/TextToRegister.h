@@ -21,7 +21,9 @@ struct TypedTarget {
 TypedTarget FUN_Text_To_Register(const QString &V, const ConstCellRec &E, const RegisterSource &control,
                                  std::int32_t SlaveNumber);
 
-// The time path's write: the minute count to the register of E's Address, a plain one or that of a
-// byte half; none for an address without a register. A count outside what a register takes
-// (-32768 to 65535) is refused.
-WriteTarget MinutesToRegister(const ConstCellRec &E, std::int32_t minutes, const QString &timeText);
+// The time path's write: the minute count to the register of E's Address; for a byte half only
+// into its own byte, the other byte as the control's store holds it, read here. None for an
+// address without a register. A count outside what the register (-32768 to 65535) or the byte
+// (0 to 255) takes is refused.
+WriteTarget MinutesToRegister(const ConstCellRec &E, std::int32_t minutes, const QString &timeText,
+                              const RegisterSource &control, std::int32_t SlaveNumber);

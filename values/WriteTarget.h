@@ -16,4 +16,6 @@ struct WriteTarget {
     std::optional<RegisterTarget> target;
     QString MessageValue; // the value as the status texts show it after "Write: "
     QString refusal;
+    // The value the completed text shows in place of MessageValue, when that is another one.
+    QString CompletedValue = {};
 };

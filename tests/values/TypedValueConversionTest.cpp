@@ -52,11 +52,11 @@ std::string Committed(const Cell &making, const char *typed, std::int32_t held)
     QString written = QStringLiteral("-");
     WriteTarget write;
     if (commit.write == TypedValueCommit::Write::Number) {
-        const TypedTarget typed = FUN_Text_To_Register(commit.shown, cell, registers, 0);
-        write = typed.write;
-        written = QStringLiteral(", keeps ") + PlainNumberText(LeadingNumber(typed.ModelText));
+        const TypedTarget number = FUN_Text_To_Register(commit.shown, cell, registers, 0);
+        write = number.write;
+        written = QStringLiteral(", keeps ") + PlainNumberText(LeadingNumber(number.ModelText));
     } else if (commit.write == TypedValueCommit::Write::Minutes) {
-        write = MinutesToRegister(cell, commit.minutes, commit.stored);
+        write = MinutesToRegister(cell, commit.minutes, commit.stored, registers, 0);
         written.clear();
     } else if (commit.write == TypedValueCommit::Write::TextBlock) {
         written = QStringLiteral("text block");
@@ -185,10 +185,19 @@ TEST(TypedValueConversion, TypedTextToModelTextAndRegisterValue)
         {openTime, "2000:00", 0,
          "2000:00 | 2000:00 | limits =..= | write refused: The value is out of range."},
         {openTime, "99999999:00", 0, "refused out of range: The value is out of range. | limits =..="},
-        {{"NUMERIC", "TIME", "", "", "", "40021/HI"},
+        // A time in a byte half goes into its own byte; the other one keeps what the controller holds.
+        {{"NUMERIC", "TIME", "", "", "", "40001/HI"},
          "0:30",
-         0,
-         "0:30 | 0:30 | limits =..= | 40021 <- 30 (0:30)"},
+         0x1234,
+         "0:30 | 0:30 | limits =..= | 40001 <- 7732 (0:30)"},
+        {{"NUMERIC", "TIME", "", "", "", "40001/LO"},
+         "0:30",
+         0x1234,
+         "0:30 | 0:30 | limits =..= | 40001 <- 4638 (0:30)"},
+        {{"NUMERIC", "TIME", "", "", "", "40001/LO"},
+         "4:16",
+         0x1234,
+         "4:16 | 4:16 | limits =..= | write refused: The value is out of range."},
         {{"NUMERIC", "TIME", "", "", "", ""}, "0:30", 0, "0:30 | 0:30 | limits =..= | no register"},
         // Text ranges keep a "," or ";" as the blank the document holds in its place.
         {text, "LT,1;2", 0, "LT 1 2 | LT 1 2 | limits =..= | text block"},
