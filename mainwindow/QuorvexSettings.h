@@ -25,5 +25,10 @@ inline const QString Height = QStringLiteral("Height");
 // "1" or "0": the option "&Show grid  in report".
 inline const QString Settings = QStringLiteral("Settings");
 inline const QString Grid = QStringLiteral("Grid");
+// The print margins under "Settings", twips; the keys are spelt as the users' stores have them.
+inline const QString PrintLeftMargin = QStringLiteral("PrintLeftMargin");
+inline const QString PrintRightMargin = QStringLiteral("PrintRigthMargin");
+inline const QString PrintTopMargin = QStringLiteral("PrinttopMargin");
+inline const QString PrintBottomMargin = QStringLiteral("PrintbottonMargin");
 
 } // namespace QuorvexSettings

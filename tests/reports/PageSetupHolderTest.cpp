@@ -1,0 +1,167 @@
+// The previews' page setup: the margins as stored and read back, the margins a paper takes, and the
+// holder that keeps the printer and margins between the page-setup dialog and the previews.
+#include "reports/PageSetupHolder.h"
+
+#include "../TemporarySettings.h"
+#include "ReportSample.h"
+#include "reports/MainRepQELT.h"
+#include "reports/PageSetupSeam.h"
+#include "reports/StoredPrintMargins.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Margins in failure messages.
+static void PrintTo(const PrintMargins &m, std::ostream *out)
+{
+    *out << "{" << m.Left << ", " << m.Right << ", " << m.Top << ", " << m.Bottom << "}";
+}
+
+namespace
+{
+
+const QString Application = QStringLiteral("Quorvex");
+const QString Section = QStringLiteral("Settings");
+const QStringList Keys{"PrintLeftMargin", "PrintRigthMargin", "PrinttopMargin", "PrintbottonMargin"};
+
+// Letter is 12240 twips across and 15840 down.
+QPageLayout Letter(const QMarginsF &leastPoints = {})
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, leastPoints, QPageLayout::Point,
+                       leastPoints);
+}
+
+class StoredPrintMarginsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(settings.IsValid()); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    TemporarySettings settings;
+};
+
+TEST_F(StoredPrintMarginsTest, ReadAsTheLeadingNumberOfEachKey)
+{
+    EXPECT_EQ(LoadPrintMargins(), (PrintMargins{1440, 1440, 1440, 1440})) << "an empty store";
+
+    const QStringList stored{"720.5", "abc", "12abc", "-300"};
+    for (int side = 0; side < 4; ++side)
+        SettingsStore::SaveSetting(Application, Section, Keys[side], stored[side]);
+    EXPECT_EQ(LoadPrintMargins(), (PrintMargins{720.5F, 0, 12, -300}));
+}
+
+// Written under a locale whose decimal separator is a comma, a fraction still reads back.
+TEST_F(StoredPrintMarginsTest, WrittenWithADecimalPointWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const PrintMargins margins{720.5F, 0.3F, 1440, 1e-3F};
+    SavePrintMargins(margins);
+    EXPECT_EQ(SettingsStore::GetSetting(Application, Section, QStringLiteral("PrintLeftMargin")), "720.5");
+    EXPECT_EQ(LoadPrintMargins(), margins);
+}
+
+TEST(UsableMargins, WithinThePaperAndAnInchAcross)
+{
+    const struct {
+        const char *what;
+        PrintMargins margins;
+        QMarginsF leastPoints;
+        PrintMargins usable;
+    } cases[] = {
+        {"as chosen", {720.5F, 1440, 0, 2000}, {}, {720.5F, 1440, 0, 2000}},
+        {"none below 0", {-300, -1, -0.5F, -1e30F}, {}, {0, 0, 0, 0}},
+        {"none below the printer's least", {0, 100, 1440, 0}, {9, 9, 9, 9}, {180, 180, 1440, 180}},
+        {"none beyond the paper", {1e30F, 0, 99999, 1e30F}, {}, {10800, 0, 15840, 15840}},
+        {"exactly an inch left across", {7200, 3600, 0, 0}, {}, {7200, 3600, 0, 0}},
+        {"side margins giving way in proportion", {10800, 5400, 0, 0}, {}, {7200, 3600, 0, 0}},
+        {"side margins each the whole paper", {12240, 12240, 0, 0}, {}, {5400, 5400, 0, 0}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(UsableMargins(c.margins, Letter(c.leastPoints)), c.usable) << c.what;
+}
+
+// The page-setup dialog as the test answers it: Cancel, or OK with a change of its own.
+class AnsweringPageSetup : public PageSetupSeam
+{
+public:
+    bool ShowPageSetup(QPrinter &printer) override
+    {
+        ++shown;
+        if (!choose)
+            return false;
+        choose(printer);
+        return true;
+    }
+
+    std::function<void(QPrinter &)> choose;
+    int shown = 0;
+};
+
+class PageSetupHolderTest : public StoredPrintMarginsTest
+{
+protected:
+    void OnLetter(const QMarginsF &points)
+    {
+        dialog.choose = [points](QPrinter &printer) {
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageMargins(points, QPageLayout::Point);
+        };
+    }
+
+    AnsweringPageSetup dialog;
+    PageSetupHolder PrintSetupReport;
+};
+
+TEST_F(PageSetupHolderTest, TheStoredMarginsMadeUsableOnThePaper)
+{
+    const double paperWidth = PrintSetupReport.PrintWidth() + 2 * 1440;
+    EXPECT_EQ(PrintSetupReport.Margins(), (PrintMargins{1440, 1440, 1440, 1440}));
+
+    SettingsStore::SaveSetting(Application, Section, Keys[0], QStringLiteral("720.5"));
+    SettingsStore::SaveSetting(Application, Section, Keys[1], QStringLiteral("abc"));
+    PrintSetupReport.LoadSettingsPrint();
+    EXPECT_EQ(PrintSetupReport.Margins(), (PrintMargins{720.5F, 0, 1440, 1440}));
+    EXPECT_DOUBLE_EQ(PrintSetupReport.PrintWidth(), paperWidth - 720.5);
+
+    SettingsStore::SaveSetting(Application, Section, Keys[0], QStringLiteral("99999"));
+    SettingsStore::SaveSetting(Application, Section, Keys[1], QStringLiteral("99999"));
+    PrintSetupReport.LoadSettingsPrint();
+    EXPECT_DOUBLE_EQ(PrintSetupReport.PrintWidth(), 1440) << "side margins that leave no width";
+    EXPECT_EQ(PrintSetupReport.Margins().Left, PrintSetupReport.Margins().Right);
+}
+
+TEST_F(PageSetupHolderTest, CancelChangesNothingAndOKTakesTheChoice)
+{
+    EXPECT_FALSE(PrintSetupReport.ConfigurePage(dialog));
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(PrintSetupReport.Margins(), (PrintMargins{1440, 1440, 1440, 1440}));
+
+    OnLetter({36, 18, 72, 0});
+    EXPECT_TRUE(PrintSetupReport.ConfigurePage(dialog));
+    EXPECT_EQ(PrintSetupReport.Margins(), (PrintMargins{720, 1440, 360, 0}));
+    EXPECT_DOUBLE_EQ(PrintSetupReport.PrintWidth(), 12240 - 720 - 1440);
+    EXPECT_TRUE(SettingsStore::GetSetting(Application, Section, Keys[0]).isNull())
+        << "the dialog alone stores nothing";
+
+    PrintSetupReport.SaveSettingsPrint();
+    EXPECT_EQ(LoadPrintMargins(), PrintSetupReport.Margins());
+}
+
+TEST_F(PageSetupHolderTest, APreviewTakesThePaperTheMarginsAndTheWidth)
+{
+    const ModelRec Model = ModelOf({MakeBlock("Relays", {{"Relay", 1500}}, {{"K1"}})});
+    MainRepQELT preview(Model, PreviewOwner{});
+    EXPECT_DOUBLE_EQ(preview.PrintWidth, PrintSetupReport.PrintWidth()) << "both start at an inch each side";
+
+    OnLetter({36, 18, 72, 9});
+    ASSERT_TRUE(PrintSetupReport.ConfigurePage(dialog));
+    PrintSetupReport.ApplyTo(preview);
+    const QPageLayout layout = preview.Printer().pageLayout();
+    EXPECT_TRUE(layout.pageSize().isEquivalentTo(QPageSize(QPageSize::Letter)));
+    EXPECT_EQ(layout.margins(QPageLayout::Point), QMarginsF(36, 18, 72, 9));
+    EXPECT_DOUBLE_EQ(preview.PrintWidth, 12240 - 720 - 1440);
+}
+
+} // namespace
