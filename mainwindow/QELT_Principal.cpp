@@ -19,6 +19,8 @@
 #include "reports/GridFontSize.h"
 #include "transfer/ConnectionCommands.h"
 #include "transfer/DownloadToDevice.h"
+#include "transfer/LiveCellWrite.h"
+#include "transfer/LiveTextBlockWrite.h"
 #include "transfer/OnlineMode.h"
 #include "transfer/Porcentaje.h"
 #include "transfer/TransferCancel.h"
@@ -31,6 +33,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -218,11 +221,21 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
 
 void QELT_Principal::CreateEditing(MsgbSeam &msgb)
 {
+    ValueWrite =
+        std::make_unique<LiveCellWrite>(Declara, Varbex, ModelControl, *FLX_Settings, *FLX_Configuration,
+                                        StatusBar1->PanelStatus(), msgb, Forcing, LiveWriteWaiting);
+    TextBlockWrite =
+        std::make_unique<LiveTextBlockWrite>(Declara, Varbex, ModelControl, *FLX_Settings,
+                                             StatusBar1->PanelStatus(), msgb, Forcing, LiveWriteWaiting);
     Commit = std::make_unique<CellCommit>(
         Declara, *FLX_Settings, *FLX_Configuration, Online, [this] { Document->PRO_Title_Modified(); },
         [&msgb](const QString &Text, std::int16_t Style, const QString &Caption) {
             return msgb.FUN_Show_Msgb(Text, Style, Caption);
-        });
+        },
+        LiveWrites{[this](const CellWrite &write) { ValueWrite->PRO_Write_Cell_Value(write); },
+                   [this](const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col) {
+                       TextBlockWrite->FUN_Write_Ascii_Block(text, Field, Row, Col);
+                   }});
     Edits = std::make_unique<SettingsEditEvents>(*FLX_Settings, *FLX_Configuration, Declara,
                                                  Document->ReadOnlyDoc, StatusBar1->PanelStatus(), *Commit);
 }
@@ -231,20 +244,46 @@ void QELT_Principal::CreateEditing(MsgbSeam &msgb)
 // their work.
 void QELT_Principal::ConnectMenus()
 {
-    connect(Menus->MNU_Open, &QAction::triggered, this, [this] { Open->MNU_Open_Click(); });
-    connect(Menus->MNU_Close, &QAction::triggered, this, [this] { Close->MNU_Close_Click(); });
+    connect(Menus->MNU_Open, &QAction::triggered, this, [this] {
+        if (!RefusedWhileWriting())
+            Open->MNU_Open_Click();
+    });
+    connect(Menus->MNU_Close, &QAction::triggered, this, [this] {
+        if (!RefusedWhileWriting())
+            Close->MNU_Close_Click();
+    });
     connect(Menus->MNU_Saveas, &QAction::triggered, this, [this] { SaveAs->MNU_Saveas_Click(); });
-    connect(Menus->MNU_Download, &QAction::triggered, this, [this] { Download->MNU_Download_Click(); });
-    connect(Menus->MNU_Upload, &QAction::triggered, this, [this] { Upload->MNU_Upload_Click(); });
-    connect(Menus->MNU_Disconnect, &QAction::triggered, this, [this] { Connection->MNU_Disconnect_Click(); });
+    connect(Menus->MNU_Download, &QAction::triggered, this, [this] {
+        if (!RefusedWhileWriting())
+            Download->MNU_Download_Click();
+    });
+    connect(Menus->MNU_Upload, &QAction::triggered, this, [this] {
+        if (!RefusedWhileWriting())
+            Upload->MNU_Upload_Click();
+    });
+    connect(Menus->MNU_Disconnect, &QAction::triggered, this, [this] {
+        if (!RefusedWhileWriting())
+            Connection->MNU_Disconnect_Click();
+    });
     connect(Menus->MNU_Port_Settings, &QAction::triggered, this,
             [this] { Connection->MNU_Port_Settings_Click(); });
     connect(Menus->separador4, &QAction::triggered, this, [this] { Connection->separador4_Click(); });
-    connect(Menus->MNU_Exit, &QAction::triggered, this, [this] { shutdown_->MNU_Exit_Click(); });
+    connect(Menus->MNU_Exit, &QAction::triggered, this, [this] {
+        if (!RefusedWhileWriting())
+            shutdown_->MNU_Exit_Click();
+    });
     connect(Menus->MNU_HelpIndex, &QAction::triggered, this, [this] { Help.MNU_HelpIndex_Click(); });
     connect(Menus->MNU_OnLine, &QAction::triggered, this, [this] { Help.MNU_OnLine_Click(); });
     connect(Menus->MNU_ContactUs, &QAction::triggered, this, [this] { Help.MNU_ContactUs_Click(); });
     connect(Menus->MNU_About, &QAction::triggered, this, [this] { Help.MNU_About_Click(this); });
+}
+
+bool QELT_Principal::RefusedWhileWriting()
+{
+    if (!LiveWriteWaiting)
+        return false;
+    StatusBar1->PanelStatus().setText(QStringLiteral("Wait until the value is written to the controller."));
+    return true;
 }
 
 // The window in its no-document state. The colour names start at their defaults with the model; the
@@ -291,6 +330,10 @@ void QELT_Principal::closeEvent(QCloseEvent *event)
 {
     if (unloaded_) {
         event->accept();
+        return;
+    }
+    if (RefusedWhileWriting()) {
+        event->ignore();
         return;
     }
     std::int16_t Cancel = 0;

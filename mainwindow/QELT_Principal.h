@@ -30,6 +30,8 @@ class GridFontSize;
 class MainLayout;
 class MainStatusBar;
 class MessageBoxSeam;
+class LiveCellWrite;
+class LiveTextBlockWrite;
 class MsgbSeam;
 class OnlineMode;
 class OnlineRefresh;
@@ -117,6 +119,11 @@ public:
     // Values edited in the settings grid and committed.
     std::unique_ptr<CellCommit> Commit;
     std::unique_ptr<SettingsEditEvents> Edits;
+    // Online, a committed value goes to the controller at once. While a write waits for it, the
+    // commands that would take the document or the port from under it are refused.
+    std::unique_ptr<LiveCellWrite> ValueWrite;
+    std::unique_ptr<LiveTextBlockWrite> TextBlockWrite;
+    bool LiveWriteWaiting = false;
 
 signals:
     // The unload has run: the program ends now.
@@ -136,6 +143,7 @@ private:
                                 const QString &programFolder);
     void CreateEditing(MsgbSeam &msgb);
     void ConnectMenus();
+    bool RefusedWhileWriting();
     void Form_Load();
     void FLX_Settings_KeyDown(int key, Qt::KeyboardModifiers modifiers);
 

@@ -1,0 +1,20 @@
+#include "transfer/ForcedWriteWait.h"
+
+#include "modbusmaster/VarbexInterface.h"
+#include "platform/YieldWait.h"
+#include "transfer/ControlStall.h"
+
+bool AwaitForcedWrite(_Varbex &Varbex, bool &Forcing)
+{
+    ControlStall stall(Varbex);
+    YieldWhile([&] {
+        Forcing = Varbex.FUN_Forzando_analoga();
+        return Forcing && !stall.Stalled();
+    });
+    if (!Forcing)
+        return true;
+    Varbex.PRO_offline();
+    Varbex.PRO_online();
+    Forcing = false;
+    return false;
+}

@@ -1,0 +1,119 @@
+#include "transfer/LiveCellWrite.h"
+
+#include "mainwindow/MsgbSeam.h"
+#include "modbusmaster/VarbexInterface.h"
+#include "model/records/Declara_Quorvex.h"
+#include "model/valuetexts/ColorFromName.h"
+#include "platform/FlexGrid.h"
+#include "platform/YieldWait.h"
+#include "transfer/ForcedWriteWait.h"
+#include "transfer/LiveWriteHold.h"
+#include "values/EditedCell.h"
+
+#include <QLabel>
+
+namespace
+{
+
+constexpr std::int16_t Information = 64;
+constexpr int PauseMs = 500;
+
+QString WriteStatus(const QString &value, const QString &Address, const char *state)
+{
+    return QStringLiteral("Write: %1 @%2 ...%3").arg(value, Address, QLatin1String(state));
+}
+
+} // namespace
+
+LiveCellWrite::LiveCellWrite(Declara_Quorvex &Declara, _Varbex &Varbex, const RegisterSource &store,
+                             FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration, QLabel &PanelStatus,
+                             MsgbSeam &msgb, bool &Forcing, bool &waiting)
+    : Declara_(Declara), Varbex_(Varbex), store_(store), FLX_Settings_(FLX_Settings),
+      FLX_Configuration_(FLX_Configuration), PanelStatus_(PanelStatus), msgb_(msgb), Forcing_(Forcing),
+      waiting_(waiting)
+{
+}
+
+void LiveCellWrite::PRO_Write_Cell_Value(const CellWrite &write)
+{
+    if (!HasDataCell(Declara_.Model, write.Field, write.Row, write.Col + 1))
+        return;
+    const QString Address = Declara_.Model.Fields(write.Field).Cells(write.Row, write.Col + 1).Address;
+    {
+        const LiveWriteHold hold(FLX_Settings_, waiting_);
+        Forcing_ = Varbex_.FUN_Forzando_analoga();
+        Varbex_.PRO_online();
+        Colour(write, Declara_.BCKGRND_WRITTINGCOMM, Declara_.TXT_WRITTINGCOMM);
+        // A write still pending from elsewhere goes first: the target may merge with what it wrote.
+        AwaitForcedWrite(Varbex_, Forcing_);
+        const WriteTarget target = write.Target(store_);
+        ShowOutcome(write, target, Send(write, target, Address), Address);
+    }
+    if (write.Reselect && Shows(write)) {
+        FLX_Settings_.setCol(write.Col);
+        FLX_Settings_.setFocus();
+    }
+}
+
+LiveCellWrite::Outcome LiveCellWrite::Send(const CellWrite &write, const WriteTarget &target,
+                                           const QString &Address)
+{
+    if (!target.target) {
+        if (!target.refusal.isEmpty())
+            msgb_.FUN_Show_Msgb(target.refusal, Information, QStringLiteral("Quorvex"));
+        return Outcome::NotWritten;
+    }
+    if (write.ShowPending)
+        PanelStatus_.setText(WriteStatus(target.MessageValue, Address, "Pending"));
+    Varbex_.Forza_Single_Analoga_1(Declara_.SlaveNumber, target.target->Register, target.target->Value);
+    const bool ended = AwaitForcedWrite(Varbex_, Forcing_);
+    YieldFor(PauseMs);
+    return ended && !Varbex_.FUN_Error_Forzado() ? Outcome::Written : Outcome::Failed;
+}
+
+void LiveCellWrite::ShowOutcome(const CellWrite &write, const WriteTarget &target, Outcome outcome,
+                                const QString &Address)
+{
+    if (outcome == Outcome::Written) {
+        Colour(write, Declara_.BCKGRND_MODIFIABLEVALUES, Declara_.TXT_MODIFIABLEVALUES);
+        if (write.Success)
+            write.Success();
+        if (write.ShowCompleted) {
+            const QString value =
+                target.CompletedValue.isEmpty() ? target.MessageValue : target.CompletedValue;
+            PanelStatus_.setText(WriteStatus(value, Address, "Completed"));
+        }
+        return;
+    }
+    if (write.Failure)
+        write.Failure();
+    Colour(write, Declara_.BCKGRND_ERRORWRITTINGCOMM, Declara_.TXT_ERRORWRITTINGCOMM);
+    PanelStatus_.setText(
+        WriteStatus(target.MessageValue, Address, outcome == Outcome::Failed ? "Failed" : "Not written"));
+}
+
+// The grid's current cell and selection are put back where they stood.
+void LiveCellWrite::Colour(const CellWrite &write, const QString &background, const QString &text)
+{
+    if (!Shows(write))
+        return;
+    const int row = FLX_Settings_.Row();
+    const int col = FLX_Settings_.Col();
+    const int rowSel = FLX_Settings_.RowSel();
+    const int colSel = FLX_Settings_.ColSel();
+    FLX_Settings_.setRow(write.Row);
+    FLX_Settings_.setCol(write.Col);
+    FLX_Settings_.setCellBackColor(static_cast<quint32>(FUN_Color_From_Name(background)));
+    FLX_Settings_.setCellForeColor(static_cast<quint32>(FUN_Color_From_Name(text)));
+    FLX_Settings_.setRow(row);
+    FLX_Settings_.setCol(col);
+    FLX_Settings_.setRowSel(rowSel);
+    FLX_Settings_.setColSel(colSel);
+}
+
+// The grid shows the write's block, with its cell.
+bool LiveCellWrite::Shows(const CellWrite &write) const
+{
+    return FLX_Configuration_.Row() == write.Field && write.Row >= FLX_Settings_.FixedRows() &&
+           write.Row < FLX_Settings_.Rows() && write.Col >= 0 && write.Col < FLX_Settings_.Cols();
+}

@@ -1,0 +1,73 @@
+#include "transfer/LiveTextBlockWrite.h"
+
+#include "mainwindow/MsgbSeam.h"
+#include "modbusmaster/VarbexInterface.h"
+#include "model/records/Declara_Quorvex.h"
+#include "platform/YieldWait.h"
+#include "transfer/AsciiBlockWrite.h"
+#include "transfer/ForcedWriteWait.h"
+#include "transfer/K7290Hardware.h"
+#include "transfer/LiveWriteHold.h"
+#include "values/EditedCell.h"
+
+#include <QLabel>
+
+namespace
+{
+
+constexpr std::int16_t Information = 64;
+constexpr int PauseMs = 500;
+
+// The registers that online polling reads again and again.
+ReadRegisters PolledOnline(const Declara_Quorvex &Declara)
+{
+    ReadRegisters polled;
+    for (int k = 1; k <= Declara.HoldingBlockCount; ++k) {
+        const HoldingBlockRec &block = Declara.HoldingBlocks(k);
+        if (block.Mode == QLatin1String("ALWAYS"))
+            polled.Add(block.StartReg, block.EndReg);
+    }
+    return polled;
+}
+
+} // namespace
+
+LiveTextBlockWrite::LiveTextBlockWrite(const Declara_Quorvex &Declara, _Varbex &Varbex,
+                                       const RegisterSource &store, QWidget &FLX_Settings,
+                                       QLabel &PanelStatus, MsgbSeam &msgb, bool &Forcing, bool &waiting)
+    : Declara_(Declara), Varbex_(Varbex), store_(store), FLX_Settings_(FLX_Settings),
+      PanelStatus_(PanelStatus), msgb_(msgb), Forcing_(Forcing), waiting_(waiting)
+{
+}
+
+void LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t Field, std::int32_t Row,
+                                               std::int32_t Col)
+{
+    if (!HasDataCell(Declara_.Model, Field, Row, Col))
+        return;
+    const ConstCellRec cell = Declara_.Model.Fields(Field).Cells(Row, Col);
+    const LiveWriteHold hold(FLX_Settings_, waiting_);
+    Varbex_.PRO_online();
+    const ReadRegisters polled = PolledOnline(Declara_);
+    const RegisterWrite write =
+        AsciiBlockWrite(text, cell, IsK7290(Declara_.Model.Controller), Declara_.DownloadBlocks,
+                        FreshRegisters{store_, polled, Declara_.SlaveNumber});
+    if (write.Refused()) {
+        msgb_.FUN_Show_Msgb(write.refusal, Information, QStringLiteral("Quorvex"));
+        PanelStatus_.setText(
+            QStringLiteral("Writing ascii block: %1-%2 ...Not written").arg(cell.Address, cell.EndAddress));
+        return;
+    }
+    AwaitForcedWrite(Varbex_, Forcing_);
+    // The control does not send arrdat[0].
+    QVector<std::int32_t> arrdat{0};
+    arrdat.append(write.values);
+    Varbex_.Forza_Multiple_Analoga_1(Varbex_.FUN_RTU().toInt(), write.first, arrdat);
+    const bool ended = AwaitForcedWrite(Varbex_, Forcing_);
+    YieldFor(PauseMs);
+    const bool written = ended && !Varbex_.FUN_Error_Forzado();
+    PanelStatus_.setText(QStringLiteral("Writing ascii block: %1-%2 @%1 ...%3")
+                             .arg(write.first)
+                             .arg(write.first + std::int32_t(write.values.size()) - 1)
+                             .arg(written ? QStringLiteral("Completed") : QStringLiteral("Failed")));
+}
