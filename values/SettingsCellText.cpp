@@ -5,6 +5,7 @@
 #include "runtime/WholeNumber.h"
 #include "values/CellAddress.h"
 #include "values/RegisterToText.h"
+#include "values/SignReading.h"
 
 namespace
 {
@@ -83,6 +84,12 @@ SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Fiel
             return {cell.Text, std::nullopt};
         if (online.lostCommunication)
             return {QStringLiteral("???"), std::nullopt};
+        // A plain number shows by its column's sign reading, as the refresh shows it, so that a value
+        // keeps its text when the tool goes online.
+        if (ShowsPlainNumber(cell))
+            return {SignedRegisterText(cell, SignReadingOf(cell.BitsNegativeFormat).value_or(SignReading{}),
+                                       online.control, online.SlaveNumber),
+                    std::nullopt};
         // A list keeps its value and a format word its text in the model; a text range and a
         // plain number are only shown, so the document keeps what it holds.
         return FromRegisters(registerTexts(), !cell.IsAscii && (cell.IsList || HasFormatWord(cell.Format)));

@@ -7,8 +7,8 @@ namespace
 
 enum class Mode { Offline, Online, Lost };
 
-// Block 1 with one data cell, (1, 1), in a column of a poll group whose values would read signed,
-// so that a sign reading applied by mistake shows. A list cell has the items (0) Off, (1) On and
+// Block 1 with one data cell, (1, 1), in a column of a poll group whose values read signed (16), so
+// that a sign reading applied where it does not belong shows. A list cell has the items (0) Off, (1) On and
 // (2) Auto.
 struct OneCell {
     OneCell(const char *address, const char *text, const char *format, bool list, const char *group)
@@ -120,9 +120,11 @@ TEST(SettingsCellText, OfflineTextsComeFromTheModel)
 TEST(SettingsCellText, OnlineTextsOfTheRefreshGroupComeFromTheRegisters)
 {
     ExpectCases({
-        // No format word: the register, without a sign reading, shown only.
-        {Online, "40001", "5", "", false, "ALWAYS", 65535, "65535", nullptr},
-        {Online, "40001", "5", "NUMERIC", false, "ALWAYS", 65535, "65535", nullptr},
+        // No format word: the register by the column's sign reading (16: signed), shown only, as
+        // the refresh shows it.
+        {Online, "40001", "5", "", false, "ALWAYS", 65535, "-1", nullptr},
+        {Online, "40001", "5", "NUMERIC", false, "ALWAYS", 65336, "-200", nullptr},
+        {Online, "40001", "5", "NUMERIC", false, "ALWAYS", 32768, "32768", nullptr},
         // The four format words and lists also go into the model.
         {Online, "40001", "0:30", "TIME", false, "ALWAYS", 125, "2:05", "2:05"},
         {Online, "40001", "5", " timemm ", false, "ALWAYS", 3725, "62", "62"},
