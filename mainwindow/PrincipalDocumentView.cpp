@@ -1,6 +1,7 @@
 #include "mainwindow/PrincipalDocumentView.h"
 
 #include "mainwindow/ConfigurationGrid.h"
+#include "mainwindow/PrintCommands.h"
 #include "mainwindow/QELT_Principal.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
@@ -25,8 +26,11 @@ void PrincipalDocumentView::PRO_Enable_File_Menus()
     window_.PRO_Enable_File_Menus();
 }
 
+// The previews go with their document, by File, Open's close as by File, Close, before their items
+// go off with the document's.
 void PrincipalDocumentView::PRO_Disable_File_Menus()
 {
+    UnloadReports();
     window_.PRO_Disable_File_Menus();
 }
 
@@ -107,5 +111,7 @@ void PrincipalDocumentView::PRO_Register_Polling_Blocks()
     ::PRO_Register_Polling_Blocks(window_.Declara, window_.Varbex);
 }
 
-// The print previews do not exist yet, so none is open.
-void PrincipalDocumentView::UnloadReports() {}
+void PrincipalDocumentView::UnloadReports()
+{
+    window_.Printing->UnloadReports();
+}

@@ -7,10 +7,12 @@
 #include "mainwindow/DocumentSaveAs.h"
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/FileMenus.h"
+#include "mainwindow/FontSizeCommand.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MsgbSeam.h"
 #include "mainwindow/PrincipalDocumentView.h"
+#include "mainwindow/PrintCommands.h"
 #include "mainwindow/SettingsGrid.h"
 #include "mainwindow/ToolShutdown.h"
 #include "modbusmaster/VarbexInterface.h"
@@ -92,6 +94,7 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     CreateTransfers(msgb);
     CreateDocumentCommands(msgb, dialogs, standardBox, programFolder);
     CreateEditing(msgb);
+    CreatePrinting(programFolder);
 
     shutdown_ = std::make_unique<ToolShutdown>(*this, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
         unloaded_ = true;
@@ -137,7 +140,8 @@ void QELT_Principal::CreateGrids()
                         Configuration->PRO_Fill_Configuration_Grid();
                         Configuration->PRO_Apply_Column_Alignment();
                     },
-                    [this](std::int16_t Field) { Settings->PRO_Fill_Settings_Grid(Field, false); }});
+                    [this](std::int16_t Field) { Settings->PRO_Fill_Settings_Grid(Field, false); },
+                    [this] { Printing->ApplyFontSize(); }});
 }
 
 void QELT_Principal::CreateConnection(MsgbSeam &msgb)
@@ -240,8 +244,27 @@ void QELT_Principal::CreateEditing(MsgbSeam &msgb)
                                                  Document->ReadOnlyDoc, StatusBar1->PanelStatus(), *Commit);
 }
 
-// Printing, page setup and the font size are connected with the parts that do
-// their work.
+void QELT_Principal::CreatePrinting(const QString &programFolder)
+{
+    const PrintView view{Declara.Model,
+                         *Menus,
+                         GridOption.MNU_Grid,
+                         *FLX_Configuration,
+                         FontSize->CurrentFontSize,
+                         [this] {
+                             auto &[left, top, width, height] = Placement.PrintPlacement;
+                             Placement.PRO_Get_Dialog_Placement(1, left, top, width, height);
+                             return QRect(left, top, width, height);
+                         },
+                         [this] {
+                             const DocumentNames &names = Document->Names;
+                             return names.DocDir + names.DocName + QLatin1Char('.') + names.DocExt;
+                         }};
+    Printing = std::make_unique<PrintCommands>(view, PrintDialogs{PageSetupDialog, ExportDialog, ExportBoxes},
+                                               programFolder);
+    FontSizeChoice = std::make_unique<FontSizeCommand>(*FontSize);
+}
+
 void QELT_Principal::ConnectMenus()
 {
     connect(Menus->MNU_Open, &QAction::triggered, this, [this] {
@@ -253,6 +276,10 @@ void QELT_Principal::ConnectMenus()
             Close->MNU_Close_Click();
     });
     connect(Menus->MNU_Saveas, &QAction::triggered, this, [this] { SaveAs->MNU_Saveas_Click(); });
+    connect(Menus->MNU_PageSetup, &QAction::triggered, this, [this] { Printing->MNU_PageSetup_Click(); });
+    connect(Menus->MNU_PrintPage, &QAction::triggered, this, [this] { Printing->PrintPagePreview(); });
+    connect(Menus->MNU_PrintAll, &QAction::triggered, this, [this] { Printing->PrintAllPages(); });
+    connect(Menus->MNU_FontSize, &QAction::triggered, this, [this] { FontSizeChoice->MNU_FontSize_Click(); });
     connect(Menus->MNU_Download, &QAction::triggered, this, [this] {
         if (!RefusedWhileWriting())
             Download->MNU_Download_Click();
@@ -299,6 +326,7 @@ void QELT_Principal::Form_Load()
     MonitorPlacementPending = true;
     OnlineSession->TMR_Verifica_monitor.setEnabled(true);
     FontSize->LoadFontSize();
+    Printing->LoadSettingsPrint();
 }
 
 void QELT_Principal::PRO_Disable_File_Menus()

@@ -9,6 +9,9 @@
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowTray.h"
 #include "model/records/Declara_Quorvex.h"
+#include "reports/ExportDialogOnScreen.h"
+#include "reports/ExportMessageBoxOnScreen.h"
+#include "reports/PageSetupOnScreen.h"
 
 #include <QMainWindow>
 
@@ -26,6 +29,7 @@ class DocumentSaveAs;
 class DocumentState;
 class FileDialogSeam;
 class FlexGrid;
+class FontSizeCommand;
 class GridFontSize;
 class MainLayout;
 class MainStatusBar;
@@ -36,6 +40,7 @@ class MsgbSeam;
 class OnlineMode;
 class OnlineRefresh;
 class Porcentaje;
+class PrintCommands;
 class PrincipalDocumentView;
 class QFrame;
 class ReadRegisters;
@@ -125,6 +130,13 @@ public:
     std::unique_ptr<LiveTextBlockWrite> TextBlockWrite;
     bool LiveWriteWaiting = false;
 
+    // The previews with page setup and export, and the font-size command.
+    PageSetupOnScreen PageSetupDialog;
+    ExportDialogOnScreen ExportDialog;
+    ExportMessageBoxOnScreen ExportBoxes;
+    std::unique_ptr<PrintCommands> Printing;
+    std::unique_ptr<FontSizeCommand> FontSizeChoice;
+
 signals:
     // The unload has run: the program ends now.
     void ProgramEnds();
@@ -142,6 +154,7 @@ private:
     void CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
                                 const QString &programFolder);
     void CreateEditing(MsgbSeam &msgb);
+    void CreatePrinting(const QString &programFolder);
     void ConnectMenus();
     bool RefusedWhileWriting();
     void Form_Load();

@@ -37,6 +37,7 @@ void GridFontSize::ApplyFontSize()
             SelectNextBlock();
         settings_.Refresh();
     }
+    rebuild_.applyToPreviews();
     if (documentOpen) {
         frame2_.show();
         frame3_.show();

@@ -13,10 +13,12 @@ struct GridRebuild {
     // ends at 0.
     std::function<void()> fillConfigurationGrid;
     std::function<void(std::int16_t Field)> fillSettingsGrid;
+    // The open previews at CurrentFontSize, with or without a document.
+    std::function<void()> applyToPreviews;
 };
 
-// The one font size of both grids of the main window: read at start-up from the stored index and
-// applied again after every choice and at the end of File, Open.
+// The one font size of both grids of the main window and of its previews: read at start-up from the
+// stored index and applied again after every choice and at the end of File, Open.
 class GridFontSize
 {
 public:
@@ -27,8 +29,8 @@ public:
     double CurrentFontSize = 0;
 
     void LoadFontSize();
-    // Sets the size on both grids and rebuilds them. Stepping three times from the header row leaves
-    // block 3 shown when there are three blocks or more, else block 1.
+    // Sets the size on both grids and rebuilds them, then on the previews. Stepping three times from
+    // the header row leaves block 3 shown when there are three blocks or more, else block 1.
     void ApplyFontSize();
 
 private:

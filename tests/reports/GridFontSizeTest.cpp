@@ -53,7 +53,16 @@ protected:
                                        .arg(panelStatus.text())
                                        .arg(frame2.isHidden() && frame3.isHidden() ? ", frames hidden" : "");
                     },
-                    [this](std::int16_t Field) { rebuilt << QString::number(Field); }}};
+                    [this](std::int16_t Field) { rebuilt << QString::number(Field); },
+                    [this] {
+                        previews << QStringLiteral("%1 after block %2 (%3%4)")
+                                        .arg(fontSize.CurrentFontSize)
+                                        .arg(CurrentField)
+                                        .arg(panelStatus.text())
+                                        .arg(frame2.isHidden() && frame3.isHidden() ? ", frames hidden" : "");
+                    }}};
+    // The previews' turns, with what the window showed meanwhile.
+    QStringList previews;
 };
 
 TEST_F(GridFontSizeTest, TheStoredSizeReachesBothGrids)
@@ -113,6 +122,18 @@ TEST_F(GridFontSizeTest, WithoutADocumentNothingIsRebuiltAndTheFramesStayHidden)
     EXPECT_EQ(panelStatus.text(), "");
     EXPECT_EQ(FLX_Configuration.FontSize(), 10.5);
     EXPECT_EQ(CurrentField, 0);
+}
+
+// The previews take the size after the grids, with or without a document, before the frames are
+// shown again.
+TEST_F(GridFontSizeTest, ThePreviewsFollowTheGrids)
+{
+    fontSize.CurrentFontSize = 10.5;
+    fontSize.ApplyFontSize();
+    OpenDocument(3);
+    fontSize.ApplyFontSize();
+    EXPECT_EQ(previews, (QStringList{"10.5 after block 0 (Processing Font size..., frames hidden)",
+                                     "10.5 after block 3 (Processing Font size..., frames hidden)"}));
 }
 
 TEST_F(GridFontSizeTest, ADocumentWithoutBlocksSelectsNone)

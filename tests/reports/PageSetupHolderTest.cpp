@@ -3,15 +3,13 @@
 #include "reports/PageSetupHolder.h"
 
 #include "../TemporarySettings.h"
+#include "AnsweringPageSetup.h"
 #include "ReportSample.h"
 #include "reports/MainRepQELT.h"
-#include "reports/PageSetupSeam.h"
 #include "reports/StoredPrintMargins.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 // Margins in failure messages.
 static void PrintTo(const PrintMargins &m, std::ostream *out)
@@ -82,34 +80,9 @@ TEST(UsableMargins, WithinThePaperAndAnInchAcross)
         EXPECT_EQ(UsableMargins(c.margins, Letter(c.leastPoints)), c.usable) << c.what;
 }
 
-// The page-setup dialog as the test answers it: Cancel, or OK with a change of its own.
-class AnsweringPageSetup : public PageSetupSeam
-{
-public:
-    bool ShowPageSetup(QPrinter &printer) override
-    {
-        ++shown;
-        if (!choose)
-            return false;
-        choose(printer);
-        return true;
-    }
-
-    std::function<void(QPrinter &)> choose;
-    int shown = 0;
-};
-
 class PageSetupHolderTest : public StoredPrintMarginsTest
 {
 protected:
-    void OnLetter(const QMarginsF &points)
-    {
-        dialog.choose = [points](QPrinter &printer) {
-            printer.setPageSize(QPageSize(QPageSize::Letter));
-            printer.setPageMargins(points, QPageLayout::Point);
-        };
-    }
-
     AnsweringPageSetup dialog;
     PageSetupHolder PrintSetupReport;
 };
@@ -138,7 +111,7 @@ TEST_F(PageSetupHolderTest, CancelChangesNothingAndOKTakesTheChoice)
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_EQ(PrintSetupReport.Margins(), (PrintMargins{1440, 1440, 1440, 1440}));
 
-    OnLetter({36, 18, 72, 0});
+    dialog.ChooseLetter({36, 18, 72, 0});
     EXPECT_TRUE(PrintSetupReport.ConfigurePage(dialog));
     EXPECT_EQ(PrintSetupReport.Margins(), (PrintMargins{720, 1440, 360, 0}));
     EXPECT_DOUBLE_EQ(PrintSetupReport.PrintWidth(), 12240 - 720 - 1440);
@@ -155,7 +128,7 @@ TEST_F(PageSetupHolderTest, APreviewTakesThePaperTheMarginsAndTheWidth)
     MainRepQELT preview(Model, PreviewOwner{});
     EXPECT_DOUBLE_EQ(preview.PrintWidth, PrintSetupReport.PrintWidth()) << "both start at an inch each side";
 
-    OnLetter({36, 18, 72, 9});
+    dialog.ChooseLetter({36, 18, 72, 9});
     ASSERT_TRUE(PrintSetupReport.ConfigurePage(dialog));
     PrintSetupReport.ApplyTo(preview);
     const QPageLayout layout = preview.Printer().pageLayout();

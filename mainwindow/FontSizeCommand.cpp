@@ -1,0 +1,30 @@
+#include "mainwindow/FontSizeCommand.h"
+
+#include "reports/FontDialog.h"
+#include "reports/GridFontSize.h"
+
+// The dialog has no owner window: it goes with the command.
+FontSizeCommand::~FontSizeCommand()
+{
+    delete FontSizeDialog.data();
+}
+
+void FontSizeCommand::MNU_FontSize_Click()
+{
+    if (!FontSizeDialog) {
+        FontSizeDialog = new FontDialog;
+        connect(FontSizeDialog, &FontDialog::ChangeFont, this, &FontSizeCommand::FontSizeDialog_ChangeFont);
+    }
+    FontSizeDialog->Guardar = true;
+    FontSizeDialog->show();
+    FontSizeDialog->raise();
+}
+
+// Runs within the dialog's OK, before it closes: it is released once that has ended.
+void FontSizeCommand::FontSizeDialog_ChangeFont(double Size)
+{
+    fontSize_.CurrentFontSize = Size;
+    FontSizeDialog->deleteLater();
+    FontSizeDialog = nullptr;
+    fontSize_.ApplyFontSize();
+}
