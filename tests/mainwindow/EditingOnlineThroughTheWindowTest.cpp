@@ -1,8 +1,8 @@
 // Values edited online as a user edits them, through the real main window with the real control on
 // the serial test peer: after an upload has gone online, a typed value and a chosen list value go to
 // the slave at once with the writing and then the written colours and their status texts; a slave
-// that refuses or does not answer leaves the old value with the failed colours, and Disconnect waits
-// for the write to end.
+// that refuses or does not answer leaves the old value with the failed colours, and Disconnect, Close
+// and Exit wait for the write to end.
 #include "ModbusPeer.h"
 #include "Printers.h"
 #include "SettingsGridEditing.h"
@@ -194,7 +194,7 @@ TEST_F(EditingOnlineThroughTheWindow, ARefusingOrSilentSlaveLeavesTheOldValue)
     EXPECT_TRUE(window->Online);
 }
 
-TEST_F(EditingOnlineThroughTheWindow, DisconnectWaitsForTheWriteToEnd)
+TEST_F(EditingOnlineThroughTheWindow, DisconnectCloseAndExitWaitForTheWriteToEnd)
 {
     WriteWatch watch(*window, 2, 3);
     AnswerEveryRequest({Action::Drop});
@@ -207,6 +207,8 @@ TEST_F(EditingOnlineThroughTheWindow, DisconnectWaitsForTheWriteToEnd)
         pressed = true;
         window->Menus->MNU_Disconnect->trigger();
         window->Menus->MNU_Close->trigger();
+        window->Menus->MNU_Exit->trigger();
+        EXPECT_FALSE(window->close()) << "the close box";
         EXPECT_EQ(Status(), Refused);
         EXPECT_TRUE(window->Online);
     });
@@ -219,6 +221,8 @@ TEST_F(EditingOnlineThroughTheWindow, DisconnectWaitsForTheWriteToEnd)
     EXPECT_EQ(ModelText(2, 2, 3), "0");
     EXPECT_TRUE(window->Online);
     EXPECT_TRUE(window->Frame3->isVisible()) << "the document stays open";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ends->count(), 0);
 
     // Once the write has ended, Disconnect does its work.
     window->Menus->MNU_Disconnect->trigger();
