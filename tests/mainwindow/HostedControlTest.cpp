@@ -20,7 +20,9 @@ TEST_F(HostedControl, ANewControlRegisteredFromTheProgramFolder)
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(ComponentLoader::RegisteredLibrary(ClassId),
               QDir(QStringLiteral(QUORVEX_PROGRAM_DIR)).absoluteFilePath(VarbexLibraryName));
-    EXPECT_EQ(control->FUN_Transmitidos_puerto(), 0);
+    // The traffic counters belong to the library and outlive every instance, so an earlier test's
+    // traffic shows in them; a new instance does clear the write in progress.
+    EXPECT_FALSE(control->FUN_Forzando_analoga());
 }
 
 TEST_F(HostedControl, ARegisteredControlComesFromItsRegisteredLibrary)
