@@ -3,6 +3,7 @@
 // reaching the previews that have run.
 #include "mainwindow/PrintCommands.h"
 
+#include "NoFrameSeen.h"
 #include "Printers.h"
 #include "mainwindow/MainMenus.h"
 #include "platform/FlexGrid.h"
@@ -47,6 +48,7 @@ protected:
         FLX_Configuration.setFixedRows(1);
         commands.LoadSettingsPrint();
     }
+    void TearDown() override { ForgetTheFrameSeen(); }
 
     // A preview's tool by its caption.
     static void ClickTool(MainRepQELT &preview, const QString &caption)

@@ -1,6 +1,7 @@
 // Printing and the font size through the real main window: the print items as the previews open and
 // close, the previews closed with their document by File, Open as by File, Close, and the font size
 // from the store and from the File menu's dialog, on both grids, the block shown and the previews.
+#include "NoFrameSeen.h"
 #include "PrincipalWindow.h"
 #include "Printers.h"
 
@@ -39,6 +40,12 @@ void ChooseSize(FontDialog &dialog, int row)
 class PrintingThroughTheWindow : public PrincipalWindowTest
 {
 protected:
+    void TearDown() override
+    {
+        PrincipalWindowTest::TearDown();
+        ForgetTheFrameSeen();
+    }
+
     // The File menu's print items and the two beside them, a disabled one in brackets.
     QString PrintItems() const
     {
