@@ -33,3 +33,12 @@ std::int32_t ToInt32(double number)
 {
     return RoundToInteger<std::int32_t>(number);
 }
+
+std::optional<std::int32_t> Whole(double number)
+{
+    try {
+        return ToInt32(number);
+    } catch (const OverflowError &) {
+        return std::nullopt;
+    }
+}

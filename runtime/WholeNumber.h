@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 // Raised when a number does not fit the integer it is converted to (the classic "Overflow").
@@ -14,3 +15,6 @@ public:
 std::uint8_t ToByte(double number);
 std::int16_t ToInt16(double number);
 std::int32_t ToInt32(double number);
+
+// As ToInt32, but no value where that would throw: for texts that may hold any number.
+std::optional<std::int32_t> Whole(double number);

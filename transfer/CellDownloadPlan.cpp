@@ -35,15 +35,6 @@ CellDownloadPlan FromWrite(Kind kind, const RegisterWrite &write)
     return {kind, write.first, write.values, {}, {}};
 }
 
-std::optional<std::int32_t> Whole(double number)
-{
-    try {
-        return ToInt32(number);
-    } catch (const OverflowError &) {
-        return std::nullopt;
-    }
-}
-
 QString NotRead(std::int32_t reg)
 {
     return QStringLiteral("Register %1 was not read from the controller").arg(reg);

@@ -10,15 +10,6 @@
 namespace
 {
 
-std::optional<std::int32_t> Whole(double number)
-{
-    try {
-        return ToInt32(number);
-    } catch (const OverflowError &) {
-        return std::nullopt;
-    }
-}
-
 // A cell without a register shows its text; a "/" that matches no form writes nothing.
 SettingsCellText TextWithoutRegister(const ConstCellRec &cell, AddressForm form)
 {

@@ -13,15 +13,6 @@
 namespace
 {
 
-std::optional<std::int32_t> Whole(double number)
-{
-    try {
-        return ToInt32(number);
-    } catch (const OverflowError &) {
-        return std::nullopt;
-    }
-}
-
 TypedTarget Refused(const QString &message, const QString &V)
 {
     return {{std::nullopt, V, message}, V};

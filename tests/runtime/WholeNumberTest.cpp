@@ -16,6 +16,7 @@ TEST(WholeNumber, RoundsHalfToEven)
     for (const auto &c : cases) {
         EXPECT_EQ(ToInt16(c.number), c.expected) << c.number;
         EXPECT_EQ(ToInt32(c.number), c.expected) << c.number;
+        EXPECT_EQ(Whole(c.number), c.expected) << c.number;
     }
     EXPECT_EQ(ToByte(254.5), 254);
     EXPECT_EQ(ToInt16(32767.4), 32767);
@@ -29,8 +30,10 @@ TEST(WholeNumber, OutOfRangeReportsOverflow)
     const double inf = std::numeric_limits<double>::infinity();
     for (const double number : {32767.5, 32768.0, -32769.0, 1e300, inf, -inf, nan})
         EXPECT_THROW(ToInt16(number), OverflowError) << number;
-    for (const double number : {2147483647.5, -2147483649.0, inf, nan})
+    for (const double number : {2147483647.5, -2147483649.0, inf, nan}) {
         EXPECT_THROW(ToInt32(number), OverflowError) << number;
+        EXPECT_EQ(Whole(number), std::nullopt) << number;
+    }
     for (const double number : {-0.6, 255.5, 256.0, nan})
         EXPECT_THROW(ToByte(number), OverflowError) << number;
     EXPECT_EQ(ToByte(-0.5), 0);
