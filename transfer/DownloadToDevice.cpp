@@ -12,6 +12,7 @@
 #include "transfer/Porcentaje.h"
 #include "transfer/TransferCancel.h"
 #include "transfer/TransferRecords.h"
+#include "transfer/TransferStartFailure.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,7 +27,6 @@ namespace
 
 using Kind = CellDownloadPlan::Kind;
 
-constexpr std::int16_t Critical = 16;
 constexpr std::int16_t Exclamation = 48;
 constexpr int TextBlockPauseMs = 500;
 constexpr int EndPauseMs = 1000;
@@ -355,15 +355,5 @@ void DownloadToDevice::FailToRun(bool portOpened)
 {
     fields_.DownloadRunning = false;
     watch_.Stop();
-    dialog_.Unload();
-    window_.setEnabled(true);
-    Varbex_.Desactiva_comunicacion();
-    if (portOpened)
-        Varbex_.FUN_Cierra_Puerto();
-    Varbex_.PRO_offline();
-    view_.PanelTx.clear();
-    view_.PanelRx.clear();
-    view_.PanelCommunication.setText(QStringLiteral("Offline"));
-    msgb_.FUN_Show_Msgb(QStringLiteral("Error opening communication port"), Critical,
-                        QStringLiteral("Config"));
+    EndTransferStartOffline(window_, Varbex_, portOpened, view_, dialog_, msgb_);
 }

@@ -8,6 +8,7 @@
 #include "transfer/Porcentaje.h"
 #include "transfer/TransferCancel.h"
 #include "transfer/TransferRecords.h"
+#include "transfer/TransferStartFailure.h"
 
 #include <QAction>
 #include <QLabel>
@@ -191,17 +192,7 @@ QString UploadToPc::UnreadBlocksText() const
 void UploadToPc::FailToStart(bool portOpened)
 {
     StopWatching();
-    dialog_.Unload();
-    window_.setEnabled(true);
-    Varbex_.Desactiva_comunicacion();
-    if (portOpened)
-        Varbex_.FUN_Cierra_Puerto();
-    Varbex_.PRO_offline();
-    view_.PanelTx.clear();
-    view_.PanelRx.clear();
-    view_.PanelCommunication.setText(QStringLiteral("Offline"));
-    msgb_.FUN_Show_Msgb(QStringLiteral("Error opening communication port"), Critical,
-                        QStringLiteral("Config"));
+    EndTransferStartOffline(window_, Varbex_, portOpened, view_, dialog_, msgb_);
     fields_.TransferInProgress = false;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+class MsgbSeam;
+class Porcentaje;
+class QWidget;
+class _Varbex;
+struct ConnectionView;
+
+// A download or upload that could not start (the port did not open, ...): the window back, the
+// control offline with its port closed if it was opened, and the port's error told.
+void EndTransferStartOffline(QWidget &window, _Varbex &Varbex, bool portOpened, const ConnectionView &view,
+                             Porcentaje &dialog, MsgbSeam &msgb);
