@@ -1,25 +1,20 @@
 #pragma once
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/VarbexForModel.h"
 #include "modbusmaster/VarbexInterface.h"
-#include "platform/FlexGrid.h"
 #include "tests/transfer/OneBlockDownload.h"
-#include "tests/transfer/UploadHarness.h"
+#include "tests/transfer/TransferWindow.h"
 #include "transfer/DownloadToDevice.h"
-#include "transfer/Porcentaje.h"
 #include "transfer/TransferCancel.h"
 #include "transfer/TransferRecords.h"
 
-#include <QAction>
-#include <QLabel>
 #include <gtest/gtest.h>
 
 // A download on the given control with every part it touches, over a model of one block of one
 // data row and three modifiable columns, and one polling block 40001-40010 of mode "ALWAYS". What it
 // has the rest of the tool do is noted in `steps`.
-struct DownloadHarness {
+struct DownloadHarness : TransferWindow {
     DownloadHarness(_Varbex &control, const char *controller)
-        : model(controller), store(control), dialog(window, control, msgb),
+        : TransferWindow(control), model(controller), store(control),
           cancel(fields, window, dialog, PanelStatus,
                  [this, &control] {
                      steps << QStringLiteral("MNU_Disconnect_Click");
@@ -34,8 +29,6 @@ struct DownloadHarness {
         Declara.HoldingBlocks(1) = {40001, 40010, QStringLiteral("ALWAYS")};
         Declara.AlwaysBlockCount = 1;
         FLX_Configuration.setRows(2);
-        MNU_Download.setEnabled(false);
-        MNU_Upload.setEnabled(false);
         QObject::connect(
             &control, &_Varbex::CadenasTXRX, &window,
             [this](const QString &TX, const QString &RX) { records.Varbex_CadenasTXRX(TX, RX); });
@@ -87,16 +80,6 @@ struct DownloadHarness {
     OneBlockDownload model;
     Declara_Quorvex &Declara = model.quorvex;
     VarbexForModel store;
-    QWidget window;
-    PrincipalFields fields;
-    FlexGrid FLX_Configuration;
-    QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
-    QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},
-        PanelRx{QStringLiteral("Rx")};
-    ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
-                        PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
-    HarnessMsgb msgb;
-    Porcentaje dialog;
     QStringList steps;
     TransferCancel cancel;
     TransferRecords records{fields, [](const QString &) {}};

@@ -1,37 +1,20 @@
 #pragma once
-#include "mainwindow/PrincipalFields.h"
 #include "model/records/Declara_Quorvex.h"
-#include "platform/FlexGrid.h"
-#include "tests/mainwindow/AnsweringMsgb.h"
-#include "transfer/Porcentaje.h"
+#include "tests/transfer/TransferWindow.h"
 #include "transfer/TransferCancel.h"
 #include "transfer/TransferRecords.h"
 #include "transfer/UploadToPc.h"
 
-#include <QAction>
-#include <QLabel>
-
 #include <functional>
 #include <stdexcept>
-
-// Answers as AnsweringMsgb does, once `whileOpen` has run as if the box were open.
-struct HarnessMsgb : AnsweringMsgb {
-    std::int16_t FUN_Show_Msgb(const QString &Text, std::int16_t Style, const QString &Caption) override
-    {
-        if (whileOpen)
-            whileOpen();
-        return AnsweringMsgb::FUN_Show_Msgb(Text, Style, Caption);
-    }
-    std::function<void()> whileOpen;
-};
 
 // An upload on the given control with every part it touches: three polling blocks of ten
 // registers from 40001, the first "ALWAYS", and four blocks in the document, the second shown. The
 // calls the upload makes of the rest of the tool are noted in `steps`; the block load also keeps the
 // registers it was given and runs `load`.
-struct UploadHarness {
+struct UploadHarness : TransferWindow {
     explicit UploadHarness(_Varbex &Varbex)
-        : control(Varbex), dialog(window, Varbex, msgb),
+        : TransferWindow(Varbex), control(Varbex),
           cancel(fields, window, dialog, PanelStatus, [this] { steps << "MNU_Disconnect_Click"; }),
           upload(window, fields, Declara, Varbex, FLX_Configuration, view, dialog, cancel, records, msgb,
                  Calls())
@@ -44,8 +27,6 @@ struct UploadHarness {
         fields.UploadPasses = 1;
         FLX_Configuration.setRows(5);
         FLX_Configuration.setRow(2);
-        MNU_Download.setEnabled(false);
-        MNU_Upload.setEnabled(false);
     }
 
     UploadCalls Calls()
@@ -89,17 +70,7 @@ struct UploadHarness {
     }
 
     _Varbex &control;
-    QWidget window;
-    PrincipalFields fields;
     Declara_Quorvex Declara;
-    FlexGrid FLX_Configuration;
-    QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
-    QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},
-        PanelRx{QStringLiteral("Rx")};
-    ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
-                        PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
-    HarnessMsgb msgb;
-    Porcentaje dialog;
     TransferCancel cancel;
     TransferRecords records{fields, [](const QString &) {}};
     QStringList steps;

@@ -1,0 +1,44 @@
+#pragma once
+#include "mainwindow/PrincipalFields.h"
+#include "platform/FlexGrid.h"
+#include "tests/mainwindow/AnsweringMsgb.h"
+#include "transfer/ConnectionView.h"
+#include "transfer/Porcentaje.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+// Answers as AnsweringMsgb does, once `whileOpen` has run as if the box were open.
+struct HarnessMsgb : AnsweringMsgb {
+    std::int16_t FUN_Show_Msgb(const QString &Text, std::int16_t Style, const QString &Caption) override
+    {
+        if (whileOpen)
+            whileOpen();
+        return AnsweringMsgb::FUN_Show_Msgb(Text, Style, Caption);
+    }
+    std::function<void()> whileOpen;
+};
+
+// The parts of the main window a download or upload on the given control works on, with its
+// progress dialog. Both transfer commands start disabled, so that a test sees a transfer enable them.
+struct TransferWindow {
+    explicit TransferWindow(_Varbex &control) : dialog(window, control, msgb)
+    {
+        MNU_Download.setEnabled(false);
+        MNU_Upload.setEnabled(false);
+    }
+
+    QWidget window;
+    PrincipalFields fields;
+    FlexGrid FLX_Configuration;
+    QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
+    QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},
+        PanelRx{QStringLiteral("Rx")};
+    ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
+                        PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
+    HarnessMsgb msgb;
+    Porcentaje dialog;
+};
