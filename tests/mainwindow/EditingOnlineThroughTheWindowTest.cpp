@@ -3,13 +3,13 @@
 // the slave at once with the writing and then the written colours and their status texts; a slave
 // that refuses or does not answer leaves the old value with the failed colours, and Disconnect, Close
 // and Exit wait for the write to end.
+#include "ControlOnPeer.h"
 #include "ModbusPeer.h"
 #include "Printers.h"
 #include "SettingsGridEditing.h"
 
 #include "mainwindow/MainStatusBar.h"
 #include "model/valuetexts/ColorFromName.h"
-#include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 
 #include <QGroupBox>
@@ -96,11 +96,7 @@ protected:
     // The control finds the peer on port 1 and only there, with short timings and one try a request.
     void SetUp() override
     {
-        TemporarySettings::MapPort(1, QString::fromStdString(peer.MasterDevice()));
-        settings.UnmapPorts(2);
-        for (const auto &[key, value] : {std::pair{"Delay", 50}, {"Time Out", 200}, {"Retries", 1}})
-            SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("SerLink"),
-                                       QString::fromLatin1(key), QString::number(value));
+        PutControlOnPeer(settings, peer, 1);
         SettingsGridEditingTest::SetUp();
         // Output Setup's modes; Channel Setup's Low values: -200, 0, -1 and 0.
         for (const auto &[reg, value] : {std::pair{40011, 2}, {40022, 65336}, {40027, 0}, {40032, 65535}})

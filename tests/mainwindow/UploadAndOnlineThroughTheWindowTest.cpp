@@ -2,6 +2,7 @@
 // the serial test peer: the controller's values come into the document through every kind of cell,
 // the tool goes online and follows the slave, notices once that it stopped answering and that it
 // answers again, and disconnects; a slave that never answers leaves the document as it was.
+#include "ControlOnPeer.h"
 #include "GridTexts.h"
 #include "ModbusPeer.h"
 #include "PrincipalWindow.h"
@@ -9,7 +10,6 @@
 #include "mainwindow/MainStatusBar.h"
 #include "model/writing/DocumentWriter.h"
 #include "platform/FlexGrid.h"
-#include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 #include "transfer/LostCom.h"
 #include "transfer/OnlineMode.h"
@@ -82,11 +82,7 @@ protected:
     // The control finds the peer on port 1 and only there, with short timings and one try a request.
     void SetUp() override
     {
-        TemporarySettings::MapPort(1, QString::fromStdString(peer.MasterDevice()));
-        settings.UnmapPorts(2);
-        for (const auto &[key, value] : {std::pair{"Delay", 50}, {"Time Out", 200}, {"Retries", 1}})
-            SettingsStore::SaveSetting(QStringLiteral("Varbex"), QStringLiteral("SerLink"),
-                                       QString::fromLatin1(key), QString::number(value));
+        PutControlOnPeer(settings, peer, 1);
         PrincipalWindowTest::SetUp();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
