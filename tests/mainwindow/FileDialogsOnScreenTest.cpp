@@ -4,6 +4,7 @@
 #include "WhenModalShows.h"
 
 #include "mainwindow/FileDialogsOnScreen.h"
+#include "tests/FileDialogListing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,22 +48,6 @@ protected:
             QFile file(folder.filePath(QLatin1String(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
-    }
-
-    // The names the dialog lists in its folder, sorted and joined by blanks, once they are those
-    // expected (the dialog reads its folder and applies a filter in the background) or after a while.
-    static QString Listing(QFileDialog &box, const QString &expected)
-    {
-        auto *list = box.findChild<QListView *>(QStringLiteral("listView"));
-        const auto listed = [list] {
-            QStringList names;
-            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
-                names << list->model()->index(row, 0, list->rootIndex()).data().toString();
-            names.sort();
-            return names.join(QLatin1Char(' '));
-        };
-        YieldWhile([&] { return listed() != expected; }, 10000);
-        return listed();
     }
 
     static void Type(QFileDialog &box, const QString &name)

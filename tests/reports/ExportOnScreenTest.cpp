@@ -4,13 +4,13 @@
 
 #include "reports/ExportDialogOnScreen.h"
 #include "reports/ExportMessageBoxOnScreen.h"
+#include "tests/FileDialogListing.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,22 +21,6 @@ namespace
 const QString Filter =
     QStringLiteral("Excel file (*.xls)|*.xls|PDF File(*.pdf)|*.pdf|RTF File(*.rtf)|*.rtf|"
                    "Text File(*.txt)|*.txt|TIF File(*.tif)|*.tif|HTML File(*.html)|*.html");
-
-// The names the dialog lists in its folder, sorted and joined by blanks, once they are those
-// expected (the dialog reads its folder in the background) or after a while.
-QString Listing(QFileDialog &box, const QString &expected)
-{
-    auto *list = box.findChild<QListView *>(QStringLiteral("listView"));
-    const auto listed = [list] {
-        QStringList names;
-        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
-            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
-        names.sort();
-        return names.join(QLatin1Char(' '));
-    };
-    YieldWhile([&] { return listed() != expected; }, 10000);
-    return listed();
-}
 
 void TypeAndSave(QFileDialog &box, const QString &name)
 {
