@@ -1,18 +1,14 @@
 #include "values/RegisterToText.h"
-#include "tests/FakeRegisters.h"
+#include "tests/values/OneCellModel.h"
 #include <gtest/gtest.h>
 
 namespace
 {
 
-// A model whose block 1 holds one data cell, (1, 1), with items 1 "One" and 2 "Two" when a list.
-struct OneCell {
+// The one data cell, with items 1 "One" and 2 "Two" when a list.
+struct OneCell : OneCellModel {
     explicit OneCell(const char *address, const char *format = "", bool list = false)
     {
-        model.Fields.Redim(1);
-        model.Fields(1).Rows = 1;
-        model.Fields(1).Cols = 1;
-        model.Fields(1).Cells.Redim(1, 1);
         CellRec cell = Cell();
         cell.Address = QLatin1String(address);
         cell.Format = QLatin1String(format);
@@ -23,14 +19,11 @@ struct OneCell {
             cell.Items(2) = {2, QStringLiteral("Two")};
         }
     }
-    CellRec Cell() { return model.Fields(1).Cells(1, 1); }
     std::optional<CellTexts> Texts(std::int32_t value)
     {
         registers.values = {{40001, value}};
         return FUN_Register_To_Text(model, 1, 1, 1, registers, 0);
     }
-    ModelRec model;
-    FakeRegisters registers;
 };
 
 struct TextCase {

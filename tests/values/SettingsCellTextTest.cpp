@@ -1,5 +1,5 @@
 #include "values/SettingsCellText.h"
-#include "tests/FakeRegisters.h"
+#include "tests/values/OneCellModel.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -10,13 +10,9 @@ enum class Mode { Offline, Online, Lost };
 // Block 1 with one data cell, (1, 1), in a column of a poll group whose values read signed (16), so
 // that a sign reading applied where it does not belong shows. A list cell has the items (0) Off, (1) On and
 // (2) Auto.
-struct OneCell {
+struct OneCell : OneCellModel {
     OneCell(const char *address, const char *text, const char *format, bool list, const char *group)
     {
-        model.Fields.Redim(1);
-        model.Fields(1).Rows = 1;
-        model.Fields(1).Cols = 1;
-        model.Fields(1).Cells.Redim(1, 1);
         CellRec cell = Cell();
         cell.Address = QLatin1String(address);
         cell.Text = QLatin1String(text);
@@ -31,15 +27,12 @@ struct OneCell {
             cell.Items(3) = {2, QStringLiteral("Auto")};
         }
     }
-    CellRec Cell() { return model.Fields(1).Cells(1, 1); }
     SettingsCellText Texts(Mode mode) const
     {
         if (mode == Mode::Offline)
             return OfflineSettingsCellText(model, 1, 1, 1);
         return OnlineSettingsCellText(model, 1, 1, 1, {registers, 0, refreshGroup, mode == Mode::Lost});
     }
-    ModelRec model;
-    FakeRegisters registers;
     QString refreshGroup = QStringLiteral("ALWAYS");
 };
 
