@@ -69,6 +69,8 @@ int KeepError(TIFF *, void *userData, const char *module, const char *format, va
     return 1;
 }
 
+constexpr int DotsPerMeter = qRound(DotsPerInch / 0.0254);
+
 struct TiffCloser {
     void operator()(TIFF *tiff) const { TIFFClose(tiff); }
 };
@@ -78,11 +80,10 @@ struct TiffCloser {
 QImage PageImage(const PagedReport &report, int page)
 {
     const QPageLayout layout = report.PageLayout();
-    const int dotsPerMeter = qRound(DotsPerInch / 0.0254);
-    const auto blankImage = [dotsPerMeter](QSize size) {
+    const auto blankImage = [](QSize size) {
         QImage image(size, QImage::Format_RGB32);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
+        image.setDotsPerMeterX(DotsPerMeter);
+        image.setDotsPerMeterY(DotsPerMeter);
         image.fill(Qt::white);
         return image;
     };
