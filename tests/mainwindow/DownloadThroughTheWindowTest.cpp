@@ -6,6 +6,7 @@
 // copy of the document gives its texts back, as the controller holds them.
 #include "ControlOnPeer.h"
 #include "PrincipalWindow.h"
+#include "SlaveRegisters.h"
 
 #include "mainwindow/MsgbStyle.h"
 #include "platform/YieldWait.h"
@@ -20,27 +21,9 @@ namespace
 {
 
 constexpr int Deadline = 60000;
-constexpr std::int32_t FirstRegister = 40001;
 constexpr int Registers = 400;
 // What the slave holds where a test sets nothing: no cell's value, so that a stray write shows.
 constexpr std::uint16_t Untouched = 0x5A5A;
-
-// Registers from the first one up.
-struct RegisterRun {
-    std::int32_t first;
-    std::vector<std::uint16_t> values;
-};
-
-// A text over `count` registers, two characters each, the first in the high byte, blanks after it.
-RegisterRun TextRun(std::int32_t first, int count, const QByteArray &text)
-{
-    const QByteArray padded = text.leftJustified(2 * count, ' ');
-    RegisterRun run{first, {}};
-    for (int i = 0; i < count; ++i)
-        run.values.push_back(
-            std::uint16_t(std::uint8_t(padded[2 * i]) * 256 + std::uint8_t(padded[2 * i + 1])));
-    return run;
-}
 
 class DownloadThroughTheWindow : public PrincipalWindowTest
 {
@@ -58,10 +41,7 @@ protected:
     // Registers the slave holds before the download.
     void Preset(const std::vector<RegisterRun> &runs)
     {
-        for (const RegisterRun &run : runs) {
-            for (std::size_t i = 0; i < run.values.size(); ++i)
-                peer.SetRegister(int(run.first - FirstRegister + i), run.values[i]);
-        }
+        SetRegisters(peer, runs);
         presets = runs;
     }
 

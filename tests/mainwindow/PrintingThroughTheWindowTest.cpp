@@ -1,6 +1,7 @@
 // Printing and the font size through the real main window: the print items as the previews open and
 // close, the previews closed with their document by File, Open as by File, Close, and the font size
 // from the store and from the File menu's dialog, on both grids, the block shown and the previews.
+#include "FontSizeChoice.h"
 #include "NoFrameSeen.h"
 #include "PrincipalWindow.h"
 #include "Printers.h"
@@ -28,14 +29,6 @@ namespace
 
 const QString Application = QStringLiteral("Quorvex");
 const QString Section = QStringLiteral("Settings");
-
-// Picks the size in the list's row and confirms it.
-void ChooseSize(FontDialog &dialog, int row)
-{
-    QListWidget &list = *dialog.findChild<QListWidget *>(QStringLiteral("List1"));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
-}
 
 class PrintingThroughTheWindow : public PrincipalWindowTest
 {
