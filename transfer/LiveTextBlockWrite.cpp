@@ -48,6 +48,8 @@ void LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t
     const ConstCellRec cell = Declara_.Model.Fields(Field).Cells(Row, Col);
     const LiveWriteHold hold(FLX_Settings_, waiting_);
     Varbex_.PRO_online();
+    // A write still pending from elsewhere goes first: the range may keep registers it wrote.
+    AwaitForcedWrite(Varbex_, Forcing_);
     const ReadRegisters polled = PolledOnline(Declara_);
     const RegisterWrite write =
         AsciiBlockWrite(text, cell, IsK7290(Declara_.Model.Controller), Declara_.DownloadBlocks,
@@ -58,7 +60,6 @@ void LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t
             QStringLiteral("Writing ascii block: %1-%2 ...Not written").arg(cell.Address, cell.EndAddress));
         return;
     }
-    AwaitForcedWrite(Varbex_, Forcing_);
     // The control does not send arrdat[0].
     QVector<std::int32_t> arrdat{0};
     arrdat.append(write.values);
