@@ -6,6 +6,7 @@
 #include "GridTexts.h"
 #include "ModbusPeer.h"
 #include "PrincipalWindow.h"
+#include "SlaveRegisters.h"
 
 #include "mainwindow/MainStatusBar.h"
 #include "model/writing/DocumentWriter.h"
@@ -28,27 +29,11 @@ namespace
 using Action = ModbusPeer::Action;
 
 constexpr int Deadline = 20000;
-constexpr std::int32_t FirstRegister = 40001;
 const QString NoResponse = QStringLiteral("The controller does not respond...");
-
-// Two characters a register, the first in the high byte.
-std::vector<std::uint16_t> TextRegisters(const QByteArray &text)
-{
-    std::vector<std::uint16_t> registers;
-    for (qsizetype i = 0; i + 1 < text.size(); i += 2)
-        registers.push_back(std::uint16_t(std::uint8_t(text[i]) * 256 + std::uint8_t(text[i + 1])));
-    return registers;
-}
-
-// Registers from the first one up.
-struct RegisterRun {
-    std::int32_t first;
-    std::vector<std::uint16_t> values;
-};
 
 // The controller's registers, so that every kind of cell of the sample document has a value of its
 // own to show.
-const RegisterRun SlaveRegisters[] = {
+const std::vector<RegisterRun> SlaveRegisters = {
     // Output Setup: message lists.
     {40011, {2, 0, 1, 2, 3, 1}},
     // Channel Setup, a row each: input (high byte) and decimals (low byte) of message lists, Low and
@@ -62,7 +47,7 @@ const RegisterRun SlaveRegisters[] = {
     // Communication: plain numbers around a message list.
     {40051, {7, 2, 150}},
     // The tags; the fourth's registers hold zeros.
-    {40101, TextRegisters("LEVEL-01TEMP-102PRES-103")},
+    TextRun(40101, 12, "LEVEL-01TEMP-102PRES-103"),
 };
 
 // Counts the times a window is shown.
@@ -86,10 +71,7 @@ protected:
         PrincipalWindowTest::SetUp();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        for (const RegisterRun &run : SlaveRegisters) {
-            for (std::size_t i = 0; i < run.values.size(); ++i)
-                peer.SetRegister(int(run.first - FirstRegister + i), run.values[i]);
-        }
+        SetRegisters(peer, SlaveRegisters);
         QObject::connect(&window->OnlineSession->TMR_Actualiza_online, &ClassicTimer::Timer, window.get(),
                          [this] { ++refreshTicks; });
     }
