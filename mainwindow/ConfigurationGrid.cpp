@@ -53,6 +53,10 @@ void ConfigurationGrid::PRO_Fill_Configuration_Grid()
         grid.setText(model.ConfigColumns(c + 1).Desc);
         grid.setColWidth(c, model.ConfigColumns(c + 1).Width);
     }
+    // The header was written through the current cell; back on the first column, the block selected
+    // next is shown from its number and title, not scrolled to its last column.
+    if (grid.Cols() > 0)
+        grid.setCol(0);
     for (int r = 0; r < grid.Rows(); ++r) {
         grid.setRowHeight(r, RowHeightTwips);
         if (model.NumericRows && r > 0)

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 
 #include <deque>
@@ -148,6 +149,8 @@ TEST_F(DocumentsThroughTheWindow, OpenShowPickWidenSaveAsCloseAndOpenAgain)
     FlexGrid &settingsGrid = *window->FLX_Settings;
     EXPECT_EQ(window->Declara.CurrentField, 3);
     EXPECT_EQ(configuration.Row(), 3);
+    // The selected block shows from its number and title, not scrolled to its last column.
+    EXPECT_EQ(configuration.horizontalScrollBar()->value(), 0);
     EXPECT_EQ(Texts(settingsGrid),
               (QStringList{"Timer|Value|Description", "Start delay|0:30|Delay after power-up",
                            "Run time|12|Minutes of the run time", "Run time|45|Seconds of the run time",
