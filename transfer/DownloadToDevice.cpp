@@ -35,6 +35,7 @@ constexpr int NamedCells = 10;
 const QString Transferring = QStringLiteral("Transferring data to controller...");
 const QString NotResponding = QStringLiteral("Error. The controller does not respond.");
 const QString NoResponse = QStringLiteral("No Response");
+const QString NotSent = QStringLiteral("Not sent, the controller does not respond");
 
 // A record of the cell's value, without frames.
 Info_Rec_Errors CellRecord(const ConstCellRec &cell, int retry, const QString &response)
@@ -101,8 +102,9 @@ void DownloadToDevice::MNU_Download_Click()
         notWritten_.clear();
 
         Stop stop = ReadMergePartners(cells);
-        for (qsizetype i = 0; i < cells.size() && stop == Stop::None; ++i)
-            stop = TransferCell(cells[i]);
+        qsizetype next = 0;
+        while (next < cells.size() && stop == Stop::None)
+            stop = TransferCell(cells[next++]);
         switch (stop) {
         case Stop::None:
             End();
@@ -111,7 +113,7 @@ void DownloadToDevice::MNU_Download_Click()
             StopAsCancelled();
             break;
         case Stop::LostCommunication:
-            StopOnLostCommunication();
+            StopOnLostCommunication(cells.mid(next));
             break;
         }
     } catch (const std::exception &) {
@@ -288,8 +290,9 @@ bool DownloadToDevice::Cancelled()
     return cancelled;
 }
 
-// The dialog stays with Ok and the error; the menu items keep their state.
-void DownloadToDevice::StopOnLostCommunication()
+// The dialog stays with Ok and the error; the menu items keep their state. The message names
+// every value that did not reach the controller, those never sent included.
+void DownloadToDevice::StopOnLostCommunication(const QList<DownloadCell> &unsent)
 {
     fields_.DownloadRunning = false;
     Varbex_.Desactiva_comunicacion();
@@ -299,6 +302,25 @@ void DownloadToDevice::StopOnLostCommunication()
     window_.setEnabled(true);
     view_.PanelCommunication.setText(QStringLiteral("Offline"));
     view_.PanelStatus.setText(NotResponding);
+    for (const DownloadCell &at : unsent)
+        ListUnsent(at);
+    if (!notWritten_.isEmpty())
+        msgb_.FUN_Show_Msgb(RecordsText(), Exclamation, QStringLiteral("Quorvex"));
+}
+
+// A cell the download never reached; the skip list's cells would send nothing anyway, and a text
+// carried by its left neighbour went with it or not.
+void DownloadToDevice::ListUnsent(const DownloadCell &at)
+{
+    const ConstCellRec cell = Declara_.Model.Fields(at.n).Cells(at.r, at.c);
+    const Kind kind =
+        DownloadPlanOfCell(Declara_, at.n, at.r, at.c, FreshRegisters{store_, read_, Declara_.SlaveNumber})
+            .kind;
+    if (kind == Kind::NotDownloadable)
+        return;
+    if (kind == Kind::WrittenWithNeighbour && !IsNotWritten({at.n, at.r, at.c - 1}))
+        return;
+    notWritten_.append({at, cell.Address, cell.Text, NotSent});
 }
 
 // The cancel check has ended the communication and closed the dialog.

@@ -27,7 +27,8 @@ struct PrincipalFields;
 // that values merge with are read from the controller first. Every retry, every request the
 // control gives up and every cell that could not be sent leaves a record; the dialog offers
 // Cancel, and lost communication ends the download after the cell that found it. A clean download
-// of a template with "ALWAYS" blocks goes online; one with records stays offline and says so.
+// of a template with "ALWAYS" blocks goes online; one with records stays offline and says so, and
+// one that ends with values not written, by lost communication too, names them.
 class DownloadToDevice
 {
 public:
@@ -65,7 +66,8 @@ private:
     Info_Rec_Errors RequestRecord(const ConstCellRec &cell, int retry, const QString &response) const;
     bool IsNotWritten(const DownloadCell &at) const;
     bool Cancelled();
-    void StopOnLostCommunication();
+    void StopOnLostCommunication(const QList<DownloadCell> &unsent);
+    void ListUnsent(const DownloadCell &at);
     void StopAsCancelled();
     void End();
     QString RecordsText() const;

@@ -10,8 +10,10 @@
 
 #include "mainwindow/MsgbStyle.h"
 #include "platform/YieldWait.h"
+#include "transfer/Porcentaje.h"
 #include "transfer/TransferRecords.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <map>
@@ -28,9 +30,12 @@ constexpr std::uint16_t Untouched = 0x5A5A;
 class DownloadThroughTheWindow : public PrincipalWindowTest
 {
 protected:
+    // tries: the control's tries a request.
+    explicit DownloadThroughTheWindow(int tries = 1) : retries(tries) {}
+
     void SetUp() override
     {
-        PutControlOnPeer(settings, peer, 1);
+        PutControlOnPeer(settings, peer, retries);
         PrincipalWindowTest::SetUp();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -171,6 +176,7 @@ protected:
     }
 
     ModbusPeer peer{1, Registers};
+    const int retries;
     std::size_t requestsBefore = 0;
     std::vector<RegisterRun> presets;
     QStringList originals;
@@ -310,6 +316,55 @@ TEST_F(DownloadThroughTheWindow, K7290HardwareRewritesWholeRangesAndGivesTheDocu
     EXPECT_TRUE(window->Menus->MNU_Download->isEnabled());
 
     ExpectRoundTrip("LINE2.QELT200");
+}
+
+// Three tries a request, so that a slave gone silent is lost within a few cells.
+class DownloadToASlaveThatFallsSilent : public DownloadThroughTheWindow
+{
+protected:
+    DownloadToASlaveThatFallsSilent() : DownloadThroughTheWindow(3) {}
+};
+
+TEST_F(DownloadToASlaveThatFallsSilent, TheEndByLostCommunicationNamesEveryValueTheSlaveDidNotGet)
+{
+    Preset({{40021, {0x0A0B}}, {40042, {7 * 60 + 33}}, {40051, {1, 1}}});
+    Open("PUMP1.QELT103");
+    // The merge partners' two reads and the writes up to the tags reach the slave; from the timers on
+    // it hears nothing.
+    std::vector<ModbusPeer::Step> script(2 + 30, {ModbusPeer::Action::Pass});
+    script.resize(script.size() + 1000, {ModbusPeer::Action::Drop});
+    peer.Script(script);
+
+    DownloadThroughTheMenu();
+
+    EXPECT_EQ(window->Progress->Label1->text(), "Error. The controller does not respond.");
+    EXPECT_FALSE(window->Online);
+    ASSERT_EQ(msgb.shown.size(), 1u);
+    EXPECT_EQ(msgb.shown[0].style, 48);
+    QStringList lines = msgb.shown[0].text.split("\r\n");
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.takeFirst(), "These values were not written to the controller:");
+    EXPECT_EQ(lines.takeLast(), "The tool stays offline.");
+    // Given up or never sent, as the loss fell; the last one never left.
+    EXPECT_EQ(lines.last(), "40053 (20): Not sent, the controller does not respond");
+    QStringList named;
+    for (const QString &line : lines)
+        named << line.left(line.indexOf("): ") + 1);
+    EXPECT_EQ(named, (QStringList{"40041 (0:30)", "40042 (12)", "40042 (45)", "40043 (40000)", "40044 (1:30)",
+                                  "40053 (20)"}));
+    // Those are exactly the values the slave lacks: it holds every other one, and its timers and
+    // reply delay as they were.
+    ExpectSlaveHolds({
+        {40011, {2, 2, 1, 0, 0, 3}},
+        {40021, {0x0001, 0, 1000, 133}},
+        {40026, {0x0201, 65036, 1500, 10}},
+        {40031, {0x0100, 0, 250, 0}},
+        {40036, {0x0300, 0, 0, 0}},
+        TextRun(40101, 4, "LT101"),
+        TextRun(40105, 4, "TT102"),
+        TextRun(40109, 4, "PT103"),
+        TextRun(40113, 4, ""),
+    });
 }
 
 } // namespace

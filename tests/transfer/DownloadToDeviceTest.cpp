@@ -466,6 +466,66 @@ TEST(DownloadToDevice, LostCommunicationEndsTheDownloadAfterTheCellThatFoundIt)
     EXPECT_TRUE(t.steps.isEmpty());
 }
 
+TEST(DownloadToDevice, TheEndByLostCommunicationNamesEveryValueNotWritten)
+{
+    ScriptedDownload t;
+    t.Cells({{"40001", "5"}, {"40002", "6"}, {"40003", "7"}});
+    t.model.NotDownloadable("40002");
+    t.control.script.push_back({Reply::NoReply, Reply::NoReply, Reply::NoReply});
+    t.control.reached = [&](const QString &) { t.control.lostCommunication = true; };
+    t.Run();
+
+    // The skip list's cell is no loss.
+    ASSERT_EQ(t.msgb.shown.size(), 1u);
+    EXPECT_EQ(t.msgb.shown[0].text, QStringLiteral("These values were not written to the controller:\r\n"
+                                                   "40001 (5): No Response\r\n"
+                                                   "40003 (7): Not sent, the controller does not respond\r\n"
+                                                   "The tool stays offline."));
+    EXPECT_EQ(t.msgb.shown[0].style, 48);
+}
+
+// A text of the last column that the download never reached went with its left neighbour, or not.
+TEST(DownloadToDevice, TheEndByLostCommunicationNamesAK7290TextAsItsNeighbourFared)
+{
+    ScriptedDownload t("K7290-16");
+    FieldRec &block = t.Declara.Model.Fields(1);
+    block.Cols = 2;
+    block.Rows = 2;
+    block.Cells.Redim(2, 2);
+    const char *cells[2][2][3] = {{{"40001", "40008", "AB"}, {"40009", "40016", "C"}},
+                                  {{"40017", "40024", "D"}, {"40025", "40032", "E"}}};
+    for (int c = 1; c <= 2; ++c) {
+        block.Cells.Header(c).Modifiable = true;
+        for (int r = 1; r <= 2; ++r) {
+            CellRec cell = block.Cells(r, c);
+            cell.Address = QLatin1String(cells[r - 1][c - 1][0]);
+            cell.EndAddress = QLatin1String(cells[r - 1][c - 1][1]);
+            cell.Text = QLatin1String(cells[r - 1][c - 1][2]);
+            cell.IsAscii = true;
+        }
+    }
+    t.model.AddRange("40001", "40016", 2);
+    t.model.AddRange("40017", "40032", 2);
+    // The first pair is written; the second is given up, and the controller found lost.
+    t.control.script.push_back({});
+    t.control.script.push_back({Reply::NoReply, Reply::NoReply, Reply::NoReply});
+    int writes = 0;
+    t.control.reached = [&](const QString &call) {
+        if (call == QLatin1String("write") && ++writes == 2)
+            t.control.lostCommunication = true;
+    };
+    t.Run();
+
+    ASSERT_EQ(writes, 2);
+    ASSERT_EQ(t.msgb.shown.size(), 1u);
+    EXPECT_EQ(t.msgb.shown[0].text,
+              QStringLiteral("These values were not written to the controller:\r\n"
+                             "40017 (%1): No Response\r\n"
+                             "40025 (%2): Not sent, the controller does not respond\r\n"
+                             "The tool stays offline.")
+                  .arg(QStringLiteral("D").leftJustified(16), QStringLiteral("E").leftJustified(16)));
+}
+
 TEST(DownloadToDevice, CancelYesStopsAtTheNextCheck)
 {
     ScriptedDownload t;
