@@ -24,6 +24,8 @@ namespace
 constexpr std::int16_t Critical = 16;
 constexpr std::int16_t Exclamation = 48;
 const QString NotResponding = QStringLiteral("Error. The controller does not respond.");
+const QString NothingToFollow =
+    QStringLiteral("Ready. The template has no values to follow online: the tool stays offline.");
 
 } // namespace
 
@@ -160,15 +162,17 @@ void UploadToPc::Complete()
     view_.PanelStatus.setText(QStringLiteral("Ready"));
     dialog_.Unload();
     window_.setEnabled(true);
+    // An upload with blocks unread stays offline, its menu items as they were. Requests that
+    // needed a retry keep their records but do not keep the tool offline.
     const QString unread = UnreadBlocksText();
-    if (!unread.isEmpty())
+    if (!unread.isEmpty()) {
         msgb_.FUN_Show_Msgb(unread, Exclamation, QStringLiteral("Quorvex"));
-    // A transfer with records stays offline, its menu items as they were.
-    if (!records_.TransferErrors.isEmpty())
         return;
+    }
     if (Declara_.AlwaysBlockCount > 0) {
         calls_.PRO_Enter_Online_Mode();
     } else {
+        view_.PanelStatus.setText(NothingToFollow);
         view_.MNU_Download.setEnabled(true);
         view_.MNU_Upload.setEnabled(true);
     }

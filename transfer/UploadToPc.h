@@ -31,7 +31,8 @@ struct UploadCalls {
 // times while a 10 ms tick follows its poll steps, records every failed request and counts the
 // steps on the progress dialog. Then the port closes, the value texts of every block are rebuilt
 // from the registers that this upload read (and only from those), the settings grid is refilled
-// and, after a clean upload of a template with "ALWAYS" blocks, the tool goes online.
+// and, once every block was read, the tool goes online on a template with "ALWAYS" blocks. An
+// upload that stays offline says why.
 class UploadToPc
 {
 public:

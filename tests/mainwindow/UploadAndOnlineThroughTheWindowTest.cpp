@@ -17,6 +17,7 @@
 #include "transfer/Porcentaje.h"
 #include "transfer/TransferRecords.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -64,10 +65,13 @@ struct ShowCount : QObject {
 class UploadAndOnlineThroughTheWindow : public PrincipalWindowTest
 {
 protected:
-    // The control finds the peer on port 1 and only there, with short timings and one try a request.
+    // tries: the control's tries a request.
+    explicit UploadAndOnlineThroughTheWindow(int tries = 1) : retries(tries) {}
+
+    // The control finds the peer on port 1 and only there, with short timings.
     void SetUp() override
     {
-        PutControlOnPeer(settings, peer, 1);
+        PutControlOnPeer(settings, peer, retries);
         PrincipalWindowTest::SetUp();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -132,6 +136,7 @@ protected:
     }
 
     ModbusPeer peer{1, 200};
+    const int retries;
     int refreshTicks = 0;
 };
 
@@ -249,6 +254,81 @@ TEST_F(UploadAndOnlineThroughTheWindow, ASilentSlaveLeavesTheDocumentAsItWas)
     const std::size_t requests = peer.RequestCount();
     YieldFor(600);
     EXPECT_EQ(peer.RequestCount(), requests);
+}
+
+// Five tries a request: a request may fail and be read again, and a silent slave is lost within an
+// upload.
+class UploadWithRetries : public UploadAndOnlineThroughTheWindow
+{
+protected:
+    UploadWithRetries() : UploadAndOnlineThroughTheWindow(5) {}
+
+    // The sample template, its polling blocks never polled online.
+    void WithoutAlwaysBlocks()
+    {
+        QFile sample(SamplePath("QELT103.CFX"));
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+        QFile copy(programFolder.filePath("QELT103.CFX"));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(sample.readAll().replace("HOLDINGREQUESTBLOCK_1=ALWAYS", "HOLDINGREQUESTBLOCK_1=NONE"));
+    }
+};
+
+TEST_F(UploadWithRetries, ARequestReadAtItsRetryStillGoesOnlineAndKeepsItsRecord)
+{
+    OpenPump1(2);
+    // The timers' first request goes unanswered.
+    peer.Script({{}, {Action::Drop}});
+
+    UploadThroughTheMenu();
+
+    ASSERT_EQ(window->Records->TransferErrors.size(), 1);
+    const Info_Rec_Errors &retry = window->Records->TransferErrors[0];
+    EXPECT_EQ(QStringList({retry.Received, retry.Transmitted, retry.FunctionCode, retry.Response}),
+              (QStringList{"40041", "40060", "FC 3", "No response"}));
+    EXPECT_EQ(retry.RetryNumber, 1);
+    EXPECT_EQ(ModelRows(3),
+              (QStringList{"Start delay|2:05|Delay after power-up", "Run time|62|Minutes of the run time",
+                           "Run time|05|Seconds of the run time", "Cycle count|50000|Cycles before service",
+                           "Stop delay|10:05|Delay after stop"}));
+    EXPECT_TRUE(msgb.shown.empty());
+    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(WithinRefreshTicks(1, [this] { return Panel(2) == "Online"; })) << Panel(2).toStdString();
+}
+
+TEST_F(UploadWithRetries, EachWayAnUploadStaysOfflineSaysWhy)
+{
+    OpenPump1(2);
+    // The timers' block given up: the registers not read are named.
+    peer.Script({{}, {Action::Drop}, {Action::Drop}, {Action::Drop}, {Action::Drop}, {Action::Drop}});
+    UploadThroughTheMenu();
+    EXPECT_FALSE(window->Online);
+    ASSERT_EQ(msgb.shown.size(), 1u);
+    EXPECT_EQ(msgb.shown[0].text, "These registers could not be read from the controller: 40041 to 40060.\r\n"
+                                  "Their values in the document were kept as they were.");
+    msgb.shown.clear();
+
+    // A slave silent for good: the dialog and the status line say it does not respond.
+    peer.Script(std::vector<ModbusPeer::Step>(1000, {Action::Drop}));
+    UploadThroughTheMenu();
+    EXPECT_FALSE(window->Online);
+    EXPECT_TRUE(window->Progress->isVisible());
+    EXPECT_EQ(window->Progress->Label1->text(), "Error. The controller does not respond.");
+    EXPECT_EQ(Panel(4), "Error. The controller does not respond.");
+    EXPECT_EQ(Panel(2), "Offline");
+}
+
+TEST_F(UploadWithRetries, AnUploadOfATemplateWithNothingToFollowOnlineSaysWhyItStaysOffline)
+{
+    WithoutAlwaysBlocks();
+    OpenPump1(2);
+    UploadThroughTheMenu();
+
+    EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
+    EXPECT_TRUE(msgb.shown.empty());
+    EXPECT_FALSE(window->Online);
+    EXPECT_EQ(Panel(4), "Ready. The template has no values to follow online: the tool stays offline.");
+    EXPECT_TRUE(window->Menus->MNU_Upload->isEnabled());
 }
 
 } // namespace

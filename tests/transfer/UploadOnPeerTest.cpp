@@ -128,8 +128,8 @@ TEST_F(UploadOnPeer, ABlockGivenUpLeavesARecordPerFailedRequestAndKeepsItsValues
         EXPECT_EQ(tool->records.TransferErrors, c.records);
         EXPECT_EQ(document, Expected(c.unread));
         EXPECT_EQ(tool->msgb.shown.size(), c.unread.size());
-        // Records keep the tool offline.
-        EXPECT_FALSE(tool->steps.contains(QStringLiteral("PRO_Enter_Online_Mode")));
+        // A block not read keeps the tool offline; a retry alone does not.
+        EXPECT_EQ(tool->steps.contains(QStringLiteral("PRO_Enter_Online_Mode")), c.unread.size() == 0);
     }
 }
 

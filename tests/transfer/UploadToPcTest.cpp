@@ -259,6 +259,7 @@ TEST_F(UploadToPcTest, ATemplateWithoutPollingBlocksIsToldThereIsNothingToUpload
 TEST_F(UploadToPcTest, OnePollingBlockEndsAfterItsPasses)
 {
     scripted.blockCount = 1;
+    Declara.HoldingBlocks.RedimPreserve(1);
     for (int passes : {1, 2}) {
         SCOPED_TRACE(passes);
         fields.UploadPasses = passes;
