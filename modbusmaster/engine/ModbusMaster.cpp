@@ -371,15 +371,19 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
     TMR_Out.setEnabled(false);
     const QByteArray request = std::exchange(onWire_, QByteArray());
 
-    state.counters.CountLostRequest();
-    state.Bloque_Perdido = true;
-    state.Lost_Communication = state.Errores_Consecutivos >= LostAfterErrors;
-    if (state.Lost_Communication)
-        state.Errores_Consecutivos = LostErrorCount;
-
     // A short reply is only an answer when it is this request's exception (or, late, its reply).
     const ReplyVerdict verdict = CheckReply(request, waiting).verdict;
     const bool accepted = verdict == ReplyVerdict::Exception || verdict == ReplyVerdict::Good;
+    // The addressed slave refusing the request still answered it: the line works.
+    const bool refused = verdict == ReplyVerdict::Exception;
+
+    state.counters.CountLostRequest();
+    state.Bloque_Perdido = true;
+    if (refused)
+        state.Errores_Consecutivos = 0;
+    state.Lost_Communication = state.Errores_Consecutivos >= LostAfterErrors;
+    if (state.Lost_Communication)
+        state.Errores_Consecutivos = LostErrorCount;
     QString cadenaRx;
     if (!waiting.isEmpty()) {
         const ReplyTraces traces = ShortReplyTexts(clock_.Now(), waiting, accepted);
@@ -391,9 +395,9 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
 
     // A read that times out while a write waits for the line is still a read.
     if (state.Forzando_Analoga && !IsReadRequest(request))
-        WriteTimedOut(waiting, accepted, cadenaRx);
+        WriteTimedOut(waiting, accepted, refused, cadenaRx);
     else
-        ReadTimedOut();
+        ReadTimedOut(refused);
 }
 
 // The device is gone and the port closed: the host hears of it now, not after the time-outs of

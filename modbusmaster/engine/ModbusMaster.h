@@ -114,7 +114,8 @@ private:
     void SendReadRequest(bool isRetry);
     void GiveUpRead();
     void ReadReplied(const QByteArray &request, const QByteArray &reply, bool accepted);
-    void ReadTimedOut();
+    // refused: the slave answered with an exception, which counts as an answer, not as silence.
+    void ReadTimedOut(bool refused);
 
     // Forced writes.
     std::optional<QByteArray> PendingWriteFrame() const;
@@ -123,7 +124,7 @@ private:
     void FailWrite();
     void FailWriteAtOnce();
     void WriteReplied(const QByteArray &request, const QByteArray &reply, bool accepted);
-    void WriteTimedOut(const QByteArray &waiting, bool accepted, const QString &cadenaRx);
+    void WriteTimedOut(const QByteArray &waiting, bool accepted, bool refused, const QString &cadenaRx);
 
     template <class Handler> void Guarded(const char *handlerName, Handler handler);
 
