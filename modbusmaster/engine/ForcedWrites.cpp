@@ -169,10 +169,12 @@ void ModbusMaster::WriteReplied(const QByteArray &request, const QByteArray &rep
     ReplyTail();
 }
 
-void ModbusMaster::WriteTimedOut(const QByteArray &waiting, bool accepted, const QString &cadenaRx)
+void ModbusMaster::WriteTimedOut(const QByteArray &waiting, bool accepted, bool refused,
+                                 const QString &cadenaRx)
 {
     Declara &state = declara();
-    ++state.Errores_Consecutivos;
+    if (!refused)
+        ++state.Errores_Consecutivos;
     ++state.Retry_Actual;
     if (accepted) {
         const auto function = static_cast<std::uint8_t>(waiting[1]);

@@ -39,6 +39,8 @@ ModbusMaster::ModbusMaster(QObject *parent) : QObject(parent), log_(QFileInfo(Li
             [this] { Guarded("TMR_Forza_analoga", [this] { TMR_Forza_analoga_Timer(); }); });
     connect(&TMR_Retry, &ClassicTimer::Timer, this,
             [this] { Guarded("TMR_Retry", [this] { TMR_Retry_Timer(); }); });
+    connect(&TMR_Reabre_Puerto, &ClassicTimer::Timer, this,
+            [this] { Guarded("TMR_Reabre_Puerto", [this] { TMR_Reabre_Puerto_Timer(); }); });
     connect(&comm2_, &CommPort::OnComm, this,
             [this] { Guarded("comm2_OnComm", [this] { comm2_OnComm(); }); });
 }
@@ -92,14 +94,12 @@ void ModbusMaster::Activa_comunicacion()
 {
     Declara &state = declara();
     PRO_Aplica_SerLink();
+    TMR_Reabre_Puerto.setEnabled(false);
     if (comm2_.PortOpen())
         comm2_.setPortOpen(false);
     comm2_.setPortNumber(state.Puerto_Actual);
     comm2_.setSettings(state.Settings_Actual);
-    comm2_.setPortOpen(true);
-    comm2_.setRTSEnable(applied_.rtsEnable);
-    comm2_.setDTREnable(applied_.dtrEnable);
-    comm2_.setHandshaking(applied_.handshaking);
+    OpenPort();
 
     state.Comunicacion_Activa = true;
     state.Bloques.Inicializa_Contador_Bloques();
@@ -114,6 +114,31 @@ void ModbusMaster::Desactiva_comunicacion()
 {
     declara().Comunicacion_Activa = false;
     StopPollTimer();
+    TMR_Reabre_Puerto.setEnabled(false);
+}
+
+void ModbusMaster::OpenPort()
+{
+    comm2_.setPortOpen(true);
+    comm2_.setRTSEnable(applied_.rtsEnable);
+    comm2_.setDTREnable(applied_.dtrEnable);
+    comm2_.setHandshaking(applied_.handshaking);
+}
+
+// The port failed while polling: the device may come back at its path (an adapter plugged in
+// again). Polling never stopped, so the first answer after the open ends the lost communication.
+void ModbusMaster::TMR_Reabre_Puerto_Timer()
+{
+    if (!declara().Comunicacion_Activa || comm2_.PortOpen()) {
+        TMR_Reabre_Puerto.setEnabled(false);
+        return;
+    }
+    try {
+        OpenPort();
+    } catch (const CommPortError &) {
+        return; // still gone: the next tick tries again
+    }
+    TMR_Reabre_Puerto.setEnabled(false);
 }
 
 void ModbusMaster::FUN_Abre_Puerto(std::int16_t num_p, const QString &cad_set)
@@ -128,6 +153,7 @@ void ModbusMaster::FUN_Abre_Puerto(std::int16_t num_p, const QString &cad_set)
 
 void ModbusMaster::FUN_Cierra_Puerto()
 {
+    TMR_Reabre_Puerto.setEnabled(false);
     comm2_.setPortOpen(false);
 }
 
@@ -371,15 +397,19 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
     TMR_Out.setEnabled(false);
     const QByteArray request = std::exchange(onWire_, QByteArray());
 
-    state.counters.CountLostRequest();
-    state.Bloque_Perdido = true;
-    state.Lost_Communication = state.Errores_Consecutivos >= LostAfterErrors;
-    if (state.Lost_Communication)
-        state.Errores_Consecutivos = LostErrorCount;
-
     // A short reply is only an answer when it is this request's exception (or, late, its reply).
     const ReplyVerdict verdict = CheckReply(request, waiting).verdict;
     const bool accepted = verdict == ReplyVerdict::Exception || verdict == ReplyVerdict::Good;
+    // The addressed slave refusing the request still answered it: the line works.
+    const bool refused = verdict == ReplyVerdict::Exception;
+
+    state.counters.CountLostRequest();
+    state.Bloque_Perdido = true;
+    if (refused)
+        state.Errores_Consecutivos = 0;
+    state.Lost_Communication = state.Errores_Consecutivos >= LostAfterErrors;
+    if (state.Lost_Communication)
+        state.Errores_Consecutivos = LostErrorCount;
     QString cadenaRx;
     if (!waiting.isEmpty()) {
         const ReplyTraces traces = ShortReplyTexts(clock_.Now(), waiting, accepted);
@@ -391,18 +421,21 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
 
     // A read that times out while a write waits for the line is still a read.
     if (state.Forzando_Analoga && !IsReadRequest(request))
-        WriteTimedOut(waiting, accepted, cadenaRx);
+        WriteTimedOut(waiting, accepted, refused, cadenaRx);
     else
-        ReadTimedOut();
+        ReadTimedOut(refused);
 }
 
 // The device is gone and the port closed: the host hears of it now, not after the time-outs of
-// requests that can no longer go out, and the flag stays until a start reopens the port.
+// requests that can no longer go out, and the flag stays until a reply comes through the port
+// opened again.
 void ModbusMaster::PortFailed()
 {
     Declara &state = declara();
     state.Lost_Communication = true;
     state.Errores_Consecutivos = LostErrorCount;
+    if (state.Comunicacion_Activa)
+        TMR_Reabre_Puerto.setEnabled(true);
 }
 
 void ModbusMaster::CountFailedRequest()

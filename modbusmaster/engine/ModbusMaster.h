@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-// The transaction engine of one control instance: its serial port, its six timers and the poll
+// The transaction engine of one control instance: its serial port, its seven timers and the poll
 // cycle, forced writes, replies, time-outs and retries, over the library's shared state.
 //
 // A request is "on the wire" from the moment its frame is written until its reply or time-out is
@@ -33,7 +33,8 @@ public:
     void PRO_Aplica_SerLink();
 
     // Port and polling. Activa_comunicacion and FUN_Abre_Puerto throw CommPortError when the port
-    // will not open.
+    // will not open. A port that fails while polling runs is tried again about once a second until
+    // it opens or polling ends.
     void Activa_comunicacion();
     void Desactiva_comunicacion();
     void FUN_Abre_Puerto(std::int16_t num_p, const QString &cad_set);
@@ -90,9 +91,12 @@ private:
     void TMR_Exception_Timer();
     void TMR_Out_Timer();
     void TMR_Retry_Timer();
+    void TMR_Reabre_Puerto_Timer();
     void comm2_OnComm();
 
     void ApplySerialLink(const AppliedSerialLink &applied);
+    // Opens comm2_ with its number and settings as they stand, then sets its line controls.
+    void OpenPort();
     void SetIntervals(int delayMs, int timeOutMs);
     void StopPollTimer();
     void StartPollTimer() { TMR_Pide_Bloques.setEnabled(true); }
@@ -114,7 +118,8 @@ private:
     void SendReadRequest(bool isRetry);
     void GiveUpRead();
     void ReadReplied(const QByteArray &request, const QByteArray &reply, bool accepted);
-    void ReadTimedOut();
+    // refused: the slave answered with an exception, which counts as an answer, not as silence.
+    void ReadTimedOut(bool refused);
 
     // Forced writes.
     std::optional<QByteArray> PendingWriteFrame() const;
@@ -123,7 +128,7 @@ private:
     void FailWrite();
     void FailWriteAtOnce();
     void WriteReplied(const QByteArray &request, const QByteArray &reply, bool accepted);
-    void WriteTimedOut(const QByteArray &waiting, bool accepted, const QString &cadenaRx);
+    void WriteTimedOut(const QByteArray &waiting, bool accepted, bool refused, const QString &cadenaRx);
 
     template <class Handler> void Guarded(const char *handlerName, Handler handler);
 
@@ -134,6 +139,8 @@ private:
     ClassicTimer TMR_Retry_peticion{this, 250};
     ClassicTimer TMR_Retry{this, 250};
     ClassicTimer TMR_Forza_analoga{this, 100};
+    // Tries to open a failed port again about once a second while polling runs.
+    ClassicTimer TMR_Reabre_Puerto{this, 1000};
 
     AppliedSerialLink applied_;
     TrafficLog log_;

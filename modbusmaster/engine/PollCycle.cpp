@@ -117,15 +117,17 @@ void ModbusMaster::ReadReplied(const QByteArray &request, const QByteArray &repl
     ReplyTail();
 }
 
-void ModbusMaster::ReadTimedOut()
+void ModbusMaster::ReadTimedOut(bool refused)
 {
     Declara &state = declara();
     ++state.Retry_Actual;
-    ++state.Errores_Consecutivos;
+    if (!refused)
+        ++state.Errores_Consecutivos;
     if (RetriesLeft()) {
         TMR_Retry_peticion.setEnabled(true);
         return;
     }
-    ++state.Errores_Consecutivos;
+    if (!refused)
+        ++state.Errores_Consecutivos;
     GiveUpRead();
 }

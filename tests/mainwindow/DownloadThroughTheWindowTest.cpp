@@ -8,6 +8,7 @@
 #include "PrincipalWindow.h"
 #include "SlaveRegisters.h"
 
+#include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MsgbStyle.h"
 #include "platform/YieldWait.h"
 #include "transfer/Porcentaje.h"
@@ -365,6 +366,38 @@ TEST_F(DownloadToASlaveThatFallsSilent, TheEndByLostCommunicationNamesEveryValue
         TextRun(40109, 4, "PT103"),
         TextRun(40113, 4, ""),
     });
+}
+
+// A controller that refuses every write still answers: the download goes on to its last cell, each
+// value keeps its record, and the user is told which values were not written, not that the
+// controller does not respond.
+TEST_F(DownloadThroughTheWindow, AControllerRefusingEveryWriteIsToldApartFromASilentOne)
+{
+    Open("PUMP1.QELT103");
+    // The two polling blocks the byte halves merge with are read; every write after them is refused.
+    std::vector<ModbusPeer::Step> script(2, {ModbusPeer::Action::Pass});
+    script.resize(200, {.action = ModbusPeer::Action::Exception, .code = 2});
+    peer.Script(script);
+
+    DownloadThroughTheMenu();
+
+    const QStringList requests = DownloadRequests();
+    ASSERT_GE(requests.size(), 3);
+    EXPECT_EQ(requests.mid(0, 2), (QStringList{"3 @40011 x30", "3 @40041 x20"}));
+    EXPECT_EQ(requests.last(), "6 @40053 = 20");
+    const QStringList records = Records();
+    EXPECT_EQ(records.size(), requests.size() - 2);
+    EXPECT_EQ(records.filter(": Illegal Data Address").size(), records.size())
+        << records.join('\n').toStdString();
+    ExpectSlaveHolds({});
+    EXPECT_EQ(window->StatusBar1->Panel(4).text(), "Ready");
+    ASSERT_EQ(msgb.shown.size(), 1u);
+    EXPECT_TRUE(
+        msgb.shown[0].text.startsWith("These values were not written to the controller:\r\n40011 (2): "
+                                      "Illegal Data Address"))
+        << msgb.shown[0].text.toStdString();
+    EXPECT_FALSE(window->Online);
+    EXPECT_TRUE(window->isEnabled());
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // Upload and online mode as a user meets them, through the real main window with the real control on
 // the serial test peer: the controller's values come into the document through every kind of cell,
 // the tool goes online and follows the slave, notices once that it stopped answering and that it
-// answers again, and disconnects; a slave that never answers leaves the document as it was.
+// answers again, and disconnects; an adapter pulled out and plugged in again is found again; a slave
+// that never answers leaves the document as it was.
 #include "ControlOnPeer.h"
 #include "GridTexts.h"
 #include "ModbusPeer.h"
 #include "PrincipalWindow.h"
 #include "SlaveRegisters.h"
+#include "tests/modbusmaster/SocatPair.h"
 
 #include "mainwindow/MainStatusBar.h"
 #include "model/writing/DocumentWriter.h"
@@ -227,6 +229,36 @@ TEST_F(UploadAndOnlineThroughTheWindow, UploadGoOnlineFollowTheSlaveLoseItFindIt
     YieldFor(600);
     EXPECT_EQ(peer.RequestCount(), requests);
     EXPECT_EQ(control->FUN_Transmitidos_puerto(), transmitted);
+}
+
+// The adapter pulled out while online and plugged in again at the same path: retrying with the
+// notice while it is out, then online again by itself, the notice closed and the slave followed,
+// with no Disconnect.
+TEST_F(UploadAndOnlineThroughTheWindow, AnAdapterPluggedInAgainIsFoundWithoutDisconnect)
+{
+    SocatPair adapter(QString::fromStdString(peer.MasterDevice()));
+    ASSERT_TRUE(adapter.IsRunning());
+    TemporarySettings::MapPort(1, adapter.FirstLink());
+    OpenPump1(2);
+    UploadThroughTheMenu();
+    ASSERT_TRUE(window->Online);
+    ASSERT_TRUE(WithinRefreshTicks(1, [this] { return Panel(2) == "Online"; })) << Panel(2).toStdString();
+
+    const LostCom &lostCom = *window->OnlineSession->Notice();
+    adapter.TearDown();
+    ASSERT_TRUE(YieldWhile([this] { return Panel(2) != "Retrying"; }, Deadline));
+    EXPECT_TRUE(lostCom.isVisible());
+    EXPECT_EQ(Panel(4), NoResponse);
+
+    peer.SetRegister(40023 - FirstRegister, 1750);
+    ASSERT_TRUE(adapter.MakeAgain());
+    ASSERT_TRUE(YieldWhile([this] { return Panel(2) != "Online"; }, Deadline)) << Panel(2).toStdString();
+    EXPECT_FALSE(lostCom.isVisible());
+    EXPECT_EQ(Panel(4), "");
+    EXPECT_TRUE(WithinRefreshTicks(2, [this] { return Settings(1, 4) == "1750"; }))
+        << Settings(1, 4).toStdString();
+    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Menus->MNU_Disconnect->isEnabled());
 }
 
 TEST_F(UploadAndOnlineThroughTheWindow, ASilentSlaveLeavesTheDocumentAsItWas)

@@ -108,6 +108,36 @@ INSTANTIATE_TEST_SUITE_P(Codes, ExceptionToWrite,
                              return std::string(row.param.name);
                          });
 
+// A slave that refuses every write still answers: a refusal ends a run of silent requests, and no
+// number of refusals in a row makes the link lost.
+TEST_F(ForcedWrite, RefusedWritesAreAnswersNotLostCommunication)
+{
+    StartWithoutBlocks({50, 200, 1});
+    const auto writeAndFail = [this](int value) {
+        varbex_->Forza_Single_Analoga_1(1, 40003, value);
+        ASSERT_TRUE(WaitUntilWriteEnds());
+        EXPECT_TRUE(varbex_->FUN_Error_Forzado());
+        varbex_->PRO_Limpia_Error_Forzado();
+    };
+    // One silent request short of a lost link.
+    peer_.Script(std::vector<Step>(9, Step{.action = Action::Drop}));
+    for (int value = 1; value <= 9; ++value)
+        ASSERT_NO_FATAL_FAILURE(writeAndFail(value));
+    ASSERT_EQ(int(declara().Errores_Consecutivos), 9);
+    ASSERT_FALSE(varbex_->FUN_Lost_communication());
+
+    peer_.Script(std::vector<Step>(12, Step{.action = Action::Exception, .code = 2}));
+    for (int value = 10; value < 22; ++value) {
+        SCOPED_TRACE(value);
+        ASSERT_NO_FATAL_FAILURE(writeAndFail(value));
+        EXPECT_EQ(varbex_->FUN_Obtiene_Exception_Response(), "Illegal Data Address");
+        EXPECT_EQ(int(declara().Errores_Consecutivos), 0);
+        EXPECT_FALSE(varbex_->FUN_Lost_communication());
+    }
+    EXPECT_EQ(peer_.RequestCount(), 21u);
+    EXPECT_EQ(peer_.Register(2), 1002);
+}
+
 TEST_F(ForcedWrite, BadCrcIsRetriedThenFails)
 {
     StartWithoutBlocks({50, 200, 2});

@@ -1,6 +1,7 @@
 // The poll cycle against the pty peer: replies, time-outs, retries, bad replies, pause, a vanished
-// port.
+// port and its return.
 #include "ControlOnPeer.h"
+#include "SocatPair.h"
 
 #include <QRegularExpression>
 
@@ -40,6 +41,15 @@ protected:
         peer_.Script({Step{.action = Action::Drop}});
         StartPolling();
         ASSERT_TRUE(WaitForRequests(1));
+    }
+
+    // The adapter pulled out for good: the line cut and its path naming nothing from now on (the
+    // number of a pseudo-terminal goes to the next one made anywhere, which the control, trying
+    // the path again, would open).
+    void PullAdapterOut()
+    {
+        peer_.CutLine();
+        SaveVarbexSetting("Ports", "Com1", settingsRoot_.FilePath("unplugged"));
     }
 
     static std::vector<std::int32_t> PeerValues(int first, int last)
@@ -324,7 +334,7 @@ TEST_F(PollCycle, PauseStopsTheCycleAndContinueResumesIt)
 TEST_F(PollCycle, VanishedPortNeitherHangsNorCrashes)
 {
     ASSERT_NO_FATAL_FAILURE(PollWithFirstRequestUnanswered());
-    peer_.CutLine();
+    PullAdapterOut();
 
     ASSERT_TRUE(WaitUntil([&] { return declara().counters.Perdidos_puerto >= 3; }));
     varbex_->Forza_Single_Analoga_1(1, 40001, 5);
@@ -349,7 +359,7 @@ TEST_F(PollCycle, VanishedPortIsLostCommunicationAtOnce)
     ASSERT_TRUE(WaitForRequests(1));
     const QString cadenaTx = varbex_->FUN_Obtiene_Cadena_Tx();
     const std::int32_t transmitted = varbex_->FUN_Transmitidos_puerto();
-    peer_.CutLine();
+    PullAdapterOut();
 
     ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
     EXPECT_LE(declara().counters.Perdidos_puerto, 1);
@@ -362,6 +372,53 @@ TEST_F(PollCycle, VanishedPortIsLostCommunicationAtOnce)
     EXPECT_EQ(tracedRequests, 1);
     EXPECT_EQ(varbex_->FUN_Obtiene_Cadena_Tx(), cadenaTx);
     EXPECT_EQ(peer_.RequestCount(), 1u);
+}
+
+// The adapter pulled out and plugged in again at the same path: the control opens the port again
+// by itself, polling goes on, and the slave's first answer ends the lost communication.
+TEST_F(PollCycle, PortBackAtItsPathIsOpenedAgainAndPollingResumes)
+{
+    SocatPair adapter(QString::fromStdString(peer_.MasterDevice()));
+    ASSERT_TRUE(adapter.IsRunning());
+    SaveVarbexSetting("Ports", "Com1", adapter.FirstLink());
+    CreateControl();
+    AddBlock(40001, 40010);
+    StartPolling();
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 1000; }));
+
+    adapter.TearDown();
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
+    EXPECT_FALSE(varbex_->Engine().comm2().PortOpen());
+    peer_.SetRegister(0, 4321);
+    ASSERT_TRUE(adapter.MakeAgain());
+
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 4321; }));
+    ASSERT_TRUE(WaitUntil([&] { return !varbex_->FUN_Lost_communication(); }));
+    EXPECT_TRUE(varbex_->Engine().comm2().PortOpen());
+    EXPECT_TRUE(declara().Comunicacion_Activa);
+}
+
+// Disconnected while the port is gone, the control no longer opens it.
+TEST_F(PollCycle, PortBackAfterTheEndOfPollingStaysClosed)
+{
+    SocatPair adapter(QString::fromStdString(peer_.MasterDevice()));
+    ASSERT_TRUE(adapter.IsRunning());
+    SaveVarbexSetting("Ports", "Com1", adapter.FirstLink());
+    CreateControl();
+    AddBlock(40001, 40010);
+    StartPolling();
+    ASSERT_TRUE(WaitForRequests(1));
+    adapter.TearDown();
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
+
+    varbex_->Desactiva_comunicacion();
+    varbex_->FUN_Cierra_Puerto();
+    const std::size_t requests = peer_.RequestCount();
+    ASSERT_TRUE(adapter.MakeAgain());
+    // Longer than a reopen attempt and a poll step.
+    YieldFor(1500);
+    EXPECT_FALSE(varbex_->Engine().comm2().PortOpen());
+    EXPECT_EQ(peer_.RequestCount(), requests);
 }
 
 // The settings dialog asked for a reopen and the port is gone by the retry: polling stops, the
