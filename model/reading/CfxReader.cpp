@@ -23,6 +23,16 @@ bool IsBlank(QStringView line)
     return TrimBlanks(line).isEmpty();
 }
 
+// Why a document's row of values does not fit block n.
+QString RefusalReason(KeyOutcome refused, std::int32_t n, const ModelRec &model)
+{
+    if (refused == KeyOutcome::RowBeyondBlock)
+        return QStringLiteral("A row of block %1 lies beyond the block's last row, %2")
+            .arg(n)
+            .arg(model.Fields(n).Rows);
+    return QStringLiteral("A row of block %1 has more values than the block has columns").arg(n);
+}
+
 } // namespace
 
 CfxReader::CfxReader(Declara_Quorvex &model, TemplateControl &templateControl)
@@ -119,28 +129,31 @@ ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAt
                     sectionNumber = header.number;
                 break;
             }
-            case CfxLineKind::Key:
+            case CfxLineKind::Key: {
                 if (!SplitKeyLine(line, keyLine)) {
                     if (!IsBlank(line))
                         result.passedOver.append(lineNumber);
                     break;
                 }
-                switch (interpreter.Apply(section, keyLine.key, keyLine.value, sectionNumber)) {
+                const KeyOutcome outcome =
+                    interpreter.Apply(section, keyLine.key, keyLine.value, sectionNumber);
+                switch (outcome) {
                 case KeyOutcome::Applied:
                     break;
                 case KeyOutcome::Unknown:
                     result.passedOver.append(lineNumber);
                     break;
-                case KeyOutcome::Refused:
+                case KeyOutcome::TooManyValues:
+                case KeyOutcome::RowBeyondBlock:
                     if (stopAtRefusal) {
-                        endAt(QStringLiteral("A row of block %1 has more values than the block has columns")
-                                  .arg(sectionNumber));
+                        endAt(RefusalReason(outcome, sectionNumber, quorvex.Model));
                         return result;
                     }
                     result.passedOver.append(lineNumber);
                     break;
                 }
                 break;
+            }
             }
         } catch (const std::exception &error) {
             endAt(QString::fromStdString(error.what()));

@@ -21,7 +21,7 @@ public:
     // also when a line ended the reading early. Unrecognised lines are passed over.
     ReadResult PRO_Leer_INIFIle(const QString &Path);
     // Reads a document over the template read before; it fits when every line was taken. A row
-    // with more values than its block has columns ends the reading.
+    // with more values than its block has columns, or beyond its last row, ends the reading.
     ReadResult PRO_Leer_DefaultFIle(const QString &Path);
 
     // The same readings over the bytes of a file already in memory.

@@ -4,8 +4,9 @@
 #include <stdexcept>
 
 // What a key line did: applied (a known key, also one without effect), not recognised (passed
-// over), or refused (a row line with more values than its block has columns).
-enum class KeyOutcome { Applied, Unknown, Refused };
+// over), or refused as a row of values that does not fit its block: more values than the block has
+// columns, or a row beyond its last.
+enum class KeyOutcome { Applied, Unknown, TooManyValues, RowBeyondBlock };
 
 // A line of a template or document that the model cannot take: it ends the reading at that line
 // with this reason.

@@ -92,6 +92,8 @@ TEST(MalformedInput, EachBrokenFileEndsWithItsReasonAndLine)
          "2 is outside 0 to 1"},
         {"negative document row", blocks + "FIELD_1_RC=1,1\r\n", "[Field_1_Default]\r\nROW_-1=5\r\n", true, 2,
          "-1 is outside 0 to 1"},
+        {"document row beyond its block", blocks + "FIELD_1_RC=1,1\r\n", "[Field_1_Default]\r\nROW_2=5\r\n",
+         true, 2, "A row of block 1 lies beyond the block's last row, 1"},
         {"document block out of range", blocks, "\r\n[Field_101_Default]\r\nROW_1=5\r\n", true, 3,
          "101 is outside"},
         {"width that is no number",
