@@ -111,6 +111,8 @@ ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAt
     KeyLine keyLine;
     QStringView line;
     int lineNumber = 0;
+    // Headers of known sections and key lines of known keys, also those refused.
+    int recognised = 0;
     const auto endAt = [&](const QString &reason) {
         result.outcome = ReadResult::Outcome::EndedEarly;
         result.line = lineNumber;
@@ -125,6 +127,8 @@ ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAt
             case CfxLineKind::Header: {
                 const SectionHeader header = ParseSectionHeader(line);
                 section = SectionFromName(header.name);
+                if (section != CfxSection::Unknown)
+                    ++recognised;
                 if (header.numbered)
                     sectionNumber = header.number;
                 break;
@@ -137,6 +141,8 @@ ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAt
                 }
                 const KeyOutcome outcome =
                     interpreter.Apply(section, keyLine.key, keyLine.value, sectionNumber);
+                if (outcome != KeyOutcome::Unknown)
+                    ++recognised;
                 switch (outcome) {
                 case KeyOutcome::Applied:
                     break;
@@ -162,6 +168,12 @@ ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAt
             endAt(QStringLiteral("Unknown error"));
             return result;
         }
+    }
+    if (recognised == 0) {
+        result.outcome = ReadResult::Outcome::NothingRecognised;
+        result.reason =
+            QStringLiteral("Quorvex recognises no line of this file (is it empty, saved as UTF-16, "
+                           "or no text file at all?)");
     }
     return result;
 }
