@@ -115,6 +115,13 @@ void DocumentOpen::Load()
 
     document_.Names = opened.names;
     ReadResult read = ReadDocument(reader, FileName);
+    if (read.outcome == ReadResult::Outcome::NothingRecognised) {
+        // No document to show, and none to convert.
+        msgb_.FUN_Show_Msgb(QStringLiteral("The document can't be read: \r\n") + ReadingProblem(read),
+                            Critical, Caption);
+        LeaveNoDocument();
+        return;
+    }
     bool updated = false;
     QString notice;
     if (read.Fits()) {
@@ -168,9 +175,14 @@ bool DocumentOpen::ReadTemplate(CfxReader &reader, const OpenedFile &opened)
     else
         msgb_.FUN_Show_Msgb(QStringLiteral("The CFX file can't be read: \r\n") + ReadingProblem(read),
                             Critical, Caption);
+    LeaveNoDocument();
+    return false;
+}
+
+void DocumentOpen::LeaveNoDocument()
+{
     document_.PRO_Reset_Document();
     Step("PRO_Disable_File_Menus", [this] { view_.PRO_Disable_File_Menus(); });
-    return false;
 }
 
 ReadResult DocumentOpen::ReadDocument(CfxReader &reader, const QString &path)

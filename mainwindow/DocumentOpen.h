@@ -18,9 +18,10 @@ struct ReadResult;
 // File, Open: the document is chosen among the files of the templates in the program folder, the
 // open one is closed with its save prompt, and then the template named by the document's extension
 // and the document are read and shown. From the close on the command goes through to the end: a
-// step that fails is passed over and the next one runs. A template that cannot be read leaves the
-// tool with no document; a document that does not fit is converted when its model is a QELT one,
-// else shown as far as it was read, with a notice of where its reading ended.
+// step that fails is passed over and the next one runs. A template that cannot be read, or a
+// document in which no line is recognised, leaves the tool with no document; a document that does
+// not fit is converted when its model is a QELT one, else shown as far as it was read, with a
+// notice of where its reading ended.
 class DocumentOpen
 {
 public:
@@ -35,6 +36,7 @@ private:
     void Load();
     bool ReadTemplate(CfxReader &reader, const OpenedFile &opened);
     ReadResult ReadDocument(CfxReader &reader, const QString &path);
+    void LeaveNoDocument();
     void ShowReaderMessage(const ReadResult &result);
 
     PrincipalFields &fields_;

@@ -11,8 +11,13 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A file that would grow past the process's file-size limit is a failed write, reported as a
+    // full disk is, not the end of the tool with the user's unsaved edits.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     // The tool ends in its main window's unload only: a last window closed, the main window hidden

@@ -394,11 +394,11 @@ KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, QStri
     QStringView entry;
     for (long long i = 1; entries.Next(entry); ++i) {
         if (i > field.Cols)
-            return KeyOutcome::Refused;
-        if (k <= field.Rows) {
-            DataCellRec &cell = field.Cells.Cell(k, i);
-            cell.Text = DefaultCellText(cell, k > 0 ? field.Cells.Cell(k - 1, i).Text : cell.Text, entry);
-        }
+            return KeyOutcome::TooManyValues;
+        if (k > field.Rows)
+            return KeyOutcome::RowBeyondBlock;
+        DataCellRec &cell = field.Cells.Cell(k, i);
+        cell.Text = DefaultCellText(cell, k > 0 ? field.Cells.Cell(k - 1, i).Text : cell.Text, entry);
     }
     return KeyOutcome::Applied;
 }

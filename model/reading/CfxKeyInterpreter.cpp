@@ -66,7 +66,8 @@ CfxKeyInterpreter::CfxKeyInterpreter(Declara_Quorvex &quorvex, TemplateControl &
 bool CfxKeyInterpreter::PRO_Apply_CFX_Key(const QString &Section, const QString &Key, const QString &Value,
                                           const std::int32_t &SectionNumber)
 {
-    return Apply(SectionFromName(Section), Key, Value, SectionNumber) != KeyOutcome::Refused;
+    const KeyOutcome outcome = Apply(SectionFromName(Section), Key, Value, SectionNumber);
+    return outcome == KeyOutcome::Applied || outcome == KeyOutcome::Unknown;
 }
 
 KeyOutcome CfxKeyInterpreter::Apply(CfxSection section, QStringView key, QStringView value,

@@ -31,7 +31,8 @@ class CfxKeyInterpreter
 public:
     CfxKeyInterpreter(Declara_Quorvex &quorvex, TemplateControl &control, long long cellLimit);
 
-    // True for every line but a row of values with more entries than its block has columns.
+    // True for every line but a row of values that does not fit its block: with more entries than
+    // the block has columns, or beyond its last row.
     bool PRO_Apply_CFX_Key(const QString &Section, const QString &Key, const QString &Value,
                            const std::int32_t &SectionNumber);
 

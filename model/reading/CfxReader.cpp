@@ -23,6 +23,16 @@ bool IsBlank(QStringView line)
     return TrimBlanks(line).isEmpty();
 }
 
+// Why a document's row of values does not fit block n.
+QString RefusalReason(KeyOutcome refused, std::int32_t n, const ModelRec &model)
+{
+    if (refused == KeyOutcome::RowBeyondBlock)
+        return QStringLiteral("A row of block %1 lies beyond the block's last row, %2")
+            .arg(n)
+            .arg(model.Fields(n).Rows);
+    return QStringLiteral("A row of block %1 has more values than the block has columns").arg(n);
+}
+
 } // namespace
 
 CfxReader::CfxReader(Declara_Quorvex &model, TemplateControl &templateControl)
@@ -101,6 +111,8 @@ ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAt
     KeyLine keyLine;
     QStringView line;
     int lineNumber = 0;
+    // Headers of known sections and key lines of known keys, also those refused.
+    int recognised = 0;
     const auto endAt = [&](const QString &reason) {
         result.outcome = ReadResult::Outcome::EndedEarly;
         result.line = lineNumber;
@@ -115,32 +127,39 @@ ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAt
             case CfxLineKind::Header: {
                 const SectionHeader header = ParseSectionHeader(line);
                 section = SectionFromName(header.name);
+                if (section != CfxSection::Unknown)
+                    ++recognised;
                 if (header.numbered)
                     sectionNumber = header.number;
                 break;
             }
-            case CfxLineKind::Key:
+            case CfxLineKind::Key: {
                 if (!SplitKeyLine(line, keyLine)) {
                     if (!IsBlank(line))
                         result.passedOver.append(lineNumber);
                     break;
                 }
-                switch (interpreter.Apply(section, keyLine.key, keyLine.value, sectionNumber)) {
+                const KeyOutcome outcome =
+                    interpreter.Apply(section, keyLine.key, keyLine.value, sectionNumber);
+                if (outcome != KeyOutcome::Unknown)
+                    ++recognised;
+                switch (outcome) {
                 case KeyOutcome::Applied:
                     break;
                 case KeyOutcome::Unknown:
                     result.passedOver.append(lineNumber);
                     break;
-                case KeyOutcome::Refused:
+                case KeyOutcome::TooManyValues:
+                case KeyOutcome::RowBeyondBlock:
                     if (stopAtRefusal) {
-                        endAt(QStringLiteral("A row of block %1 has more values than the block has columns")
-                                  .arg(sectionNumber));
+                        endAt(RefusalReason(outcome, sectionNumber, quorvex.Model));
                         return result;
                     }
                     result.passedOver.append(lineNumber);
                     break;
                 }
                 break;
+            }
             }
         } catch (const std::exception &error) {
             endAt(QString::fromStdString(error.what()));
@@ -149,6 +168,12 @@ ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAt
             endAt(QStringLiteral("Unknown error"));
             return result;
         }
+    }
+    if (recognised == 0) {
+        result.outcome = ReadResult::Outcome::NothingRecognised;
+        result.reason =
+            QStringLiteral("Quorvex recognises no line of this file (is it empty, saved as UTF-16, "
+                           "or no text file at all?)");
     }
     return result;
 }

@@ -18,10 +18,11 @@ public:
     void SetCellLimit(long long limit) { cellLimit = limit; }
 
     // Reads a template. AlwaysBlockCount starts at 0 and counts the "ALWAYS" polling blocks read,
-    // also when a line ended the reading early. Unrecognised lines are passed over.
+    // also when a line ended the reading early. Unrecognised lines are passed over; a file of
+    // nothing but them is refused.
     ReadResult PRO_Leer_INIFIle(const QString &Path);
     // Reads a document over the template read before; it fits when every line was taken. A row
-    // with more values than its block has columns ends the reading.
+    // with more values than its block has columns, or beyond its last row, ends the reading.
     ReadResult PRO_Leer_DefaultFIle(const QString &Path);
 
     // The same readings over the bytes of a file already in memory.

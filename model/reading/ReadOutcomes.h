@@ -4,8 +4,9 @@
 #include <stdexcept>
 
 // What a key line did: applied (a known key, also one without effect), not recognised (passed
-// over), or refused (a row line with more values than its block has columns).
-enum class KeyOutcome { Applied, Unknown, Refused };
+// over), or refused as a row of values that does not fit its block: more values than the block has
+// columns, or a row beyond its last.
+enum class KeyOutcome { Applied, Unknown, TooManyValues, RowBeyondBlock };
 
 // A line of a template or document that the model cannot take: it ends the reading at that line
 // with this reason.
@@ -16,12 +17,14 @@ public:
 };
 
 // How a reading of a template or document ended. File Open tells the user where a reading ended
-// early; the document fits its template only when it was read to its end.
+// early; the document fits its template only when it was read to its end. A file in which the
+// reader recognises no line (saved as UTF-16, no text at all, empty) is no template or document.
 struct ReadResult {
     enum class Outcome {
-        Complete,    // read to the end of the file
-        FileMissing, // no such file: reason holds the message to show, with messageStyle
-        EndedEarly,  // a line the model cannot take ended the reading: line and reason say which
+        Complete,          // read to the end of the file
+        FileMissing,       // no such file: reason holds the message to show, with messageStyle
+        EndedEarly,        // a line the model cannot take ended the reading: line and reason say which
+        NothingRecognised, // read to the end without a line of a template or document: reason says so
     };
     Outcome outcome = Outcome::Complete;
     QString file;

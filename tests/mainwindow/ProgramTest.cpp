@@ -6,11 +6,13 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace
 {
@@ -20,23 +22,20 @@ QString Setting(const QString &file, const QString &key)
     return QSettings(file, QSettings::IniFormat).value(key).toString();
 }
 
-TEST(Program, HostsTheControlAndClosesCleanlyWhenAsked)
+// Starts the program from its folder with the settings store under settingsHome, and waits until it
+// has created the control (its library registers itself in the store then) and waits for the user.
+void StartProgram(QProcess &program, const QString &settingsHome)
 {
-    QTemporaryDir settings;
-    ASSERT_TRUE(settings.isValid());
     const QDir programFolder(QStringLiteral(QUORVEX_PROGRAM_DIR));
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_CONFIG_HOME", settings.path());
+    environment.insert("XDG_CONFIG_HOME", settingsHome);
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(programFolder.path());
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(programFolder.filePath("quorvex"), {});
     ASSERT_TRUE(program.waitForStarted());
 
-    // The control's library registers itself in the program's settings store when it is created.
-    const QString components = settings.filePath("Components/Components.ini");
+    const QString components = QDir(settingsHome).filePath("Components/Components.ini");
     const QString pathKey = QString::fromLatin1(VarbexClassId) + "/Path";
     const QDeadlineTimer deadline(60000);
     while (Setting(components, pathKey).isEmpty() && !deadline.hasExpired() &&
@@ -46,6 +45,15 @@ TEST(Program, HostsTheControlAndClosesCleanlyWhenAsked)
     // Up and waiting for the user, not ended by an error.
     QTest::qWait(500);
     ASSERT_EQ(program.state(), QProcess::Running);
+}
+
+TEST(Program, HostsTheControlAndClosesCleanlyWhenAsked)
+{
+    QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ASSERT_NO_FATAL_FAILURE(StartProgram(program, settings.path()));
 
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(60000));
@@ -53,6 +61,35 @@ TEST(Program, HostsTheControlAndClosesCleanlyWhenAsked)
     EXPECT_EQ(program.exitCode(), 0);
     // It closed through its close request and unload: the window's placement is written.
     EXPECT_FALSE(Setting(settings.filePath("Quorvex/Quorvex.ini"), "MainWindow/Width").isEmpty());
+}
+
+// A write past the process's file-size limit fails as on a full disk (the save and export tests
+// show how each failure is reported) and does not end the program: here the unload writes the
+// window's placement into a settings file that is already beyond the limit.
+TEST(Program, AWritePastTheFileSizeLimitDoesNotEndIt)
+{
+    constexpr rlim_t Limit = 16384;
+    QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    ASSERT_TRUE(QDir(settings.path()).mkpath("Quorvex"));
+    QFile store(settings.filePath("Quorvex/Quorvex.ini"));
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(store.write("[Notes]\nText=" + QByteArray(2 * Limit, 'x') + '\n') > qint64(Limit));
+    store.close();
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setChildProcessModifier([] {
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = Limit;
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    ASSERT_NO_FATAL_FAILURE(StartProgram(program, settings.path()));
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by signal " << program.exitCode();
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 } // namespace

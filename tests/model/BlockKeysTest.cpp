@@ -231,7 +231,8 @@ TEST(BlockKeys, DocumentRowValues)
         {"ROW_1= a ,,", true, {"a ", "0:00", "0"}},
         {"ROW_1=1,2,3,4", false, {"1", "0:02", "0"}},
         {"ROW_3=1,2,3", true, {"", "", ""}},
-        {"ROW_9=1,2,3", true, {"", "", ""}},
+        {"ROW_4=1,2,3", false, {"", "", ""}},
+        {"ROW_9=1,2,3", false, {"", "", ""}},
         {"ROW_9=1,2,3,4", false, {"", "", ""}},
     };
     for (const auto &c : cases) {
@@ -290,7 +291,7 @@ TEST(BlockKeys, OnlyTheConfigurationValuesABlockUsesAreKept)
     }
 }
 
-TEST(BlockKeys, ApplyKeyAnswersFalseOnlyForARowWithTooManyValues)
+TEST(BlockKeys, ApplyKeyAnswersFalseOnlyForARowThatDoesNotFitItsBlock)
 {
     ModelHarness h;
     ASSERT_TRUE(h.Template(ThreeColumnTemplate).Fits());
@@ -299,6 +300,7 @@ TEST(BlockKeys, ApplyKeyAnswersFalseOnlyForARowWithTooManyValues)
     EXPECT_TRUE(interpreter.PRO_Apply_CFX_Key("Field_#_Default", "row_1", "7,8,On", block));
     EXPECT_EQ(h.Cell(2, 1, 3).Text, "1");
     EXPECT_FALSE(interpreter.PRO_Apply_CFX_Key("FIELD_#_DEFAULT", "ROW_1", "1,2,3,4", block));
+    EXPECT_FALSE(interpreter.PRO_Apply_CFX_Key("FIELD_#_DEFAULT", "ROW_4", "1", block));
     EXPECT_TRUE(interpreter.PRO_Apply_CFX_Key("NO_SUCH_SECTION", "ROW_1", "1,2,3,4", block));
     EXPECT_THROW(interpreter.PRO_Apply_CFX_Key("FIELD_#_DEFAULT", "ROW_99999", "1", block), OverflowError);
 }

@@ -12,16 +12,6 @@ QByteArray Repeated(const QByteArray &line, int times, const QByteArray &head)
     return bytes;
 }
 
-QByteArray AllByteValues()
-{
-    QByteArray bytes;
-    for (int round = 0; round < 4; ++round) {
-        for (int value = 0; value < 256; ++value)
-            bytes.append(static_cast<char>(value * (round + 1)));
-    }
-    return bytes;
-}
-
 struct BrokenFile {
     const char *what;
     QByteArray templateBytes;
@@ -92,6 +82,8 @@ TEST(MalformedInput, EachBrokenFileEndsWithItsReasonAndLine)
          "2 is outside 0 to 1"},
         {"negative document row", blocks + "FIELD_1_RC=1,1\r\n", "[Field_1_Default]\r\nROW_-1=5\r\n", true, 2,
          "-1 is outside 0 to 1"},
+        {"document row beyond its block", blocks + "FIELD_1_RC=1,1\r\n", "[Field_1_Default]\r\nROW_2=5\r\n",
+         true, 2, "A row of block 1 lies beyond the block's last row, 1"},
         {"document block out of range", blocks, "\r\n[Field_101_Default]\r\nROW_1=5\r\n", true, 3,
          "101 is outside"},
         {"width that is no number",
@@ -166,7 +158,6 @@ TEST(MalformedInput, EachBrokenFileEndsWithItsReasonAndLine)
          false,
          2,
          "The download range 40201-40324 spans more than the 123 registers the control writes at a time"},
-        {"binary garbage", AllByteValues(), AllByteValues(), false, 0, ""},
     };
     for (const BrokenFile &c : cases) {
         ModelHarness h;
@@ -185,4 +176,41 @@ TEST(MalformedInput, EachBrokenFileEndsWithItsReasonAndLine)
         EXPECT_TRUE(last.reason.contains(QLatin1String(c.reason)))
             << c.what << ": " << last.reason.toStdString();
     }
+}
+
+// A file in which the reader recognises no line is no template or document, whatever it holds.
+TEST(MalformedInput, AFileWithNoLineTheReaderRecognisesIsRefused)
+{
+    const QByteArray qelt103 = FileBytes(SamplePath("QELT103.CFX"));
+    const struct {
+        const char *what;
+        QByteArray templateBytes;
+        QByteArray documentBytes;
+    } cases[] = {
+        {"UTF-16", Utf16WithMark(qelt103), Utf16WithMark(FileBytes(SamplePath("PUMP1.QELT103")))},
+        {"binary", AllByteValues(), AllByteValues()},
+        {"empty", "", ""},
+        {"comments and blank lines", "; notes\r\n\r\n   \r\n", ";\r\n"},
+        {"unknown sections and keys", "[NOTES]\r\nA=1\r\nFIELD_1_DESC=A\r\n",
+         "KEY=1\r\n[Field_1_Notes]\r\nROW_1=1\r\n"},
+    };
+    for (const auto &c : cases) {
+        ModelHarness h;
+        const ReadResult read = h.reader.ReadTemplateText(c.templateBytes, QStringLiteral("T.CFX"));
+        ModelHarness overTemplate;
+        ASSERT_TRUE(overTemplate.reader.ReadTemplateText(qelt103, QStringLiteral("T.CFX")).Fits());
+        const ReadResult document =
+            overTemplate.reader.ReadDocumentText(c.documentBytes, QStringLiteral("D.DOC"));
+        for (const ReadResult &result : {read, document}) {
+            EXPECT_EQ(result.outcome, ReadResult::Outcome::NothingRecognised)
+                << c.what << ' ' << result.file.toStdString();
+            EXPECT_EQ(result.line, 0) << c.what;
+            EXPECT_TRUE(result.reason.startsWith("Quorvex recognises no line of this file"))
+                << c.what << ": " << result.reason.toStdString();
+        }
+    }
+    ModelHarness h;
+    EXPECT_TRUE(h.Template("[HARDWARE]\n").Fits()) << "a section known is a line recognised";
+    EXPECT_EQ(h.Document("[Field_1_Default]\nROW_1=1,2\n").outcome, ReadResult::Outcome::EndedEarly)
+        << "as is a row refused";
 }

@@ -38,6 +38,24 @@ inline QString FixturePath(const QString &name)
     return QStringLiteral(QUORVEX_FIXTURES "/model/") + name;
 }
 
+// The bytes of a Windows-1252 file as an editor saves them in UTF-16: little-endian, after its mark.
+inline QByteArray Utf16WithMark(const QByteArray &bytes)
+{
+    const QString text = QString::fromLatin1(bytes);
+    return "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+// A binary file: every byte value, in four orders.
+inline QByteArray AllByteValues()
+{
+    QByteArray bytes;
+    for (int round = 0; round < 4; ++round) {
+        for (int value = 0; value < 256; ++value)
+            bytes.append(static_cast<char>(value * (round + 1)));
+    }
+    return bytes;
+}
+
 // The bytes of a file; empty when it cannot be read.
 inline QByteArray FileBytes(const QString &path)
 {
