@@ -190,6 +190,24 @@ TEST_F(EditingOnlineThroughTheWindow, ARefusingOrSilentSlaveLeavesTheOldValue)
     EXPECT_TRUE(window->Online);
 }
 
+TEST_F(EditingOnlineThroughTheWindow, AnEmptiedNumberIsRefusedAndNothingIsWritten)
+{
+    // Channel 1's Low, emptied in its editor.
+    ClickCell(1, 3);
+    QTest::keyClick(&Grid(), '5');
+    auto *line = qobject_cast<QLineEdit *>(Editor());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    ASSERT_TRUE(line->text().isEmpty());
+    Enter();
+    EXPECT_TRUE(Told().startsWith("The value is out of range")) << Told().toStdString();
+    EXPECT_TRUE(SingleWrites().isEmpty()) << SingleWrites().join(", ").toStdString();
+    EXPECT_EQ(peer.Register(40022 - FirstRegister), 65336);
+    EXPECT_EQ(ModelText(2, 1, 3), "-200");
+    EXPECT_EQ(Grid().TextMatrix(1, 3), "-200");
+    EXPECT_TRUE(window->Online);
+}
+
 TEST_F(EditingOnlineThroughTheWindow, DisconnectCloseAndExitWaitForTheWriteToEnd)
 {
     WriteWatch watch(*window, 2, 3);
