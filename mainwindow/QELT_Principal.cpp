@@ -229,7 +229,7 @@ void QELT_Principal::CreateEditing(MsgbSeam &msgb)
         std::make_unique<LiveCellWrite>(Declara, Varbex, ModelControl, *FLX_Settings, *FLX_Configuration,
                                         StatusBar1->PanelStatus(), msgb, Forcing, LiveWriteWaiting);
     TextBlockWrite =
-        std::make_unique<LiveTextBlockWrite>(Declara, Varbex, ModelControl, *FLX_Settings,
+        std::make_unique<LiveTextBlockWrite>(Declara, Varbex, ModelControl, *FLX_Settings, *FLX_Configuration,
                                              StatusBar1->PanelStatus(), msgb, Forcing, LiveWriteWaiting);
     Commit = std::make_unique<CellCommit>(
         Declara, *FLX_Settings, *FLX_Configuration, Online, [this] { Document->PRO_Title_Modified(); },
@@ -238,7 +238,7 @@ void QELT_Principal::CreateEditing(MsgbSeam &msgb)
         },
         LiveWrites{[this](const CellWrite &write) { ValueWrite->PRO_Write_Cell_Value(write); },
                    [this](const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col) {
-                       TextBlockWrite->FUN_Write_Ascii_Block(text, Field, Row, Col);
+                       return TextBlockWrite->FUN_Write_Ascii_Block(text, Field, Row, Col);
                    }});
     Edits = std::make_unique<SettingsEditEvents>(*FLX_Settings, *FLX_Configuration, Declara,
                                                  Document->ReadOnlyDoc, StatusBar1->PanelStatus(), *Commit);
