@@ -127,8 +127,9 @@ void QELT_Principal::CreateClientArea()
 
 void QELT_Principal::CreateGrids()
 {
-    Settings = std::make_unique<SettingsGrid>(*FLX_Settings, Declara, *this, ModelControl,
-                                              [this] { return Varbex.FUN_Lost_communication(); });
+    Settings = std::make_unique<SettingsGrid>(
+        *FLX_Settings, Declara, *this, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
+        [this] { Document->PRO_Title_Modified(); });
     Configuration = std::make_unique<ConfigurationGrid>(
         *FLX_Configuration, *FLX_Settings, Declara, *this, StatusBar1->PanelCommunication(),
         [this](std::int16_t Field, bool AfterOpen) { Settings->PRO_Fill_Settings_Grid(Field, AfterOpen); });
@@ -148,7 +149,8 @@ void QELT_Principal::CreateConnection(MsgbSeam &msgb)
 {
     Refresh = std::make_unique<OnlineRefresh>(
         Declara, *FLX_Settings, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
-        ActiveModbusGroup, RefreshGroup, SettingsGrid::RowHeightTwips);
+        ActiveModbusGroup, RefreshGroup, SettingsGrid::RowHeightTwips,
+        [this] { Document->PRO_Title_Modified(); });
     const ConnectionView view{*Menus->MNU_Disconnect,
                               *Menus->MNU_Download,
                               *Menus->MNU_Upload,
