@@ -127,8 +127,9 @@ void QELT_Principal::CreateClientArea()
 
 void QELT_Principal::CreateGrids()
 {
-    Settings = std::make_unique<SettingsGrid>(*FLX_Settings, Declara, *this, ModelControl,
-                                              [this] { return Varbex.FUN_Lost_communication(); });
+    Settings = std::make_unique<SettingsGrid>(
+        *FLX_Settings, Declara, *this, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
+        [this] { Document->PRO_Title_Modified(); });
     Configuration = std::make_unique<ConfigurationGrid>(
         *FLX_Configuration, *FLX_Settings, Declara, *this, StatusBar1->PanelCommunication(),
         [this](std::int16_t Field, bool AfterOpen) { Settings->PRO_Fill_Settings_Grid(Field, AfterOpen); });
@@ -148,7 +149,8 @@ void QELT_Principal::CreateConnection(MsgbSeam &msgb)
 {
     Refresh = std::make_unique<OnlineRefresh>(
         Declara, *FLX_Settings, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
-        ActiveModbusGroup, RefreshGroup, SettingsGrid::RowHeightTwips);
+        ActiveModbusGroup, RefreshGroup, SettingsGrid::RowHeightTwips,
+        [this] { Document->PRO_Title_Modified(); });
     const ConnectionView view{*Menus->MNU_Disconnect,
                               *Menus->MNU_Download,
                               *Menus->MNU_Upload,
@@ -229,7 +231,7 @@ void QELT_Principal::CreateEditing(MsgbSeam &msgb)
         std::make_unique<LiveCellWrite>(Declara, Varbex, ModelControl, *FLX_Settings, *FLX_Configuration,
                                         StatusBar1->PanelStatus(), msgb, Forcing, LiveWriteWaiting);
     TextBlockWrite =
-        std::make_unique<LiveTextBlockWrite>(Declara, Varbex, ModelControl, *FLX_Settings,
+        std::make_unique<LiveTextBlockWrite>(Declara, Varbex, ModelControl, *FLX_Settings, *FLX_Configuration,
                                              StatusBar1->PanelStatus(), msgb, Forcing, LiveWriteWaiting);
     Commit = std::make_unique<CellCommit>(
         Declara, *FLX_Settings, *FLX_Configuration, Online, [this] { Document->PRO_Title_Modified(); },
@@ -238,7 +240,7 @@ void QELT_Principal::CreateEditing(MsgbSeam &msgb)
         },
         LiveWrites{[this](const CellWrite &write) { ValueWrite->PRO_Write_Cell_Value(write); },
                    [this](const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col) {
-                       TextBlockWrite->FUN_Write_Ascii_Block(text, Field, Row, Col);
+                       return TextBlockWrite->FUN_Write_Ascii_Block(text, Field, Row, Col);
                    }});
     Edits = std::make_unique<SettingsEditEvents>(*FLX_Settings, *FLX_Configuration, Declara,
                                                  Document->ReadOnlyDoc, StatusBar1->PanelStatus(), *Commit);

@@ -19,9 +19,9 @@ struct CellColours {
 
 SettingsGrid::SettingsGrid(FlexGrid &FLX_Settings, Declara_Quorvex &Declara, PrincipalFields &fields,
                            const RegisterSource &control, std::function<bool()> lostCommunication,
-                           QObject *parent)
+                           std::function<void()> PRO_Title_Modified, QObject *parent)
     : QObject(parent), FLX_Settings_(FLX_Settings), Declara_(Declara), fields_(fields), control_(control),
-      lostCommunication_(std::move(lostCommunication))
+      lostCommunication_(std::move(lostCommunication)), PRO_Title_Modified_(std::move(PRO_Title_Modified))
 {
     connect(&FLX_Settings, &FlexGrid::AfterUserResize, this, &SettingsGrid::FLX_Settings_AfterUserResize);
 }
@@ -75,6 +75,7 @@ void SettingsGrid::FillCells(std::int16_t Field)
         online.emplace(
             OnlineRegisters{control_, Declara_.SlaveNumber, fields_.RefreshGroup, lostCommunication_()});
     }
+    bool changed = false;
     for (int r = 1; r <= n; ++r) {
         for (int c = 0; c < m; ++c) {
             CellRec cell = block.Cells(r, c + 1);
@@ -86,12 +87,17 @@ void SettingsGrid::FillCells(std::int16_t Field)
             const SettingsCellText texts =
                 online ? OnlineSettingsCellText(Declara_.Model, Field, r, c + 1, *online)
                        : OfflineSettingsCellText(Declara_.Model, Field, r, c + 1);
-            if (texts.stored)
+            if (texts.stored && *texts.stored != cell.Text) {
                 cell.Text = *texts.stored;
+                changed = true;
+            }
             if (texts.shown)
                 FLX_Settings_.setTextMatrix(r, c, *texts.shown);
         }
     }
+    // Offline only a byte half's text is rewritten, which holds the same value.
+    if (changed && online)
+        PRO_Title_Modified_();
 }
 
 void SettingsGrid::FLX_Settings_AfterUserResize(int /*row*/, int col)

@@ -19,13 +19,15 @@ public:
     // The rows' height: that of the hidden edit box of the settings grid.
     static constexpr int RowHeightTwips = 285;
 
-    // lostCommunication is the control's FUN_Lost_communication.
+    // lostCommunication is the control's FUN_Lost_communication; PRO_Title_Modified marks the
+    // document modified.
     SettingsGrid(FlexGrid &FLX_Settings, Declara_Quorvex &Declara, PrincipalFields &fields,
                  const RegisterSource &control, std::function<bool()> lostCommunication,
-                 QObject *parent = nullptr);
+                 std::function<void()> PRO_Title_Modified, QObject *parent = nullptr);
 
     // Lays the grid out for block Field and fills it while hidden, so it repaints once. AfterOpen
-    // builds the same grid. A block the model does not hold leaves the grid as it was, shown.
+    // builds the same grid. Online, a value the controller changed goes into the document and marks
+    // it modified. A block the model does not hold leaves the grid as it was, shown.
     void PRO_Fill_Settings_Grid(std::int16_t Field, bool AfterOpen);
 
     // The user dragged the border of column col: its width goes to the block the grid shows.
@@ -40,6 +42,7 @@ private:
     PrincipalFields &fields_;
     const RegisterSource &control_;
     std::function<bool()> lostCommunication_;
+    std::function<void()> PRO_Title_Modified_;
     // The block of the last build: the one the grid shows, whatever row the configuration grid
     // has moved to since.
     std::optional<std::int16_t> shownField_;

@@ -3,11 +3,11 @@
 #include "mainwindow/MsgbSeam.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
-#include "model/valuetexts/ColorFromName.h"
 #include "platform/FlexGrid.h"
 #include "platform/YieldWait.h"
 #include "transfer/ForcedWriteWait.h"
 #include "transfer/LiveWriteHold.h"
+#include "transfer/WriteCell.h"
 #include "values/EditedCell.h"
 
 #include <QLabel>
@@ -43,13 +43,13 @@ void LiveCellWrite::PRO_Write_Cell_Value(const CellWrite &write)
         const LiveWriteHold hold(FLX_Settings_, waiting_);
         Forcing_ = Varbex_.FUN_Forzando_analoga();
         Varbex_.PRO_online();
-        Colour(write, Declara_.BCKGRND_WRITTINGCOMM, Declara_.TXT_WRITTINGCOMM);
+        CellOf(write).Colour(Declara_.BCKGRND_WRITTINGCOMM, Declara_.TXT_WRITTINGCOMM);
         // A write still pending from elsewhere goes first: the target may merge with what it wrote.
         AwaitForcedWrite(Varbex_, Forcing_);
         const WriteTarget target = write.Target(store_);
         ShowOutcome(write, target, Send(write, target, Address), Address);
     }
-    if (write.Reselect && Shows(write)) {
+    if (write.Reselect && CellOf(write).Shown()) {
         FLX_Settings_.setCol(write.Col);
         FLX_Settings_.setFocus();
     }
@@ -75,7 +75,7 @@ void LiveCellWrite::ShowOutcome(const CellWrite &write, const WriteTarget &targe
                                 const QString &Address)
 {
     if (outcome == Outcome::Written) {
-        Colour(write, Declara_.BCKGRND_MODIFIABLEVALUES, Declara_.TXT_MODIFIABLEVALUES);
+        CellOf(write).Colour(Declara_.BCKGRND_MODIFIABLEVALUES, Declara_.TXT_MODIFIABLEVALUES);
         if (write.Success)
             write.Success();
         if (write.ShowCompleted) {
@@ -87,33 +87,12 @@ void LiveCellWrite::ShowOutcome(const CellWrite &write, const WriteTarget &targe
     }
     if (write.Failure)
         write.Failure();
-    Colour(write, Declara_.BCKGRND_ERRORWRITTINGCOMM, Declara_.TXT_ERRORWRITTINGCOMM);
+    CellOf(write).Colour(Declara_.BCKGRND_ERRORWRITTINGCOMM, Declara_.TXT_ERRORWRITTINGCOMM);
     PanelStatus_.setText(
         WriteStatus(target.MessageValue, Address, outcome == Outcome::Failed ? "Failed" : "Not written"));
 }
 
-// The grid's current cell and selection are put back where they stood.
-void LiveCellWrite::Colour(const CellWrite &write, const QString &background, const QString &text)
+WriteCell LiveCellWrite::CellOf(const CellWrite &write) const
 {
-    if (!Shows(write))
-        return;
-    const int row = FLX_Settings_.Row();
-    const int col = FLX_Settings_.Col();
-    const int rowSel = FLX_Settings_.RowSel();
-    const int colSel = FLX_Settings_.ColSel();
-    FLX_Settings_.setRow(write.Row);
-    FLX_Settings_.setCol(write.Col);
-    FLX_Settings_.setCellBackColor(static_cast<quint32>(FUN_Color_From_Name(background)));
-    FLX_Settings_.setCellForeColor(static_cast<quint32>(FUN_Color_From_Name(text)));
-    FLX_Settings_.setRow(row);
-    FLX_Settings_.setCol(col);
-    FLX_Settings_.setRowSel(rowSel);
-    FLX_Settings_.setColSel(colSel);
-}
-
-// The grid shows the write's block, with its cell.
-bool LiveCellWrite::Shows(const CellWrite &write) const
-{
-    return FLX_Configuration_.Row() == write.Field && write.Row >= FLX_Settings_.FixedRows() &&
-           write.Row < FLX_Settings_.Rows() && write.Col >= 0 && write.Col < FLX_Settings_.Cols();
+    return {FLX_Settings_, FLX_Configuration_, write.Field, write.Row, write.Col};
 }

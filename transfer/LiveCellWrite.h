@@ -4,6 +4,7 @@
 #include <QString>
 
 class FlexGrid;
+struct WriteCell;
 class MsgbSeam;
 class QLabel;
 class RegisterSource;
@@ -35,8 +36,7 @@ private:
     Outcome Send(const CellWrite &write, const WriteTarget &target, const QString &Address);
     void ShowOutcome(const CellWrite &write, const WriteTarget &target, Outcome outcome,
                      const QString &Address);
-    void Colour(const CellWrite &write, const QString &background, const QString &text);
-    bool Shows(const CellWrite &write) const;
+    WriteCell CellOf(const CellWrite &write) const;
 
     Declara_Quorvex &Declara_;
     _Varbex &Varbex_;

@@ -3,11 +3,13 @@
 #include "mainwindow/MsgbSeam.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
+#include "platform/FlexGrid.h"
 #include "platform/YieldWait.h"
 #include "transfer/AsciiBlockWrite.h"
 #include "transfer/ForcedWriteWait.h"
 #include "transfer/K7290Hardware.h"
 #include "transfer/LiveWriteHold.h"
+#include "transfer/WriteCell.h"
 #include "values/EditedCell.h"
 
 #include <QLabel>
@@ -33,19 +35,22 @@ ReadRegisters PolledOnline(const Declara_Quorvex &Declara)
 } // namespace
 
 LiveTextBlockWrite::LiveTextBlockWrite(const Declara_Quorvex &Declara, _Varbex &Varbex,
-                                       const RegisterSource &store, QWidget &FLX_Settings,
-                                       QLabel &PanelStatus, MsgbSeam &msgb, bool &Forcing, bool &waiting)
+                                       const RegisterSource &store, FlexGrid &FLX_Settings,
+                                       const FlexGrid &FLX_Configuration, QLabel &PanelStatus, MsgbSeam &msgb,
+                                       bool &Forcing, bool &waiting)
     : Declara_(Declara), Varbex_(Varbex), store_(store), FLX_Settings_(FLX_Settings),
-      PanelStatus_(PanelStatus), msgb_(msgb), Forcing_(Forcing), waiting_(waiting)
+      FLX_Configuration_(FLX_Configuration), PanelStatus_(PanelStatus), msgb_(msgb), Forcing_(Forcing),
+      waiting_(waiting)
 {
 }
 
-void LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t Field, std::int32_t Row,
+bool LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t Field, std::int32_t Row,
                                                std::int32_t Col)
 {
     if (!HasDataCell(Declara_.Model, Field, Row, Col))
-        return;
+        return false;
     const ConstCellRec cell = Declara_.Model.Fields(Field).Cells(Row, Col);
+    const WriteCell shown{FLX_Settings_, FLX_Configuration_, Field, Row, Col - 1};
     const LiveWriteHold hold(FLX_Settings_, waiting_);
     Varbex_.PRO_online();
     // A write still pending from elsewhere goes first: the range may keep registers it wrote.
@@ -58,7 +63,8 @@ void LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t
         msgb_.FUN_Show_Msgb(write.refusal, Information, QStringLiteral("Quorvex"));
         PanelStatus_.setText(
             QStringLiteral("Writing ascii block: %1-%2 ...Not written").arg(cell.Address, cell.EndAddress));
-        return;
+        shown.Colour(Declara_.BCKGRND_ERRORWRITTINGCOMM, Declara_.TXT_ERRORWRITTINGCOMM);
+        return false;
     }
     // The control does not send arrdat[0].
     QVector<std::int32_t> arrdat{0};
@@ -71,4 +77,9 @@ void LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t
                              .arg(write.first)
                              .arg(write.first + std::int32_t(write.values.size()) - 1)
                              .arg(written ? QStringLiteral("Completed") : QStringLiteral("Failed")));
+    if (written)
+        shown.Colour(Declara_.BCKGRND_MODIFIABLEVALUES, Declara_.TXT_MODIFIABLEVALUES);
+    else
+        shown.Colour(Declara_.BCKGRND_ERRORWRITTINGCOMM, Declara_.TXT_ERRORWRITTINGCOMM);
+    return written;
 }

@@ -3,15 +3,16 @@
 
 #include <cstdint>
 
+class FlexGrid;
 class MsgbSeam;
-class QWidget;
 class QLabel;
 class RegisterSource;
 class _Varbex;
 struct Declara_Quorvex;
 
 // FUN_Write_Ascii_Block for a text committed online: the text cell's registers as one
-// multiple-register write (AsciiBlockWrite), awaited to its outcome, which the status line tells.
+// multiple-register write (AsciiBlockWrite), awaited to its outcome, which the status line tells and
+// the cell shows in the written or the failed colours.
 // On K7290 hardware the registers of the download range that the text leaves in place are taken
 // from the "ALWAYS" polling blocks, which online mode keeps fresh; a range that needs any other is
 // not written, and the message box says why. The waits end at the control's deadline.
@@ -21,17 +22,19 @@ public:
     // store: the control's register store as the model reads it. Forcing follows the control's
     // pending-write flag while the write waits; `waiting` is set for as long as it does.
     LiveTextBlockWrite(const Declara_Quorvex &Declara, _Varbex &Varbex, const RegisterSource &store,
-                       QWidget &FLX_Settings, QLabel &PanelStatus, MsgbSeam &msgb, bool &Forcing,
-                       bool &waiting);
+                       FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration, QLabel &PanelStatus,
+                       MsgbSeam &msgb, bool &Forcing, bool &waiting);
 
-    // `text` into model cell (Row, Col) of block Field; returns once the outcome is shown.
-    void FUN_Write_Ascii_Block(const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col);
+    // `text` into model cell (Row, Col) of block Field; returns once the outcome is shown, true when
+    // the controller took the text.
+    bool FUN_Write_Ascii_Block(const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col);
 
 private:
     const Declara_Quorvex &Declara_;
     _Varbex &Varbex_;
     const RegisterSource &store_;
-    QWidget &FLX_Settings_;
+    FlexGrid &FLX_Settings_;
+    const FlexGrid &FLX_Configuration_;
     QLabel &PanelStatus_;
     MsgbSeam &msgb_;
     bool &Forcing_;

@@ -1,25 +1,10 @@
 #include "values/BlockLoad.h"
-#include "model/scanning/Blanks.h"
 #include "platform/FlexGrid.h"
 #include "values/BlockInModel.h"
 #include "values/CellAddress.h"
 #include "values/CellRegisters.h"
 #include "values/ReadRegisters.h"
-#include "values/RegisterToText.h"
-
-namespace
-{
-
-// The block load reads a blank BitsNegativeFormat as no sign and has no reading for one that is
-// not a number.
-std::optional<SignReading> BlockLoadSignReading(const QString &BitsNegativeFormat)
-{
-    if (TrimBlanks(BitsNegativeFormat).isEmpty())
-        return SignReading{};
-    return SignReadingOf(BitsNegativeFormat);
-}
-
-} // namespace
+#include "values/RegisterReadTexts.h"
 
 BlockLoad::BlockLoad(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control)
     : Declara_(Declara), FLX_Settings_(FLX_Settings), control_(control)
@@ -63,25 +48,17 @@ void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &re
     const std::optional<RegisterSpan> span = CellRegisters(cell);
     if (!span || !read.HoldsAll(span->first, span->last))
         return;
-    if (form == AddressForm::Plain && ShowsPlainNumber(cell)) {
-        const std::optional<SignReading> reading = BlockLoadSignReading(cell.BitsNegativeFormat);
-        if (!reading) {
-            const UnreadableSignColumn column{Row, static_cast<std::int16_t>(k)};
-            if (!unreadable.contains(column))
-                unreadable.append(column);
-            return;
-        }
-        if (const std::optional<QString> text =
-                SignedRegisterText(cell, *reading, control_, Declara_.SlaveNumber))
-            cell.Text = *text;
+    if (form == AddressForm::Plain && ShowsPlainNumber(cell) && !StoredSignReading(cell.BitsNegativeFormat)) {
+        const UnreadableSignColumn column{Row, static_cast<std::int16_t>(k)};
+        if (!unreadable.contains(column))
+            unreadable.append(column);
         return;
     }
     const std::optional<CellTexts> texts =
-        FUN_Register_To_Text(Declara_.Model, Row, r, k, control_, Declara_.SlaveNumber);
+        RegisterReadTexts(Declara_.Model, Row, r, k, control_, Declara_.SlaveNumber);
     if (!texts)
         return;
-    // Of the rest, only lists and byte halves show in the grid here; the grid is built anew after
-    // the last block.
+    // Only lists and byte halves show in the grid here; the grid is built anew after the last block.
     if (cell.IsList || form == AddressForm::ByteHalf)
         FLX_Settings_.setTextMatrix(r, c, texts->shown);
     cell.Text = texts->stored;

@@ -57,9 +57,11 @@ bool CellCommit::WriteTypedOnline(std::int16_t Field, std::int32_t Row, std::int
 {
     using Write = TypedValueCommit::Write;
     if (commit.write == Write::TextBlock && writes_.FUN_Write_Ascii_Block) {
-        writes_.FUN_Write_Ascii_Block(commit.stored, Field, Row, Col + 1);
-        // Stored whatever the outcome: the write has shown it.
-        Store(Field, Row, Col, commit.stored, commit.shown);
+        // As a number: the text is stored only once the controller holds it.
+        if (writes_.FUN_Write_Ascii_Block(commit.stored, Field, Row, Col + 1))
+            Store(Field, Row, Col, commit.stored, commit.shown);
+        else
+            ShowStored(Field, Row, Col);
         return true;
     }
     if ((commit.write != Write::Number && commit.write != Write::Minutes) || !writes_.PRO_Write_Cell_Value)

@@ -28,7 +28,8 @@ struct CellWrite {
 // it does offline.
 struct LiveWrites {
     std::function<void(const CellWrite &)> PRO_Write_Cell_Value;
-    // A text range's text as one block of registers, for model cell (Row, Col) of block Field.
-    std::function<void(const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col)>
+    // A text range's text as one block of registers, for model cell (Row, Col) of block Field; true
+    // when the controller took it.
+    std::function<bool(const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col)>
         FUN_Write_Ascii_Block;
 };

@@ -1,19 +1,19 @@
 #include "values/OnlineRefresh.h"
 #include "platform/FlexGrid.h"
-#include "runtime/NumberReading.h"
-#include "runtime/TextToNumber.h"
 #include "values/BlockInModel.h"
 #include "values/CellAddress.h"
-#include "values/RegisterToText.h"
+#include "values/RegisterReadTexts.h"
 #include <algorithm>
 #include <utility>
 
 OnlineRefresh::OnlineRefresh(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control,
                              std::function<bool()> lostCommunication, const QString &ActiveModbusGroup,
-                             QString &RefreshGroup, int rowHeightTwips)
+                             QString &RefreshGroup, int rowHeightTwips,
+                             std::function<void()> PRO_Title_Modified)
     : Declara_(Declara), FLX_Settings_(FLX_Settings), control_(control),
       lostCommunication_(std::move(lostCommunication)), ActiveModbusGroup_(ActiveModbusGroup),
-      RefreshGroup_(RefreshGroup), rowHeightTwips_(rowHeightTwips)
+      RefreshGroup_(RefreshGroup), rowHeightTwips_(rowHeightTwips),
+      PRO_Title_Modified_(std::move(PRO_Title_Modified))
 {
 }
 
@@ -27,50 +27,42 @@ void OnlineRefresh::PRO_Refresh_Online_Values(std::int16_t Row)
     const int C = std::min<int>(block.Cols, FLX_Settings_.Cols());
     // Nothing yields during a refresh, so the control's state holds for all its cells.
     const bool lost = lostCommunication_();
+    bool changed = false;
     for (int r = 1; r <= R; ++r) {
         for (int k = 1; k <= C; ++k)
-            RefreshCell(Row, r, k, lost);
+            changed = RefreshCell(Row, r, k, lost) || changed;
     }
     ResetRowHeights();
+    if (changed)
+        PRO_Title_Modified_();
 }
 
-void OnlineRefresh::RefreshCell(std::int16_t Row, int r, int k, bool lostCommunication)
+// The document takes what the grid shows, so that Save As and Download keep a value changed on the
+// controller; a grid cell is written only when its text changes.
+bool OnlineRefresh::RefreshCell(std::int16_t Row, int r, int k, bool lostCommunication)
 {
     CellRec cell = Declara_.Model.Fields(Row).Cells(r, k);
     if (cell.ModbusRequest != RefreshGroup_)
-        return;
+        return false;
     const int c = k - 1;
     const AddressForm form = CellAddressOf(cell.Address).form;
     if (form != AddressForm::Plain && form != AddressForm::ByteHalf)
-        return;
-    // Byte halves go on showing the store while communication is lost.
+        return false;
+    // Byte halves go on showing the store while communication is lost; the document keeps its value.
     if (form == AddressForm::Plain && lostCommunication) {
         FLX_Settings_.setTextMatrix(r, c, QStringLiteral("???"));
-        return;
-    }
-    if (form == AddressForm::Plain && ShowsPlainNumber(cell)) {
-        RefreshPlainNumber(cell, r, c);
-        return;
+        return false;
     }
     const std::optional<CellTexts> texts =
-        FUN_Register_To_Text(Declara_.Model, Row, r, k, control_, Declara_.SlaveNumber);
+        RegisterReadTexts(Declara_.Model, Row, r, k, control_, Declara_.SlaveNumber);
     if (!texts)
-        return;
-    FLX_Settings_.setTextMatrix(r, c, texts->shown);
+        return false;
+    if (FLX_Settings_.TextMatrix(r, c) != texts->shown)
+        FLX_Settings_.setTextMatrix(r, c, texts->shown);
+    if (cell.Text == texts->stored)
+        return false;
     cell.Text = texts->stored;
-}
-
-// A plain number is only shown, and written only when the number shown changes, so a steady value
-// costs no grid write and a text such as 5.0 stays over a register holding 5.
-void OnlineRefresh::RefreshPlainNumber(const ConstCellRec &cell, int r, int c)
-{
-    const SignReading reading = SignReadingOf(cell.BitsNegativeFormat).value_or(SignReading{});
-    const std::optional<QString> text = SignedRegisterText(cell, reading, control_, Declara_.SlaveNumber);
-    if (!text)
-        return;
-    const QString shown = FLX_Settings_.TextMatrix(r, c);
-    if (!IsNumberText(shown) || TextToNumber(shown) != TextToNumber(*text))
-        FLX_Settings_.setTextMatrix(r, c, *text);
+    return true;
 }
 
 void OnlineRefresh::ResetRowHeights()

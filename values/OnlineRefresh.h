@@ -8,25 +8,27 @@
 class FlexGrid;
 
 // The online refresh of the block that the settings grid FLX_Settings shows: the cells of the
-// active poll group's columns from the control's register store, "???" in their plain-address
-// cells while communication is lost, and the model's texts of lists, times, text ranges and byte
-// halves kept in step.
+// active poll group's columns from the control's register store, in the grid and in the document
+// alike, save "???" in their plain-address cells while communication is lost, which only the grid
+// shows.
 class OnlineRefresh
 {
 public:
     // lostCommunication is the control's FUN_Lost_communication. ActiveModbusGroup and RefreshGroup
     // are the main window's fields; rowHeightTwips is the height that every row of the grid takes.
+    // PRO_Title_Modified marks the document modified.
     OnlineRefresh(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control,
                   std::function<bool()> lostCommunication, const QString &ActiveModbusGroup,
-                  QString &RefreshGroup, int rowHeightTwips);
+                  QString &RefreshGroup, int rowHeightTwips, std::function<void()> PRO_Title_Modified);
 
-    // Refreshes block Row, then sets every row of the grid to its height. A block the model does
-    // not hold changes nothing; cells beyond the grid are passed over.
+    // Refreshes block Row, then sets every row of the grid to its height; a value that changed
+    // marks the document modified. A block the model does not hold changes nothing; cells beyond
+    // the grid are passed over.
     void PRO_Refresh_Online_Values(std::int16_t Row);
 
 private:
-    void RefreshCell(std::int16_t Row, int r, int k, bool lostCommunication);
-    void RefreshPlainNumber(const ConstCellRec &cell, int r, int c);
+    // True when the document's value changed.
+    bool RefreshCell(std::int16_t Row, int r, int k, bool lostCommunication);
     void ResetRowHeights();
 
     Declara_Quorvex &Declara_;
@@ -36,4 +38,5 @@ private:
     const QString &ActiveModbusGroup_;
     QString &RefreshGroup_;
     int rowHeightTwips_;
+    std::function<void()> PRO_Title_Modified_;
 };

@@ -4,6 +4,7 @@
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"
 #include "values/CellAddress.h"
+#include "values/RegisterReadTexts.h"
 #include "values/RegisterToText.h"
 #include "values/SignReading.h"
 
@@ -18,12 +19,10 @@ SettingsCellText TextWithoutRegister(const ConstCellRec &cell, AddressForm form)
     return {cell.Text, std::nullopt};
 }
 
-SettingsCellText FromRegisters(const std::optional<CellTexts> &texts, bool keepInModel)
+SettingsCellText FromRegisters(const std::optional<CellTexts> &texts)
 {
     if (!texts)
         return {};
-    if (!keepInModel)
-        return {texts->shown, std::nullopt};
     return {texts->shown, texts->stored};
 }
 
@@ -67,7 +66,7 @@ SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Fiel
     const ConstCellRec cell = Model.Fields(Field).Cells(Row, Col);
     const AddressForm form = CellAddressOf(cell.Address).form;
     const auto registerTexts = [&] {
-        return FUN_Register_To_Text(Model, Field, Row, Col, online.control, online.SlaveNumber);
+        return FromRegisters(RegisterReadTexts(Model, Field, Row, Col, online.control, online.SlaveNumber));
     };
     switch (form) {
     case AddressForm::Plain:
@@ -75,18 +74,11 @@ SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Fiel
             return {cell.Text, std::nullopt};
         if (online.lostCommunication)
             return {QStringLiteral("???"), std::nullopt};
-        // A plain number shows by its column's sign reading, as the refresh shows it, so that a value
-        // keeps its text when the tool goes online.
-        if (ShowsPlainNumber(cell))
-            return {SignedRegisterText(cell, SignReadingOf(cell.BitsNegativeFormat).value_or(SignReading{}),
-                                       online.control, online.SlaveNumber),
-                    std::nullopt};
-        // A list keeps its value and a format word its text in the model; a text range and a
-        // plain number are only shown, so the document keeps what it holds.
-        return FromRegisters(registerTexts(), !cell.IsAscii && (cell.IsList || HasFormatWord(cell.Format)));
+        // As the refresh reads it, so that the grid and the document agree while online.
+        return registerTexts();
     case AddressForm::ByteHalf:
         // Byte halves are read in every column and also after a lost reply.
-        return FromRegisters(registerTexts(), true);
+        return registerTexts();
     case AddressForm::Unreadable:
     case AddressForm::NoRegister:
         break;

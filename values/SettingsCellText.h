@@ -24,6 +24,7 @@ struct OnlineRegisters {
 SettingsCellText OfflineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                          std::int32_t Col);
 
-// The same while online: the registers of the refresh group's columns, and of every byte half.
+// The same while online: the registers of the refresh group's columns, and of every byte half, in
+// the grid and in the document alike (RegisterReadTexts).
 SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                         std::int32_t Col, const OnlineRegisters &online);

@@ -69,7 +69,9 @@ void FillDefaultLimits(const ConstCellRec &E, const QString &ct, QString &min, Q
 
 TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QString &NewText)
 {
-    const QString V = TrimBlanks(NewText).isEmpty() ? QStringLiteral("0") : NewText;
+    // An emptied number cell holds no value: it is refused as lying outside every range below.
+    const bool empty = TrimBlanks(NewText).isEmpty();
+    const QString V = empty ? QStringLiteral("0") : NewText;
     if (E.IsAscii)
         return Stored(DocumentValueText(V), Write::TextBlock);
     if (!IsNumberText(V))
@@ -87,14 +89,14 @@ TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QStr
         const Limit lo = LimitOf(min, QLatin1String("-32768"));
         const Limit hi = LimitOf(max, QLatin1String("32767"));
         const double v = LeadingNumber(V);
-        if (v > hi.value || v < lo.value) {
+        if (empty || v > hi.value || v < lo.value) {
             Refuse(commit, ValueRangeMessage(lo.text, hi.text), true);
             return commit;
         }
     }
     const RegisterRange range = RegisterRangeOf(E.Format);
     const double x = FullValue(V);
-    if (x < range.low || x > range.high) {
+    if (empty || x < range.low || x > range.high) {
         Refuse(commit, ValueRangeMessage(range), false);
         return commit;
     }

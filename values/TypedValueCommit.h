@@ -29,10 +29,11 @@ struct TypedValueCommit {
 };
 
 // PRO_Commit_Typed_Value's rules for NewText in data cell E, by its column type and Format:
-// - number path: a blank is "0", a text that is no number (read with "." as the decimal point and
-//   no group separators) becomes "0"; a number is tested against the cell's limits, their defaults
-//   written into empty ones, and against the register range, and stored as the number text of its
-//   leading number while the grid shows it as typed; a text range takes the text itself;
+// - number path: a blank is refused as lying out of range (a text range takes "0"), a text that is
+//   no number (read with "." as the decimal point and no group separators) becomes "0"; a number
+//   is tested against the cell's limits, their defaults written into empty ones, and against the
+//   register range, and stored as the number text of its leading number while the grid shows it
+//   as typed; a text range takes the text itself;
 // - time path: "h:mm" tested against the cell's limits when both are given and stored normalised
 //   ("1:5" is "1:05"); a text that is no time becomes "0:00", a number in a TIMEMM or TIMESS cell
 //   takes the number path;

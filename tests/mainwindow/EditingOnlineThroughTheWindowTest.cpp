@@ -7,6 +7,7 @@
 #include "ModbusPeer.h"
 #include "Printers.h"
 #include "SettingsGridEditing.h"
+#include "SlaveRegisters.h"
 
 #include "mainwindow/MainStatusBar.h"
 #include "model/valuetexts/ColorFromName.h"
@@ -24,7 +25,6 @@ namespace
 using Action = ModbusPeer::Action;
 
 constexpr int Deadline = 20000;
-constexpr std::int32_t FirstRegister = 40001;
 const QString Refused = QStringLiteral("Wait until the value is written to the controller.");
 
 // What the status line and the edited cell show, each change once, from the start of a write to its
@@ -101,6 +101,8 @@ protected:
         // Output Setup's modes; Channel Setup's Low values: -200, 0, -1 and 0.
         for (const auto &[reg, value] : {std::pair{40011, 2}, {40022, 65336}, {40027, 0}, {40032, 65535}})
             peer.SetRegister(reg - FirstRegister, std::uint16_t(value));
+        // Channel 1's tag.
+        SetRegisters(peer, {Tag1});
 
         OpenSample("PUMP1.QELT103");
         ShowBlock(2);
@@ -128,6 +130,16 @@ protected:
     // Every request from now on answered as `step`, until the test scripts again.
     void AnswerEveryRequest(ModbusPeer::Step step) { peer.Script(std::vector<ModbusPeer::Step>(1000, step)); }
 
+    // The slave's registers first to last.
+    std::vector<std::uint16_t> Registers(std::int32_t first, std::int32_t last) const
+    {
+        std::vector<std::uint16_t> values;
+        for (std::int32_t reg = first; reg <= last; ++reg)
+            values.push_back(peer.Register(reg - FirstRegister));
+        return values;
+    }
+
+    const RegisterRun Tag1 = TextRun(40101, 4, "TT-201");
     ModbusPeer peer{1, 200};
 };
 
@@ -187,6 +199,55 @@ TEST_F(EditingOnlineThroughTheWindow, ARefusingOrSilentSlaveLeavesTheOldValue)
         EXPECT_EQ(peer.Register(40017 + 5 * c.row - FirstRegister), QString(c.old).toInt() & 0xFFFF)
             << c.what;
     }
+    EXPECT_TRUE(window->Online);
+}
+
+TEST_F(EditingOnlineThroughTheWindow, ATextTheSlaveDoesNotTakeLeavesTheOldText)
+{
+    const struct {
+        const char *what;
+        ModbusPeer::Step answer;
+    } cases[] = {
+        {"an exception reply", {Action::Exception, 0, 0, 2}},
+        {"no reply", {Action::Drop}},
+    };
+    for (const auto &c : cases) {
+        WriteWatch watch(*window, 1, 6);
+        AnswerEveryRequest(c.answer);
+        Type(1, 6, "XY-9");
+        peer.Script({});
+        EXPECT_EQ(watch.Seen().last(), "Writing ascii block: 40101-40104 @40101 ...Failed | failed")
+            << c.what;
+        EXPECT_EQ(ModelText(2, 1, 6), "TT-201  ") << c.what;
+        EXPECT_EQ(Grid().TextMatrix(1, 6), "TT-201  ") << c.what;
+        EXPECT_EQ(Registers(40101, 40104), Tag1.values) << c.what;
+    }
+
+    // Taken at last: the new text in the document, the grid and the slave.
+    WriteWatch watch(*window, 1, 6);
+    Type(1, 6, "XY-9");
+    EXPECT_EQ(watch.Seen().last(), "Writing ascii block: 40101-40104 @40101 ...Completed | written");
+    EXPECT_EQ(ModelText(2, 1, 6), "XY-9");
+    EXPECT_EQ(Grid().TextMatrix(1, 6), "XY-9");
+    EXPECT_EQ(Registers(40101, 40104), TextRun(40101, 4, "XY-9").values);
+    EXPECT_TRUE(window->Online);
+}
+
+TEST_F(EditingOnlineThroughTheWindow, AnEmptiedNumberIsRefusedAndNothingIsWritten)
+{
+    // Channel 1's Low, emptied in its editor.
+    ClickCell(1, 3);
+    QTest::keyClick(&Grid(), '5');
+    auto *line = qobject_cast<QLineEdit *>(Editor());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    ASSERT_TRUE(line->text().isEmpty());
+    Enter();
+    EXPECT_TRUE(Told().startsWith("The value is out of range")) << Told().toStdString();
+    EXPECT_TRUE(SingleWrites().isEmpty()) << SingleWrites().join(", ").toStdString();
+    EXPECT_EQ(peer.Register(40022 - FirstRegister), 65336);
+    EXPECT_EQ(ModelText(2, 1, 3), "-200");
+    EXPECT_EQ(Grid().TextMatrix(1, 3), "-200");
     EXPECT_TRUE(window->Online);
 }
 

@@ -95,7 +95,9 @@ protected:
     PrincipalFields fields;
     FakeRegisters registers;
     bool lost = false;
-    SettingsGrid grid{FLX_Settings, harness.quorvex, fields, registers, [this] { return lost; }};
+    int marks = 0; // the document marked modified
+    SettingsGrid grid{FLX_Settings, harness.quorvex,         fields,
+                      registers,    [this] { return lost; }, [this] { ++marks; }};
 };
 
 const quint32 Yellow = FUN_Color_From_Name(QStringLiteral("YELLOW"));
@@ -197,7 +199,8 @@ TEST_F(SettingsGridTest, OnlineTextsFromTheRegisters)
     EXPECT_EQ(Cell(1, 1, 3).Text, "2");
     EXPECT_EQ(Cell(1, 2, 3).Text, "3");
     EXPECT_EQ(Cell(1, 1, 4).Text, "2:05") << "a format word goes into the model";
-    EXPECT_EQ(Cell(1, 2, 4).Text, "7") << "a plain number is only shown";
+    EXPECT_EQ(Cell(1, 2, 4).Text, "65535") << "the document takes what the grid shows";
+    EXPECT_EQ(marks, 1);
 
     lost = true;
     registers.values = {{40021, 0x0405}};

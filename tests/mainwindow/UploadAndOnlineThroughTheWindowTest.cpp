@@ -120,6 +120,13 @@ protected:
         return YieldWhile([this] { return Panel(2) != "Online"; }, Deadline);
     }
 
+    // File, Save As under a new name in the program folder.
+    void SaveAs(const QString &name)
+    {
+        dialogs.answers.push_back(ScriptedFileDialogs::Choice{programFolder.filePath(name)});
+        window->Menus->MNU_Saveas->trigger();
+    }
+
     QString Panel(int number) const { return window->StatusBar1->Panel(number).text(); }
     QString Settings(int row, int col) const { return window->FLX_Settings->TextMatrix(row, col); }
 
@@ -259,6 +266,40 @@ TEST_F(UploadAndOnlineThroughTheWindow, AnAdapterPluggedInAgainIsFoundWithoutDis
         << Settings(1, 4).toStdString();
     EXPECT_TRUE(window->Online);
     EXPECT_TRUE(window->Menus->MNU_Disconnect->isEnabled());
+}
+
+TEST_F(UploadAndOnlineThroughTheWindow, AValueChangedOnTheControllerGoesIntoTheDocument)
+{
+    OpenPump1(2);
+    UploadThroughTheMenu();
+    ASSERT_TRUE(window->Online);
+    SaveAs(QStringLiteral("PUMP1B.QELT103"));
+    ASSERT_EQ(window->windowTitle(), "pump1b.qelt103 - Quorvex");
+
+    // Channel 1's High changed on the controller's keypad: the grid, the document and the modified
+    // mark follow it.
+    peer.SetRegister(40023 - FirstRegister, 1750);
+    EXPECT_TRUE(WithinRefreshTicks(2, [this] { return Settings(1, 4) == "1750"; }))
+        << Settings(1, 4).toStdString();
+    EXPECT_EQ(ModelRows(2).value(0), "1|2|1|-200|1750|-5|LEVEL-01|Level tank 1 (%)");
+    EXPECT_EQ(window->windowTitle(), "* pump1b.qelt103 - Quorvex");
+
+    // Saved, the file holds the controller's value.
+    SaveAs(QStringLiteral("PUMP1C.QELT103"));
+    ModelHarness readBack;
+    ASSERT_TRUE(
+        readBack.reader.PRO_Leer_INIFIle(programFolder.filePath(QStringLiteral("QELT103.CFX"))).Fits());
+    ASSERT_TRUE(readBack.reader.PRO_Leer_DefaultFIle(programFolder.filePath(QStringLiteral("PUMP1C.QELT103")))
+                    .Fits());
+    EXPECT_EQ(readBack.Cell(2, 1, 5).Text, "1750");
+
+    // A download writes it back as it is, not the value uploaded before.
+    window->Menus->MNU_Disconnect->trigger();
+    window->Menus->MNU_Download->trigger();
+    ASSERT_TRUE(YieldWhile([this] { return window->DownloadRunning; }, Deadline));
+    EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
+    EXPECT_EQ(peer.Register(40023 - FirstRegister), 1750);
+    EXPECT_TRUE(msgb.shown.empty());
 }
 
 TEST_F(UploadAndOnlineThroughTheWindow, ASilentSlaveLeavesTheDocumentAsItWas)

@@ -129,7 +129,7 @@ struct LiveWriteBench {
     bool waiting = false;
     LiveCellWrite cellWrite{block.quorvex, control, store,   block.grid, configuration,
                             PanelStatus,   msgb,    Forcing, waiting};
-    LiveTextBlockWrite textWrite{block.quorvex, control, store,   block.grid,
+    LiveTextBlockWrite textWrite{block.quorvex, control, store,   block.grid, configuration,
                                  PanelStatus,   msgb,    Forcing, waiting};
     CellCommit commit{
         block.quorvex,
@@ -142,7 +142,7 @@ struct LiveWriteBench {
         },
         LiveWrites{[this](const CellWrite &write) { cellWrite.PRO_Write_Cell_Value(write); },
                    [this](const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col) {
-                       textWrite.FUN_Write_Ascii_Block(text, Field, Row, Col);
+                       return textWrite.FUN_Write_Ascii_Block(text, Field, Row, Col);
                    }}};
 };
 
@@ -287,11 +287,16 @@ TEST(LiveWrite, ATextGoesAsOneRegisterBlock)
     EXPECT_EQ(bench.Sent().join('|'), "Forza_Multiple_Analoga_1 40101 16706 17184");
     EXPECT_EQ(bench.PanelStatus.text(), "Writing ascii block: 40101-40102 @40101 ...Completed");
     EXPECT_EQ(bench.block.Cell(2, 4).Text, "ABC");
+    EXPECT_EQ(bench.State(2, 3), "written");
 
+    // A text the controller did not take goes back to the one it holds, as a number does.
     bench.control.reply = Reply::GivenUp;
+    bench.block.grid.setTextMatrix(2, 3, QStringLiteral("XY"));
     bench.commit.PRO_Commit_Typed_Value(2, 3, QStringLiteral("XY"));
     EXPECT_EQ(bench.PanelStatus.text(), "Writing ascii block: 40101-40102 @40101 ...Failed");
-    EXPECT_EQ(bench.block.Cell(2, 4).Text, "XY") << "a text is stored whatever the outcome";
+    EXPECT_EQ(bench.block.Cell(2, 4).Text, "ABC");
+    EXPECT_EQ(bench.block.Shown(2, 4), "ABC");
+    EXPECT_EQ(bench.State(2, 3), "failed");
     EXPECT_FALSE(bench.waiting);
     EXPECT_TRUE(bench.block.grid.isEnabled());
 
@@ -307,6 +312,9 @@ TEST(LiveWrite, ATextGoesAsOneRegisterBlock)
     EXPECT_EQ(bench.msgb.shown[0].text,
               "Register 40103 of the download range 40101-40104 was not read from the controller");
     EXPECT_EQ(bench.PanelStatus.text(), "Writing ascii block: 40101-40102 ...Not written");
+    EXPECT_EQ(bench.block.Cell(2, 4).Text, "ABC");
+    EXPECT_EQ(bench.block.Shown(2, 4), "ABC");
+    EXPECT_EQ(bench.State(2, 3), "failed");
 }
 
 } // namespace

@@ -64,6 +64,8 @@ protected:
                 },
                 [this](const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col) {
                     asked << QStringLiteral("text %1 to %2,%3,%4").arg(text).arg(Field).arg(Row).arg(Col);
+                    block.grid.setTextMatrix(Row, Col - 1, QStringLiteral("refreshed"));
+                    return succeeds;
                 }};
     }
 
@@ -130,12 +132,14 @@ TEST_F(CellCommitTest, OnlineTheLiveWriteSendsTheValueAndTheModelTakesItOnlyWhen
     commit.PRO_Commit_Typed_Value(1, 1, QStringLiteral("9"));
     commit.PRO_Commit_List_Value(1, 3, QStringLiteral("0"));
     commit.PRO_Commit_Typed_Value(1, 2, QStringLiteral("2:00"));
-    EXPECT_EQ(asked.size(), 3);
-    EXPECT_EQ(QStringList({block.Cell(1, 2).Text, block.Cell(1, 4).Text, block.Cell(1, 3).Text}),
-              QStringList({"7", "2", "1:05"}))
+    commit.PRO_Commit_Typed_Value(2, 3, QStringLiteral("XY"));
+    EXPECT_EQ(asked.size(), 4);
+    EXPECT_EQ(QStringList({block.Cell(1, 2).Text, block.Cell(1, 4).Text, block.Cell(1, 3).Text,
+                           block.Cell(2, 4).Text}),
+              QStringList({"7", "2", "1:05", "A B"}))
         << "a failed write changes no value";
-    EXPECT_EQ(QStringList({block.Shown(1, 2), block.Shown(1, 4), block.Shown(1, 3)}),
-              QStringList({"7", "Two", "1:05"}));
+    EXPECT_EQ(QStringList({block.Shown(1, 2), block.Shown(1, 4), block.Shown(1, 3), block.Shown(2, 4)}),
+              QStringList({"7", "Two", "1:05", "A B"}));
     EXPECT_TRUE(told.isEmpty());
 
     // Without a live write the window stores as offline.

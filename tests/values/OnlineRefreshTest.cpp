@@ -2,6 +2,8 @@
 #include "tests/values/ValueBlock.h"
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 
@@ -18,24 +20,27 @@ struct Refreshed : ValueBlock {
     bool lost = false;
     QString ActiveModbusGroup = QStringLiteral("ALWAYS");
     QString RefreshGroup;
+    int marks = 0; // the document marked modified
     OnlineRefresh refresh{quorvex,           grid,         registers, [this] { return lost; },
-                          ActiveModbusGroup, RefreshGroup, RowHeight};
+                          ActiveModbusGroup, RefreshGroup, RowHeight, [this] { ++marks; }};
 };
 
 struct RefreshCase {
     CellMaking cell;
-    const char *before; // the grid text before the refresh
+    const char *before; // the text of the document and the grid before the refresh
     std::int32_t value; // register 40001; 40002 holds 0x4300 ("C-")
     bool lost;
-    const char *text;  // the model text after the refresh, "old" before
+    const char *text;  // the model text after the refresh
     const char *shown; // the grid text after the refresh
 };
 
+// A document text that changed marks the document modified, once.
 void ExpectRefreshes(std::initializer_list<RefreshCase> cases)
 {
     for (const RefreshCase &c : cases) {
         Refreshed block(1, 1);
         block.Make(1, 1, c.cell);
+        block.Cell(1, 1).Text = QLatin1String(c.before);
         block.grid.setTextMatrix(1, 0, QLatin1String(c.before));
         block.registers.values = {{40001, c.value}, {40002, 0x4300}};
         block.lost = c.lost;
@@ -45,6 +50,7 @@ void ExpectRefreshes(std::initializer_list<RefreshCase> cases)
                                  "\" value " + std::to_string(c.value) + (c.lost ? " lost" : "");
         EXPECT_EQ(block.Cell(1, 1).Text, QLatin1String(c.text)) << name;
         EXPECT_EQ(block.Shown(1, 1), QLatin1String(c.shown)) << name;
+        EXPECT_EQ(block.marks, std::strcmp(c.text, c.before) != 0 ? 1 : 0) << name;
     }
 }
 
@@ -53,57 +59,60 @@ void ExpectRefreshes(std::initializer_list<RefreshCase> cases)
 TEST(OnlineRefresh, CellsOfTheActiveGroup)
 {
     ExpectRefreshes({
-        // Plain numbers are only shown, and written only when the number changes.
-        {{"40001"}, "5", 65535, false, "old", "65535"},
-        {{"40001"}, "5.0", 5, false, "old", "5.0"},
-        {{"40001"}, "5.0", 6, false, "old", "6"},
-        {{"40001"}, "???", 0, false, "old", "0"},
-        {{"40001"}, "abc", 7, false, "old", "7"},
-        {{"40001", "NUMERIC"}, "", 3, false, "old", "3"},
-        // The other kinds go into the model as well.
+        // The document takes what the grid shows; a number that reads the same keeps its text.
+        {{"40001"}, "5", 65535, false, "65535", "65535"},
+        {{"40001"}, "5.0", 5, false, "5.0", "5.0"},
+        {{"40001"}, "5.0", 6, false, "6", "6"},
+        {{"40001"}, "???", 0, false, "0", "0"},
+        {{"40001"}, "abc", 7, false, "7", "7"},
+        {{"40001", "NUMERIC"}, "", 3, false, "3", "3"},
         {{"40001", "TIME"}, "0:00", 90, false, "1:30", "1:30"},
+        {{"40001", "TIME"}, "1:30", 90, false, "1:30", "1:30"},
         {{"40001", "TIMESS"}, "", 3725, false, "05", "05"},
         {{"40001", "NUMERIC_UNSIGNED"}, "", 65535, false, "65535", "65535"},
         {{"40001", "", List}, "", 2, false, "2", "Two"},
+        {{"40001", "", List}, "2", 2, false, "2", "Two"},
         {{"40001", "", TextRange}, "", 0x4142, false, "ABC-", "ABC-"},
         {{"40001/HI"}, "", 4660, false, "18", "18"},
         {{"40001/LO", "", List}, "", 258, false, "2", "Two"},
         // Nothing for the rest, nor for a register number beyond the 32-bit range.
-        {{"40001/hi"}, "x", 4660, false, "old", "x"},
-        {{""}, "x", 4660, false, "old", "x"},
-        {{"99999999999"}, "x", 4660, false, "old", "x"},
-        {{"99999999999", "TIME"}, "x", 4660, false, "old", "x"},
+        {{"40001/hi"}, "x", 4660, false, "x", "x"},
+        {{""}, "x", 4660, false, "x", "x"},
+        {{"99999999999"}, "x", 4660, false, "x", "x"},
+        {{"99999999999", "TIME"}, "x", 4660, false, "x", "x"},
         // Columns of other groups never change; the group's case counts.
-        {{"40001", "", Number, "", ""}, "x", 7, false, "old", "x"},
-        {{"40001", "TIME", Number, "", "always"}, "x", 90, false, "old", "x"},
-        {{"40001/HI", "", Number, "", "NONE"}, "x", 4660, false, "old", "x"},
+        {{"40001", "", Number, "", ""}, "x", 7, false, "x", "x"},
+        {{"40001", "TIME", Number, "", "always"}, "x", 90, false, "x", "x"},
+        {{"40001/HI", "", Number, "", "NONE"}, "x", 4660, false, "x", "x"},
     });
 }
 
+// The document never takes the "???" shown in place of a value.
 TEST(OnlineRefresh, LostCommunicationHidesPlainCellsOnly)
 {
     ExpectRefreshes({
-        {{"40001"}, "5", 7, true, "old", "???"},
-        {{"40001", "TIME"}, "1:00", 90, true, "old", "???"},
-        {{"40001", "", List}, "One", 2, true, "old", "???"},
-        {{"40001", "", TextRange}, "AB", 0x4142, true, "old", "???"},
+        {{"40001"}, "5", 7, true, "5", "???"},
+        {{"40001", "TIME"}, "1:00", 90, true, "1:00", "???"},
+        {{"40001", "", List}, "1", 2, true, "1", "???"},
+        {{"40001", "", TextRange}, "AB", 0x4142, true, "AB", "???"},
         {{"40001/HI"}, "", 4660, true, "18", "18"},
         {{"40001/LO", "", List}, "", 258, true, "2", "Two"},
-        {{""}, "x", 0, true, "old", "x"},
-        {{"40001", "", Number, "", "NONE"}, "x", 7, true, "old", "x"},
+        {{""}, "x", 0, true, "x", "x"},
+        {{"40001", "", Number, "", "NONE"}, "x", 7, true, "x", "x"},
     });
 }
 
-// The same reading of BitsNegativeFormat as the block load, for plain numbers only.
+// The same reading of BitsNegativeFormat as the block load, for plain numbers only; a column it
+// cannot read keeps its values, as the block load keeps them.
 TEST(OnlineRefresh, SignReadingOnlyForPlainNumbers)
 {
     ExpectRefreshes({
-        {{"40001", "", Number, "8"}, "", 133, false, "old", "-5"},
-        {{"40001", "", Number, "16"}, "", 65535, false, "old", "-1"},
-        {{"40001", "", Number, "7.5"}, "", 133, false, "old", "-5"},
-        {{"40001", "", Number, "0"}, "", 65535, false, "old", "65535"},
-        {{"40001", "", Number, "ABC"}, "", 65535, false, "old", "65535"},
-        {{"40001", "", Number, "8"}, "-5.0", 133, false, "old", "-5.0"},
+        {{"40001", "", Number, "8"}, "", 133, false, "-5", "-5"},
+        {{"40001", "", Number, "16"}, "", 65535, false, "-1", "-1"},
+        {{"40001", "", Number, "7.5"}, "", 133, false, "-5", "-5"},
+        {{"40001", "", Number, "0"}, "", 65535, false, "65535", "65535"},
+        {{"40001", "", Number, "ABC"}, "3", 65535, false, "3", "3"},
+        {{"40001", "", Number, "8"}, "-5.0", 133, false, "-5.0", "-5.0"},
         {{"40001", "TIME", Number, "8"}, "", 133, false, "2:13", "2:13"},
         {{"40001", "", List, "8"}, "", 130, false, "130", "Heat"},
         {{"40001/LO", "", Number, "8"}, "", 133, false, "133", "133"},

@@ -113,15 +113,16 @@ TEST(SettingsCellText, OfflineTextsComeFromTheModel)
 TEST(SettingsCellText, OnlineTextsOfTheRefreshGroupComeFromTheRegisters)
 {
     ExpectCases({
-        // No format word: the register by the column's sign reading (16: signed), shown only, as
-        // the refresh shows it.
-        {Online, "40001", "5", "", false, "ALWAYS", 65535, "-1", nullptr},
-        {Online, "40001", "5", "NUMERIC", false, "ALWAYS", 65336, "-200", nullptr},
-        {Online, "40001", "5", "NUMERIC", false, "ALWAYS", 32768, "32768", nullptr},
-        // The four format words and lists also go into the model.
+        // No format word: the register by the column's sign reading (16: signed), in the grid and
+        // the model alike, as the refresh reads it; a number that reads the same keeps its text.
+        {Online, "40001", "5", "", false, "ALWAYS", 65535, "-1", "-1"},
+        {Online, "40001", "5", "NUMERIC", false, "ALWAYS", 65336, "-200", "-200"},
+        {Online, "40001", "5", "NUMERIC", false, "ALWAYS", 32768, "32768", "32768"},
+        {Online, "40001", "-1.0", "", false, "ALWAYS", 65535, "-1.0", "-1.0"},
+        // So do the four format words and lists.
         {Online, "40001", "0:30", "TIME", false, "ALWAYS", 125, "2:05", "2:05"},
         {Online, "40001", "5", " timemm ", false, "ALWAYS", 3725, "62", "62"},
-        {Online, "40001", "5", "TIMESS", false, "ALWAYS", 3725, "05", "05"},
+        {Online, "40001", "7", "TIMESS", false, "ALWAYS", 3725, "05", "05"},
         {Online, "40001", "5", "NUMERIC_UNSIGNED", false, "ALWAYS", 65535, "65535", "65535"},
         {Online, "40001", "0", "", true, "ALWAYS", 2, "Auto", "2"},
         {Online, "40001", "0", "TIME", true, "ALWAYS", 7, "", "7"},
@@ -155,14 +156,14 @@ TEST(SettingsCellText, LostCommunicationHidesOnlyTheGroupsPlainCells)
     });
 }
 
-TEST(SettingsCellText, OnlineTextRangeIsShownOnly)
+TEST(SettingsCellText, OnlineTextRangeGoesIntoTheModel)
 {
     OneCell block("40001", "Old tag", "", false, "ALWAYS");
     CellRec cell = block.Cell();
     cell.IsAscii = true;
     cell.EndAddress = QStringLiteral("40002");
     block.registers.values = {{40001, 0x4142}, {40002, 0x4344}};
-    ExpectTexts({Online, "40001", "Old tag", "", false, "ALWAYS", 0, "ABCD", nullptr},
+    ExpectTexts({Online, "40001", "Old tag", "", false, "ALWAYS", 0, "ABCD", "ABCD"},
                 block.Texts(Mode::Online));
     ExpectTexts({Offline, "40001", "Old tag", "", false, "ALWAYS", 0, "Old tag", nullptr},
                 block.Texts(Mode::Offline));

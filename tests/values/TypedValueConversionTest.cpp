@@ -99,7 +99,13 @@ TEST(TypedValueConversion, TypedTextToModelTextAndRegisterValue)
         {numeric, "2.50", 0, "2.5 | 2.50 | limits -32768..32767 | 40001 <- 2 (2.50), keeps 2.5"},
         {numeric, " 12 ", 0, "12 |  12  | limits -32768..32767 | 40001 <- 12 ( 12 ), keeps 12"},
         {numeric, "1e3", 0, "1000 | 1e3 | limits -32768..32767 | 40001 <- 1000 (1e3), keeps 1000"},
-        {numeric, "", 0, "0 | 0 | limits -32768..32767 | 40001 <- 0 (0), keeps 0"},
+        // An emptied number holds no value: refused like one out of range, nothing written.
+        {numeric, "", 0,
+         "refused out of range: The value is out of range (value range -32768 to 32767) | limits "
+         "-32768..32767"},
+        {percent, " ", 0,
+         "refused out of range: The value is out of range (value range 0 to 100) | limits =..="},
+        {{"ASCII"}, "", 0, "refused: The value is out of range (value range -32768 to 32767) | limits =..="},
         {numeric, "abc", 0, "0 | 0 | limits =..= | -"},
         {numeric, "1,000", 0, "0 | 0 | limits =..= | -"},
         {numeric, "12abc", 0, "0 | 0 | limits =..= | -"},
