@@ -38,10 +38,8 @@ ReportBox FrameBox(int left, int top, int width, const QString &text, Qt::Alignm
 
 QString FooterRoute(const QString &path)
 {
-    const QString route = path.size() > LongestRoute
-                              ? path.left(RouteHead) + QStringLiteral("...") + path.right(RouteTail)
-                              : path;
-    return route.toUpper();
+    return path.size() > LongestRoute ? path.left(RouteHead) + QStringLiteral("...") + path.right(RouteTail)
+                                      : path;
 }
 
 QString DateStamp(const QDateTime &now, const QLocale &locale)

@@ -108,7 +108,7 @@ TEST(ReportPdf, EveryPageAndTextOfARunReachesThePdf)
     EXPECT_TRUE(text.contains("Quorvex"));
     EXPECT_TRUE(text.contains(QStringLiteral("Page: 1 / %1").arg(document.PageCount())))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("/DOCS/PUMP.QELT200"));
+    EXPECT_TRUE(text.contains("/docs/pump.qelt200"));
     EXPECT_TRUE(text.contains("12/14/26 9:05"));
     const QList<Word> words =
         Words(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")}));
