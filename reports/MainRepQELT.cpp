@@ -41,7 +41,11 @@ MainRepQELT::MainRepQELT(const ModelRec &Model, PreviewOwner owner, QWidget *par
     layout->addWidget(toolbar_);
     layout->addWidget(viewer_);
     connect(viewer_, &QPrintPreviewWidget::paintRequested, this, &MainRepQELT::PaintPages);
+    // A page opens readable, as wide as the window.
+    viewer_->fitToWidth();
     SetupToolbar();
+    // Wide enough for every tool, whatever the placement.
+    setMinimumWidth(toolbar_->sizeHint().width());
 }
 
 MainRepQELT::~MainRepQELT() = default;
@@ -67,7 +71,8 @@ void MainRepQELT::SetupToolbar()
     }
     toolbar_->actions().at(1)->setIcon(SetupToolIcon());
     toolbar_->addSeparator();
-    toolbar_->addAction(QStringLiteral("Zoom In"), viewer_, &QPrintPreviewWidget::zoomIn);
+    // Without the checked state of `triggered`, which zoomIn and zoomOut would take as their factor.
+    toolbar_->addAction(QStringLiteral("Zoom In"), viewer_, [this] { viewer_->zoomIn(); });
     toolbar_->addAction(QStringLiteral("Zoom Out"), viewer_, [this] { viewer_->zoomOut(); });
     toolbar_->addAction(QStringLiteral("Previous Page"), viewer_,
                         [this] { viewer_->setCurrentPage(viewer_->currentPage() - 1); });
