@@ -44,8 +44,6 @@ MainRepQELT::MainRepQELT(const ModelRec &Model, PreviewOwner owner, QWidget *par
     // A page opens readable, as wide as the window.
     viewer_->fitToWidth();
     SetupToolbar();
-    // Wide enough for every tool, whatever the placement.
-    setMinimumWidth(toolbar_->sizeHint().width());
 }
 
 MainRepQELT::~MainRepQELT() = default;
@@ -84,6 +82,11 @@ void MainRepQELT::SetupToolbar()
 void MainRepQELT::setVisible(bool visible)
 {
     const bool showing = visible && !isVisible();
+    if (showing) {
+        // Wide enough for every tool, whatever the placement; measured in the style and font shown.
+        ensurePolished();
+        setMinimumWidth(toolbar_->sizeHint().width());
+    }
     QWidget::setVisible(visible);
     // Once shown, so that a close that arrives during the run closes the window shown.
     if (showing)
