@@ -30,6 +30,9 @@ constexpr int MeasuredColumnRoom = 270;
 constexpr int TitlesGap = 150;
 // Above and below the line of text in a new field.
 constexpr int FieldPadding = 45;
+// Inside each side of a table cell, clear of its text: the texts of neighbouring columns stay
+// twice this apart.
+constexpr int CellPadding = 60;
 
 const QColor TitleBackground(192, 192, 192);
 
@@ -38,20 +41,27 @@ std::int32_t ClampedTwips(double twips)
     return static_cast<std::int32_t>(std::clamp(std::nearbyint(twips), 0.0, double(MaxTwips)));
 }
 
-ReportBox HeadingBox(int left, int top, int width, const QString &text, double fontSize)
+// A width that a measured text fits whole.
+std::int32_t FittingTwips(double twips)
+{
+    return ClampedTwips(std::ceil(twips));
+}
+
+ReportBox HeadingBox(int left, int top, int width, int height, const QString &text, double fontSize)
 {
     ReportBox box;
-    box.rect = QRect(left, top, width, HeadingLineHeight);
+    box.rect = QRect(left, top, width, height);
     box.text = text;
     box.fontSize = fontSize;
     return box;
 }
 
 // A label as wide as its caption, and room.
-ReportBox LabelBox(int left, int top, const QString &caption, double fontSize, const TextMeasurer &measurer)
+ReportBox LabelBox(int left, int top, int height, const QString &caption, double fontSize,
+                   const TextMeasurer &measurer)
 {
-    return HeadingBox(left, top, ClampedTwips(measurer.TextWidth(caption, fontSize) + LabelRoom), caption,
-                      fontSize);
+    return HeadingBox(left, top, FittingTwips(measurer.TextWidth(caption, fontSize) + LabelRoom), height,
+                      caption, fontSize);
 }
 
 // Configuration value `entry` of the block; empty when the block has no such entry.
@@ -95,17 +105,17 @@ QString PrintedCellText(ConstCellRec cell)
 std::int32_t ColumnTextWidth(const FieldRec &block, int Column, const BlockReportOptions &options,
                              const TextMeasurer &measurer)
 {
-    if (!options.ChangeLocal)
-        return block.Cells(0, Column).Width;
     // Measured as printed, so that a list column fits its items' texts rather than their numbers.
-    std::int32_t widest = 0;
+    double widest = 0;
     for (int row = 0; row <= block.Rows; ++row) {
         const ConstCellRec cell = block.Cells(row, Column);
         const QString text = TrimBlanks(row == 0 ? cell.Text : PrintedCellText(cell));
-        widest =
-            std::max(widest, ClampedTwips(measurer.TextWidth(text, options.FontSize) + MeasuredColumnRoom));
+        widest = std::max(widest, measurer.TextWidth(text, options.FontSize));
     }
-    return widest;
+    if (options.ChangeLocal)
+        return ClampedTwips(widest + MeasuredColumnRoom);
+    // The template's width was made for another font: a text of this one still fits.
+    return std::max<std::int32_t>(block.Cells(0, Column).Width, FittingTwips(widest + 2 * CellPadding));
 }
 
 BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &options,
@@ -113,15 +123,23 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
 {
     const double size = options.FontSize;
     BlockLayout layout;
-    layout.Description = LabelBox(TableLeft, FirstLineTop, QStringLiteral("Description:"), size, measurer);
-    layout.FldDescription =
-        HeadingBox(layout.Description.rect.right() + 1, FirstLineTop, ReportWindowWidth, block.Desc, size);
-    layout.Edits = LabelBox(TableLeft, SecondLineTop, QStringLiteral("Edits:"), size, measurer);
-    layout.FldEdits = HeadingBox(layout.Edits.rect.right() + 1, SecondLineTop, EditsFieldWidth,
-                                 ConfigValue(block, 3), size);
-    layout.Comments = LabelBox(layout.FldEdits.rect.right() + 1, SecondLineTop, QStringLiteral("Comments:"),
-                               size, measurer);
-    layout.Fldcomments = HeadingBox(layout.Comments.rect.right() + 1, SecondLineTop, ReportWindowWidth,
+    // The designed heading lines, higher and further apart where the font's line needs it.
+    const int textHeight = FittingTwips(measurer.LineHeight(size));
+    const int height = std::max(HeadingLineHeight, textHeight);
+    const int secondTop = std::max(SecondLineTop, FirstLineTop + textHeight);
+    layout.Description =
+        LabelBox(TableLeft, FirstLineTop, height, QStringLiteral("Description:"), size, measurer);
+    layout.FldDescription = HeadingBox(layout.Description.rect.right() + 1, FirstLineTop, ReportWindowWidth,
+                                       height, block.Desc, size);
+    layout.Edits = LabelBox(TableLeft, secondTop, height, QStringLiteral("Edits:"), size, measurer);
+    const QString edits = ConfigValue(block, 3);
+    // Wide enough for its value, which "Comments:" follows.
+    const int editsWidth =
+        std::max(EditsFieldWidth, FittingTwips(measurer.TextWidth(edits, size) + LabelRoom));
+    layout.FldEdits = HeadingBox(layout.Edits.rect.right() + 1, secondTop, editsWidth, height, edits, size);
+    layout.Comments = LabelBox(layout.FldEdits.rect.right() + 1, secondTop, height,
+                               QStringLiteral("Comments:"), size, measurer);
+    layout.Fldcomments = HeadingBox(layout.Comments.rect.right() + 1, secondTop, ReportWindowWidth, height,
                                     ConfigValue(block, 4), size);
 
     const int fieldHeight = FieldHeight(size, measurer);
@@ -148,6 +166,7 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
         title.rect = columns[column - 1].translated(0, titlesTop);
         title.text = block.Cells(0, column).Text;
         title.fontSize = size;
+        title.padding = CellPadding;
         title.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
         title.background = TitleBackground;
         title.left = title.top = title.bottom = EdgeLine::Solid;
@@ -161,6 +180,7 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
             cell.rect = columns[column - 1];
             cell.text = PrintedCellText(block.Cells(row, column));
             cell.fontSize = size;
+            cell.padding = CellPadding;
             cell.alignment = CellAlignment(block.Cells(0, column).Alignment);
             if (options.Grid) {
                 cell.left = cell.bottom = EdgeLine::Dotted;

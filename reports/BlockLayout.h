@@ -33,8 +33,9 @@ struct BlockLayout {
 BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &options,
                              const TextMeasurer &measurer);
 
-// A column's width: the template's, or with ChangeLocal its widest text, the title included, plus
-// 270 twips, narrower than the template's or not.
+// A column's width: the template's, widened where its widest text, the title included, and the
+// cells' padding need more; or with ChangeLocal that widest text plus 270 twips, narrower than the
+// template's or not. A list column is measured by the items' texts it prints.
 std::int32_t ColumnTextWidth(const FieldRec &block, int Column, const BlockReportOptions &options,
                              const TextMeasurer &measurer);
 

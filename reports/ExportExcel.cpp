@@ -5,8 +5,11 @@
 #include "reports/ExportFailure.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
+#include <optional>
 
 namespace
 {
@@ -30,6 +33,7 @@ enum RecordType : quint16 {
     ExtendedFormat = 0x00E0, // XF: the format of a style or a cell
     SharedStrings = 0x00FC,
     LabelSst = 0x00FD,
+    Number = 0x0203,
     ExtSst = 0x00FF,
     Dimensions = 0x0200,
     Window2 = 0x023E,
@@ -44,6 +48,7 @@ public:
     Data &U8(quint8 value) { return Append(value); }
     Data &U16(quint16 value) { return Append(qToLittleEndian(value)); }
     Data &U32(quint32 value) { return Append(qToLittleEndian(value)); }
+    Data &F64(double value) { return Append(qToLittleEndian(std::bit_cast<quint64>(value))); }
     Data &Bytes(const QByteArray &bytes)
     {
         data_ += bytes;
@@ -69,15 +74,34 @@ QByteArray Utf16(const QString &text)
     return bytes;
 }
 
+// A text that is a decimal number as a spreadsheet takes it, with no more digits than a double
+// keeps: "-12.50" is -12.5; "007", "1:15", "1E5" and " 7" stay texts.
+std::optional<double> NumberOf(const QString &text)
+{
+    constexpr qsizetype MostDigits = 15;
+    static const QRegularExpression decimal(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    QString digits = text;
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const qsizetype leadingZeros = digits.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    if (leadingZeros >= 0 && digits.size() - leadingZeros > MostDigits)
+        return std::nullopt;
+    return text.toDouble();
+}
+
+// A string cell names its shared string, a number cell holds its value.
 struct Cell {
     quint16 row;
     quint16 column;
     quint32 string;
+    std::optional<double> number;
 };
 
 // The sheet's cells in row order and the shared strings they name, each text once.
 struct Sheet {
     QList<Cell> cells;
+    qsizetype stringCells = 0;
     QStringList strings;
     int rowCount = 0;
     int columnCount = 0;
@@ -104,8 +128,10 @@ public:
                 throw ExportFailure(
                     QStringLiteral("A text of the report is longer than an Excel cell holds (%1 characters).")
                         .arg(MaxCellCharacters));
-            sheet_.cells.append(
-                {static_cast<quint16>(row_), static_cast<quint16>(column), StringIndex(text)});
+            const std::optional<double> number = NumberOf(text);
+            sheet_.cells.append({static_cast<quint16>(row_), static_cast<quint16>(column),
+                                 number ? 0 : StringIndex(text), number});
+            sheet_.stringCells += number ? 0 : 1;
             sheet_.columnCount = std::max(sheet_.columnCount, static_cast<int>(column) + 1);
             sheet_.rowCount = row_ + 1;
         }
@@ -227,7 +253,7 @@ void WriteSharedStrings(Stream &stream, const Sheet &sheet)
     const auto stringsPerBucket =
         static_cast<quint16>(std::max<qsizetype>(8, (sheet.strings.size() + 127) / 128));
     QList<QByteArray> records{Data()
-                                  .U32(static_cast<quint32>(sheet.cells.size()))
+                                  .U32(static_cast<quint32>(sheet.stringCells))
                                   .U32(static_cast<quint32>(sheet.strings.size()))
                                   .Get()};
     Data index;
@@ -286,8 +312,13 @@ void WriteSheet(Stream &stream, const Sheet &sheet)
         stream.Record(ColumnInfo,
                       Data().U16(number).U16(number).U16(width).U16(CellFormat).U16(0).U16(0).Get());
     }
-    for (const Cell &cell : sheet.cells)
-        stream.Record(LabelSst, Data().U16(cell.row).U16(cell.column).U16(CellFormat).U32(cell.string).Get());
+    for (const Cell &cell : sheet.cells) {
+        const Data place = Data().U16(cell.row).U16(cell.column).U16(CellFormat);
+        if (cell.number)
+            stream.Record(Number, Data(place).F64(*cell.number).Get());
+        else
+            stream.Record(LabelSst, Data(place).U32(cell.string).Get());
+    }
     // Grid lines, headings and zeros shown, the sheet selected; 100 %.
     stream.Record(Window2, Data().U16(0x06B6).U16(0).U16(0).U16(64).U16(0).U16(0).U16(0).U16(0).U16(0).Get());
     stream.Record(Eof, {});

@@ -41,6 +41,8 @@ MainRepQELT::MainRepQELT(const ModelRec &Model, PreviewOwner owner, QWidget *par
     layout->addWidget(toolbar_);
     layout->addWidget(viewer_);
     connect(viewer_, &QPrintPreviewWidget::paintRequested, this, &MainRepQELT::PaintPages);
+    // A page opens readable, as wide as the window.
+    viewer_->fitToWidth();
     SetupToolbar();
 }
 
@@ -67,7 +69,8 @@ void MainRepQELT::SetupToolbar()
     }
     toolbar_->actions().at(1)->setIcon(SetupToolIcon());
     toolbar_->addSeparator();
-    toolbar_->addAction(QStringLiteral("Zoom In"), viewer_, &QPrintPreviewWidget::zoomIn);
+    // Without the checked state of `triggered`, which zoomIn and zoomOut would take as their factor.
+    toolbar_->addAction(QStringLiteral("Zoom In"), viewer_, [this] { viewer_->zoomIn(); });
     toolbar_->addAction(QStringLiteral("Zoom Out"), viewer_, [this] { viewer_->zoomOut(); });
     toolbar_->addAction(QStringLiteral("Previous Page"), viewer_,
                         [this] { viewer_->setCurrentPage(viewer_->currentPage() - 1); });
@@ -79,6 +82,11 @@ void MainRepQELT::SetupToolbar()
 void MainRepQELT::setVisible(bool visible)
 {
     const bool showing = visible && !isVisible();
+    if (showing) {
+        // Wide enough for every tool, whatever the placement; measured in the style and font shown.
+        ensurePolished();
+        setMinimumWidth(toolbar_->sizeHint().width());
+    }
     QWidget::setVisible(visible);
     // Once shown, so that a close that arrives during the run closes the window shown.
     if (showing)

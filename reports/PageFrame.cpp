@@ -23,14 +23,18 @@ constexpr int DateLeft = 6803;
 constexpr int DateWidth = 2268;
 constexpr int RightEnd = DateLeft + DateWidth;
 constexpr int LineEnd = RightEnd + 20;
+// Inside the page number and the count that follows it, so that a blank is not all between them.
+constexpr int CountPadding = 20;
 
-ReportBox FrameBox(int left, int top, int width, const QString &text, Qt::Alignment horizontal)
+ReportBox FrameBox(int left, int top, int width, const QString &text, Qt::Alignment horizontal,
+                   int padding = 0)
 {
     ReportBox box;
     box.rect = QRect(left, top, width, FrameTextHeight);
     box.text = text;
     box.fontSize = FrameFontSize;
     box.alignment = horizontal | Qt::AlignVCenter;
+    box.padding = padding;
     return box;
 }
 
@@ -38,10 +42,8 @@ ReportBox FrameBox(int left, int top, int width, const QString &text, Qt::Alignm
 
 QString FooterRoute(const QString &path)
 {
-    const QString route = path.size() > LongestRoute
-                              ? path.left(RouteHead) + QStringLiteral("...") + path.right(RouteTail)
-                              : path;
-    return route.toUpper();
+    return path.size() > LongestRoute ? path.left(RouteHead) + QStringLiteral("...") + path.right(RouteTail)
+                                      : path;
 }
 
 QString DateStamp(const QDateTime &now, const QLocale &locale)
@@ -60,8 +62,9 @@ void AddPageFrame(ReportPage &page, int number, int pageCount, const RunStamp &s
     // "Page:  1 / " beside the count: the number keeps the blank of its sign.
     page.boxes.append(FrameBox(7512 - shift, 0, 1134,
                                QStringLiteral("Page: ") + NumberText(number) + QStringLiteral(" / "),
-                               Qt::AlignRight));
-    page.boxes.append(FrameBox(8646 - shift, 0, 425, QString::number(pageCount), Qt::AlignLeft));
+                               Qt::AlignRight, CountPadding));
+    page.boxes.append(
+        FrameBox(8646 - shift, 0, 425, QString::number(pageCount), Qt::AlignLeft, CountPadding));
     page.lines.append(QLine(0, FrameTextHeight, lineEnd, FrameTextHeight));
 
     const int footerTop = printable.height() - PageFooterHeight;

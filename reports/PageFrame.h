@@ -18,8 +18,8 @@ struct RunStamp {
     QString dateStamp; // DateStamp
 };
 
-// The document's path as the footer shows it, upper-cased; a path longer than 50 characters as
-// its first 3, "..." and its last 48.
+// The document's path as the footer shows it, in its own case (on Linux another case names another
+// file); a path longer than 50 characters as its first 3, "..." and its last 48.
 QString FooterRoute(const QString &path);
 
 // The locale's short date, two blanks and the time on the 24-hour clock, "H:mm".

@@ -14,6 +14,7 @@ struct PrintMargins {
 };
 
 // Margins that the paper of `layout` takes: each within the least and the most the printer allows
-// (0 and the paper's size for a PDF), and the side margins together leave at least an inch to print
-// across, giving way in proportion, so that a preview's blocks always have a width to take.
+// (0 and the paper's size for a PDF); the side margins together leave at least an inch to print
+// across and the top and bottom margins an inch down, giving way in proportion, so that a preview's
+// blocks always have a width and a height to take.
 PrintMargins UsableMargins(const PrintMargins &margins, const QPageLayout &layout);

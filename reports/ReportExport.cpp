@@ -26,6 +26,19 @@ const QString ExportFilter = QStringLiteral("Excel file (*.xls)|*.xls|"
 // What the classic common dialog reports when the user cancels it.
 const QString CancelDescription = QStringLiteral("Cancel was selected.");
 
+// The entry whose pattern the name matches, so that "all.tif" is a TIFF image whatever entry is
+// chosen; for a name that matches none, the chosen entry.
+int EntryOfName(const QString &f, int FilterIndex)
+{
+    const QStringList parts = ExportFilter.split(QLatin1Char('|'));
+    for (qsizetype pattern = 1; pattern < parts.size(); pattern += 2) {
+        const QString extension = parts.at(pattern).mid(1); // "*.tif" -> ".tif"
+        if (f.endsWith(extension, Qt::CaseInsensitive))
+            return static_cast<int>(pattern / 2 + 1);
+    }
+    return FilterIndex;
+}
+
 // The file's content in the format of the dialog's entry, none for an entry the list lacks.
 std::optional<QByteArray> ContentByFilterIndex(int FilterIndex, const PagedReport &report,
                                                const ReportTable &table)
@@ -70,7 +83,8 @@ void ReportExport::ExportReport(const PagedReport &report, const ReportTable &ta
             !boxes_.AskYesNo(QStringLiteral("File ") + f + QStringLiteral(" exist overwrite it?"),
                              QStringLiteral("Quorvex")))
             return;
-        const std::optional<QByteArray> content = ContentByFilterIndex(OpenFile.FilterIndex, report, table);
+        const std::optional<QByteArray> content =
+            ContentByFilterIndex(EntryOfName(f, OpenFile.FilterIndex), report, table);
         if (!content)
             return;
         const QString error = SaveWholeFile(f, *content);

@@ -5,8 +5,9 @@
 class ExportMessageBoxSeam;
 class PagedReport;
 
-// The report window's Export tool: the user picks a file and one of six formats, an existing file
-// is replaced only after a question, and every failure, Cancel too, ends in the "Error!" box. The
+// The report window's Export tool: the user picks a file and one of six formats (a name that ends in
+// the extension of one of them is written in that one), an existing file is replaced only after a
+// question, and every failure, Cancel too, ends in the "Error!" box. The
 // file is written whole or not at all: a failed or declined export leaves the file that was there.
 class ReportExport
 {

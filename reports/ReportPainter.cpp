@@ -4,8 +4,11 @@
 #include "reports/ReportFont.h"
 #include "reports/ReportPage.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace
 {
@@ -22,7 +25,37 @@ void DrawEdge(QPainter &painter, EdgeLine edge, const QLineF &line)
     painter.drawLine(line);
 }
 
-void DrawBox(QPainter &painter, const ReportBox &box)
+// Within its box less the padding, and no further right than `clipRight`. A text that does not fit
+// starts at the left and loses the characters that would pass the end, rather than being drawn
+// whole and hidden by a clip: a PDF's text then holds what the page shows, and no more.
+void DrawText(QPainter &painter, const ReportBox &box, double clipRight)
+{
+    const QRectF area = QRectF(box.rect).adjusted(box.padding, 0, -box.padding, 0);
+    const QFont font = ReportFont(box.fontSize);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(box.text);
+    double left = area.left();
+    if (box.alignment & Qt::AlignRight)
+        left = area.right() - width;
+    else if (box.alignment & Qt::AlignHCenter)
+        left = area.center().x() - width / 2;
+    left = std::max(left, area.left());
+    const double right = std::min(area.right(), clipRight);
+    QString shown = box.text;
+    // A text exactly as wide as its room fits, whatever the last bit of a sum.
+    constexpr double Rounding = 0.5;
+    while (!shown.isEmpty() && left + metrics.horizontalAdvance(shown) > right + Rounding)
+        shown.chop(shown.size() > 1 && shown.back().isLowSurrogate() ? 2 : 1);
+    if (shown.isEmpty())
+        return;
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(
+        QRectF(left, area.top(), right - left, area.height()),
+        int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextIncludeTrailingSpaces, shown);
+}
+
+void DrawBox(QPainter &painter, const ReportBox &box, double clipRight)
 {
     const QRectF rect = box.rect;
     if (box.background.isValid())
@@ -31,15 +64,8 @@ void DrawBox(QPainter &painter, const ReportBox &box)
     DrawEdge(painter, box.top, QLineF(rect.topLeft(), rect.topRight()));
     DrawEdge(painter, box.right, QLineF(rect.topRight(), rect.bottomRight()));
     DrawEdge(painter, box.bottom, QLineF(rect.bottomLeft(), rect.bottomRight()));
-    if (box.text.isEmpty())
-        return;
-    painter.save();
-    // Cut at the box's sides only: a line of text a little higher than its box is kept whole.
-    painter.setClipRect(rect.adjusted(0, -rect.height(), 0, rect.height()), Qt::IntersectClip);
-    painter.setFont(ReportFont(box.fontSize));
-    painter.setPen(Qt::black);
-    painter.drawText(rect, int(box.alignment) | Qt::TextSingleLine | Qt::TextIncludeTrailingSpaces, box.text);
-    painter.restore();
+    if (!box.text.isEmpty())
+        DrawText(painter, box, clipRight);
 }
 
 } // namespace
@@ -50,9 +76,10 @@ void PaintReportPage(const ReportPage &page, const QPageLayout &layout, int clip
     const QRect printable(QPoint(), PrintableTwips(layout));
     painter.setWindow(printable);
     painter.setViewport(0, 0, painter.device()->width(), painter.device()->height());
-    painter.setClipRect(QRect(0, 0, std::min(clipWidth, printable.width()), printable.height()));
+    const int clipRight = std::min(clipWidth, printable.width());
+    painter.setClipRect(QRect(0, 0, clipRight, printable.height()));
     for (const ReportBox &box : page.boxes)
-        DrawBox(painter, box);
+        DrawBox(painter, box, clipRight);
     painter.setPen(QPen(Qt::black, PenWidth));
     for (const QLine &line : page.lines)
         painter.drawLine(line);

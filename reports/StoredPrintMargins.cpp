@@ -2,8 +2,9 @@
 
 #include "mainwindow/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
-#include "runtime/NumberText.h"
 #include "runtime/TextToNumber.h"
+
+#include <charconv>
 
 namespace
 {
@@ -11,6 +12,15 @@ namespace
 // In the stored order: left, right, top, bottom.
 const QString *const Keys[] = {&QuorvexSettings::PrintLeftMargin, &QuorvexSettings::PrintRightMargin,
                                &QuorvexSettings::PrintTopMargin, &QuorvexSettings::PrintBottomMargin};
+
+// The shortest decimal text that reads back as the same single-precision value, without an
+// exponent: 1417.3228 rather than the 1417.32275390625 that the value holds.
+QString ShortestText(float twips)
+{
+    char text[64];
+    const auto end = std::to_chars(std::begin(text), std::end(text), twips, std::chars_format::fixed).ptr;
+    return QString::fromLatin1(text, end - text);
+}
 
 } // namespace
 
@@ -30,5 +40,5 @@ void SavePrintMargins(const PrintMargins &margins)
     using namespace QuorvexSettings;
     const float values[] = {margins.Left, margins.Right, margins.Top, margins.Bottom};
     for (int side = 0; side < 4; ++side)
-        SettingsStore::SaveSetting(Application, Settings, *Keys[side], PlainNumberText(values[side]));
+        SettingsStore::SaveSetting(Application, Settings, *Keys[side], ShortestText(values[side]));
 }

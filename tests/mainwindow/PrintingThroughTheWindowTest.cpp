@@ -171,7 +171,7 @@ TEST_F(PrintingThroughTheWindow, FileOpenClosesThePreviewsOfTheDocumentItCloses)
     EXPECT_EQ(pageGone.size() + allGone.size(), 2);
 }
 
-// With an empty store the first preview covers the main window and shows the block selected.
+// With an empty store the first preview takes the main window's place and shows the block selected.
 TEST_F(PrintingThroughTheWindow, ThePreviewOfTheSelectedBlock)
 {
     OpenSample("pump1.qelt103");
@@ -182,7 +182,12 @@ TEST_F(PrintingThroughTheWindow, ThePreviewOfTheSelectedBlock)
     MainRepQELT &preview = *Printing().PrintGrid;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     QCoreApplication::processEvents();
-    EXPECT_EQ(OuterGeometryTwips(preview), OuterGeometryTwips(*window));
+    // In the main window's place and as high; wider where its tools need more.
+    const QRect main = OuterGeometryTwips(*window);
+    const QRect shown = OuterGeometryTwips(preview);
+    EXPECT_EQ(shown.topLeft(), main.topLeft());
+    EXPECT_EQ(shown.height(), main.height());
+    EXPECT_GE(shown.width(), main.width());
     EXPECT_EQ(preview.Opcion, 2);
     EXPECT_EQ(preview.FontSize, 8.25);
     ASSERT_EQ(preview.Report().Table().size(), 1);

@@ -59,6 +59,23 @@ TEST(BlockLayout, HeadingPrintsTheTitleAndConfigurationValuesThreeAndFour)
     EXPECT_EQ(layout.Comments.text, "Comments:");
 }
 
+// The design's sizes are the least: a longer edits value pushes "Comments:" along, and a font
+// whose line is higher than the design's heading lines makes them higher and further apart.
+TEST(BlockLayout, HeadingMakesRoomForItsValuesAndItsFont)
+{
+    const BlockLayout wide = Layout(MakeBlock("B", {}, {}, {"", "", "Stored offline", "c"}));
+    EXPECT_EQ(wide.FldEdits.rect, QRect(665, 240, 1450, 250));
+    EXPECT_EQ(wide.Comments.rect.left(), 2115);
+
+    const BlockLayout high =
+        BuildBlockLayout(MakeBlock("B", {{"a", 100}}, {}), BlockReportOptions{20, false, false}, measurer);
+    EXPECT_EQ(high.FldDescription.rect.top(), 10);
+    for (const ReportBox *box : {&high.Description, &high.FldDescription, &high.Edits, &high.Fldcomments})
+        EXPECT_EQ(box->rect.height(), 400) << box->text.toStdString();
+    EXPECT_EQ(high.Edits.rect.top(), 410);
+    EXPECT_EQ(high.columnTitles[0].rect.top(), 810 + 150);
+}
+
 TEST(BlockLayout, ColumnsTakeTheTemplateWidthsOrTheirWidestTextWithChangeLocal)
 {
     FieldRec block = MakeBlock("B", {{"Name", 1000}, {"State", 500}, {"Unit", 400}},
@@ -66,10 +83,15 @@ TEST(BlockLayout, ColumnsTakeTheTemplateWidthsOrTheirWidestTextWithChangeLocal)
     MakeListCell(block, 1, 2, "1", {{1, "Off"}});
     MakeListCell(block, 2, 2, "2", {{2, "Running hot"}});
 
+    // The template's width at least; wider where the widest text (a list's item text) and 60 twips
+    // of padding on each side need more.
     const BlockLayout templateWidths = Layout(block);
     EXPECT_EQ(Rects(templateWidths.columnTitles),
-              (QList<QRect>{{15, 640, 1000, 290}, {1015, 640, 500, 290}, {1515, 640, 400, 290}}));
-    EXPECT_EQ(templateWidths.PrintWidth, 1915);
+              (QList<QRect>{{15, 640, 1000, 290}, {1015, 640, 1220, 290}, {2235, 640, 520, 290}}));
+    EXPECT_EQ(templateWidths.PrintWidth, 2755);
+    for (const ReportBox &title : templateWidths.columnTitles)
+        EXPECT_EQ(title.padding, 60);
+    EXPECT_EQ(templateWidths.lines[0][1].padding, 60);
 
     // The widest trimmed text or title and 270, narrower than the template's or not; a list column
     // is measured by the items' texts it prints.

@@ -13,8 +13,9 @@ namespace
 
 using Grid = QList<QStringList>;
 
-// The first sheet's texts by row and column as libfreexl reads them; an empty cell reads "".
-Grid ReadBack(const QByteArray &workbook)
+// The first sheet's texts by row and column as libfreexl reads them; an empty cell reads "", a
+// number cell its value, and `numbers` gets where the number cells are, "row,column".
+Grid ReadBack(const QByteArray &workbook, QStringList *numbers = nullptr)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.xls"));
@@ -35,10 +36,19 @@ Grid ReadBack(const QByteArray &workbook)
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell;
             EXPECT_EQ(freexl_get_cell_value(handle, row, column, &cell), FREEXL_OK);
-            EXPECT_TRUE(cell.type == FREEXL_CELL_SST_TEXT || cell.type == FREEXL_CELL_NULL)
-                << row << "," << column;
-            texts << (cell.type == FREEXL_CELL_SST_TEXT ? QString::fromUtf8(cell.value.text_value)
-                                                        : QString());
+            switch (cell.type) {
+            case FREEXL_CELL_SST_TEXT:
+                texts << QString::fromUtf8(cell.value.text_value);
+                break;
+            case FREEXL_CELL_DOUBLE:
+                texts << QString::number(cell.value.double_value, 'g', 15);
+                if (numbers)
+                    *numbers << QStringLiteral("%1,%2").arg(row).arg(column);
+                break;
+            default:
+                EXPECT_EQ(cell.type, FREEXL_CELL_NULL) << row << "," << column;
+                texts << QString();
+            }
         }
         grid << texts;
     }
@@ -64,7 +74,48 @@ TEST(ExcelExport, EveryTextOfTheReportInItsCell)
         {{}, {}, {}},
         {QStringLiteral("Empty block"), {}, {}},
     };
-    EXPECT_EQ(ReadBack(ExcelFileContent(SampleTable())), expected);
+    QStringList numbers;
+    EXPECT_EQ(ReadBack(ExcelFileContent(SampleTable()), &numbers), expected);
+    EXPECT_EQ(numbers, (QStringList{"6,1", "10,0", "11,0"})) << "12, 1 and 2 are numbers";
+}
+
+// A decimal number is a number cell that a spreadsheet computes with; a text that only looks like
+// one, or that a double would change, stays a text.
+TEST(ExcelExport, NumbersAreNumberCells)
+{
+    const struct {
+        const char *text;
+        const char *read; // as a number; none when it stays a text
+    } cases[] = {
+        {"12", "12"},
+        {"-123", "-123"},
+        {"0.25", "0.25"},
+        {"-12.50", "-12.5"},
+        {"0", "0"},
+        {"123456789012345", "123456789012345"},
+        {"0.000000000000001", "1e-15"},
+        {"1234567890123456", nullptr},
+        {"007", nullptr},
+        {"1:15", nullptr},
+        {"4-20", nullptr},
+        {"1E5", nullptr},
+        {" 7", nullptr},
+        {"7.", nullptr},
+        {".5", nullptr},
+        {"+3", nullptr},
+        {"1,5", nullptr},
+    };
+    ReportBlockTable block{QStringLiteral("Numbers"), {}, {QStringLiteral("Value")}, {}};
+    for (const auto &c : cases)
+        block.rows << QStringList{QString::fromLatin1(c.text)};
+    QStringList numbers;
+    const Grid grid = ReadBack(ExcelFileContent({block}), &numbers);
+    int row = 2; // after the title and the column title
+    for (const auto &c : cases) {
+        EXPECT_EQ(numbers.contains(QStringLiteral("%1,0").arg(row)), c.read != nullptr) << c.text;
+        EXPECT_EQ(grid.value(row).value(0), QString::fromLatin1(c.read ? c.read : c.text)) << c.text;
+        ++row;
+    }
 }
 
 TEST(ExcelExport, SharedStringsOverManyRecordsAndTextsSplitBetweenThem)

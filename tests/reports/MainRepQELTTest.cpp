@@ -7,6 +7,7 @@
 #include "platform/WindowTwips.h"
 #include "reports/FontDialog.h"
 
+#include <QGraphicsView>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -210,6 +211,60 @@ TEST_F(MainRepQELTTest, WhatArrivesDuringARunOrAnExportWaitsForItsEnd)
                                    QStringLiteral("export %1 pages, 1 blocks").arg(pages), "export ended",
                                    "finish", "unload", "finish"}));
     EXPECT_FALSE(preview.isVisible());
+}
+
+// Share of a grab that is not white: a page shown with its texts and lines has some, a plain white
+// one none.
+double InkOf(const QImage &grab)
+{
+    const QImage gray = grab.convertToFormat(QImage::Format_Grayscale8);
+    qsizetype ink = 0;
+    for (int y = 0; y < gray.height(); ++y)
+        for (int x = 0; x < gray.width(); ++x)
+            ink += gray.constScanLine(y)[x] < 128 ? 1 : 0;
+    return static_cast<double>(ink) / (static_cast<double>(gray.width()) * gray.height());
+}
+
+// The preview as it opens at the size of the main window's design: every tool in view, the page
+// as wide as the window; then zoom, scrolling and paging never leave the page plain white.
+TEST_F(MainRepQELTTest, ThePageStaysInViewThroughZoomScrollingAndPaging)
+{
+    preview.OnePage = false;
+    preview.resize(TwipsToPixels(6840), TwipsToPixels(6630));
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    for (QAction *tool : Toolbar().actions()) {
+        if (!tool->isSeparator()) {
+            EXPECT_TRUE(Toolbar().widgetForAction(tool)->isVisible()) << tool->text().toStdString();
+        }
+    }
+    auto &viewer = *preview.findChild<QPrintPreviewWidget *>();
+    EXPECT_EQ(viewer.zoomMode(), QPrintPreviewWidget::FitToWidth);
+
+    QGraphicsView &view = *viewer.findChild<QGraphicsView *>();
+    const auto toolNamed = [this](const char *text) {
+        for (QAction *tool : Toolbar().actions())
+            if (tool->text() == QLatin1String(text))
+                return tool;
+        ADD_FAILURE() << text << " is no tool";
+        return static_cast<QAction *>(nullptr);
+    };
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"as it opens", [] {}},
+        {"Zoom In", [&] { toolNamed("Zoom In")->trigger(); }},
+        {"Zoom In again", [&] { toolNamed("Zoom In")->trigger(); }},
+        {"Zoom Out", [&] { toolNamed("Zoom Out")->trigger(); }},
+        {"Page Down", [&] { QTest::keyClick(&view, Qt::Key_PageDown); }},
+        {"Home", [&] { QTest::keyClick(&view, Qt::Key_Home); }},
+        {"Next Page", [&] { toolNamed("Next Page")->trigger(); }},
+        {"Page Up", [&] { QTest::keyClick(&view, Qt::Key_PageUp); }},
+        {"Refresh", [this] { preview.Run(); }},
+    };
+    for (const auto &[what, step] : steps) {
+        step();
+        QCoreApplication::processEvents();
+        EXPECT_GT(InkOf(view.viewport()->grab().toImage()), 0.002) << what;
+    }
 }
 
 } // namespace

@@ -15,11 +15,11 @@ TEST(PageFrame, APathOfMoreThan50CharactersIsCutInTheMiddle)
     const QString fifty =
         QStringLiteral("/home/op/plants/north/") + QString(23, u'x') + QStringLiteral(".qelt");
     ASSERT_EQ(fifty.size(), 50);
-    EXPECT_EQ(FooterRoute(fifty), fifty.toUpper());
+    EXPECT_EQ(FooterRoute(fifty), fifty);
 
     const QString fiftyOne = fifty + QStringLiteral("2");
     const QString shown = FooterRoute(fiftyOne);
-    EXPECT_EQ(shown, QStringLiteral("/HO...") + fiftyOne.right(48).toUpper());
+    EXPECT_EQ(shown, QStringLiteral("/ho...") + fiftyOne.right(48));
     EXPECT_EQ(shown.size(), 54);
     EXPECT_EQ(FooterRoute(QString()), QString());
 }

@@ -60,7 +60,18 @@ TEST_F(StoredPrintMarginsTest, WrittenWithADecimalPointWhateverTheLocale)
     EXPECT_EQ(LoadPrintMargins(), margins);
 }
 
-TEST(UsableMargins, WithinThePaperAndAnInchAcross)
+TEST_F(StoredPrintMarginsTest, WrittenAsTheShortestTextThatReadsBack)
+{
+    // 25 mm in twips, as a page setup in millimetres gives it.
+    const PrintMargins margins{1417.3228F, 0.3F, 1440, 1e-3F};
+    SavePrintMargins(margins);
+    const QStringList written{"1417.3228", "0.3", "1440", "0.001"};
+    for (int side = 0; side < 4; ++side)
+        EXPECT_EQ(SettingsStore::GetSetting(Application, Section, Keys[side]), written[side]) << side;
+    EXPECT_EQ(LoadPrintMargins(), margins);
+}
+
+TEST(UsableMargins, WithinThePaperAndAnInchAcrossAndDown)
 {
     const struct {
         const char *what;
@@ -71,10 +82,16 @@ TEST(UsableMargins, WithinThePaperAndAnInchAcross)
         {"as chosen", {720.5F, 1440, 0, 2000}, {}, {720.5F, 1440, 0, 2000}},
         {"none below 0", {-300, -1, -0.5F, -1e30F}, {}, {0, 0, 0, 0}},
         {"none below the printer's least", {0, 100, 1440, 0}, {9, 9, 9, 9}, {180, 180, 1440, 180}},
-        {"none beyond the paper", {1e30F, 0, 99999, 1e30F}, {}, {10800, 0, 15840, 15840}},
+        {"none beyond the paper", {1e30F, 0, 99999, 1e30F}, {}, {10800, 0, 7200, 7200}},
         {"exactly an inch left across", {7200, 3600, 0, 0}, {}, {7200, 3600, 0, 0}},
         {"side margins giving way in proportion", {10800, 5400, 0, 0}, {}, {7200, 3600, 0, 0}},
         {"side margins each the whole paper", {12240, 12240, 0, 0}, {}, {5400, 5400, 0, 0}},
+        {"exactly an inch left down", {0, 0, 9000, 5400}, {}, {0, 0, 9000, 5400}},
+        {"top and bottom giving way in proportion", {0, 0, 9000, 9000}, {}, {0, 0, 7200, 7200}},
+        {"top and bottom not below the printer's least",
+         {0, 0, 14400, 14400},
+         {9, 9, 9, 9},
+         {180, 180, 7200, 7200}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(UsableMargins(c.margins, Letter(c.leastPoints)), c.usable) << c.what;

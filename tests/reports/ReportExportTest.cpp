@@ -116,6 +116,32 @@ TEST_F(ExportFlow, EachEntryWritesItsFormatUnderTheNameAsChosen)
     EXPECT_TRUE(boxes.errors.isEmpty());
 }
 
+// A name that ends in one of the six extensions, in any case, is written in its format whatever
+// the entry; any other name in the entry's.
+TEST_F(ExportFlow, ANameEndingInAnExtensionOfTheListWritesThatFormat)
+{
+    const struct {
+        const char *name;
+        int filterIndex;
+        QByteArray start;
+    } cases[] = {
+        {"all.tif", 6, QByteArray("II*\0", 4)},
+        {"all.PDF", 1, "%PDF-"},
+        {"all.xls", 2, QByteArray::fromHex("D0CF11E0A1B11AE1")},
+        {"all.rtf", 4, "{\\rtf1"},
+        {"all.txt", 3, "Block One\n"},
+        {"all.Html", 5, "<!DOCTYPE html>"},
+        {"all.tiff", 2, "%PDF-"},
+        {"all.tif.bak", 4, "Block One\n"},
+        {"html", 2, "%PDF-"},
+    };
+    for (const auto &c : cases) {
+        Export(QString::fromLatin1(c.name), c.filterIndex);
+        EXPECT_TRUE(Read(folder.filePath(QString::fromLatin1(c.name))).startsWith(c.start)) << c.name;
+    }
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
 TEST_F(ExportFlow, CancelShowsTheErrorWithTheCancellationAndWritesNothing)
 {
     dialog.cancel = true;

@@ -1,10 +1,14 @@
 // A run printed to PDF headless, read back with poppler: the pages, the paper, every text, and
-// every word within the margins.
+// every word within the margins; and the samples' reports, every text whole and apart from the next.
 #include "reports/FontTextMeasurer.h"
 #include "reports/ReportRun.h"
 
+#include "../model/ModelHarness.h"
 #include "ReportSample.h"
+#include "model/writing/OldDocumentUpdater.h"
+#include "reports/PrintableArea.h"
 
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -54,6 +58,28 @@ double GapAfter(const QList<Word> &words, const QString &first)
     return 0;
 }
 
+// The words of each page.
+QList<QList<Word>> PageWords(const QString &bboxHtml)
+{
+    QList<QList<Word>> pages;
+    const QStringList parts = bboxHtml.split(QStringLiteral("<page "));
+    for (qsizetype part = 1; part < parts.size(); ++part)
+        pages.append(Words(parts[part]));
+    return pages;
+}
+
+void WritePdf(const ReportDocument &document, const QString &file)
+{
+    QPdfWriter pdf(file);
+    pdf.setPageLayout(document.PageLayout());
+    QPainter painter(&pdf);
+    for (int page = 0; page < document.PageCount(); ++page) {
+        if (page > 0)
+            pdf.newPage();
+        document.PaintPage(page, painter);
+    }
+}
+
 // Three blocks, the first long enough for a second page, with a list column and a grid.
 ModelRec SampleModel()
 {
@@ -82,16 +108,7 @@ TEST(ReportPdf, EveryPageAndTextOfARunReachesThePdf)
         RunReport(Model, ReportRequest{false, 0, BlockReportOptions{8.25, true, false}}, FontTextMeasurer(),
                   RunStamp{FooterRoute("/docs/pump.qelt200"), "12/14/26  9:05"}, a4, 9360);
     ASSERT_GE(document.PageCount(), 2);
-    {
-        QPdfWriter pdf(file);
-        pdf.setPageLayout(document.PageLayout());
-        QPainter painter(&pdf);
-        for (int page = 0; page < document.PageCount(); ++page) {
-            if (page > 0)
-                pdf.newPage();
-            document.PaintPage(page, painter);
-        }
-    }
+    WritePdf(document, file);
 
     const QString info = Poppler(QStringLiteral("pdfinfo"), {file});
     EXPECT_TRUE(
@@ -108,7 +125,7 @@ TEST(ReportPdf, EveryPageAndTextOfARunReachesThePdf)
     EXPECT_TRUE(text.contains("Quorvex"));
     EXPECT_TRUE(text.contains(QStringLiteral("Page: 1 / %1").arg(document.PageCount())))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("/DOCS/PUMP.QELT200"));
+    EXPECT_TRUE(text.contains("/docs/pump.qelt200"));
     EXPECT_TRUE(text.contains("12/14/26 9:05"));
     const QList<Word> words =
         Words(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")}));
@@ -137,6 +154,139 @@ TEST(ReportPdf, EveryPageAndTextOfARunReachesThePdf)
             for (const QString &cell : row)
                 EXPECT_TRUE(text.contains(cell)) << cell.toStdString();
     }
+}
+
+// A column that reaches past the right margin: what the page cuts off is not in the PDF's text
+// either, and what it shows is.
+TEST(ReportPdf, TextCutAtTheMarginIsLeftOutOfThePdfsText)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(72, 72, 72, 72),
+                         QPageLayout::Point);
+    const ModelRec Model =
+        ModelOf({MakeBlock("Wide", {{"Name", 8000}, {"Far", 3000}}, {{"Near", "Farther away"}})});
+    WritePdf(RunReport(Model, ReportRequest{false, 0, BlockReportOptions{8.25, false, false}},
+                       FontTextMeasurer(), RunStamp{}, a4, PrintableTwips(a4).width()),
+             file);
+    QStringList texts;
+    for (const Word &word :
+         Words(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")}))) {
+        EXPECT_LE(word.xMax, 595 - 72 + 0.1) << word.text.toStdString();
+        texts << word.text;
+    }
+    EXPECT_TRUE(texts.contains("Near"));
+    EXPECT_FALSE(texts.contains("Far")) << "a title wholly beyond the margin";
+    EXPECT_FALSE(texts.contains("away"));
+    EXPECT_TRUE(texts.filter(QRegularExpression(QStringLiteral("^Fa"))).size() == 1)
+        << texts.join(' ').toStdString();
+}
+
+// A text of a page where the PDF shows it: its words and the rectangle they cover, in points.
+struct ShownText {
+    QString expected;
+    QStringList words;
+    QRectF extent;
+};
+
+// Every text of every page is in the PDF whole, within its box and the width the blocks may take,
+// and at least 2 points from the other texts of its line; the PDF holds no other text.
+void ExpectTextsWholeAndApart(const ReportDocument &document, int printWidth, const QList<QList<Word>> &pages)
+{
+    constexpr double Slack = 0.5;
+    constexpr double LeastGap = 2;
+    const QRectF paint = document.PageLayout().paintRect(QPageLayout::Point);
+    const double rightEnd = paint.left() + std::min<double>(printWidth / TwipsPerPoint, paint.width());
+    ASSERT_EQ(pages.size(), document.PageCount());
+    for (int page = 0; page < document.PageCount(); ++page) {
+        QList<Word> unclaimed = pages[page];
+        QList<ShownText> shown;
+        for (const ReportBox &box : document.Pages()[page].boxes) {
+            if (box.text.trimmed().isEmpty())
+                continue;
+            const QRectF area(paint.topLeft() + QPointF(box.rect.topLeft()) / TwipsPerPoint,
+                              QSizeF(box.rect.size()) / TwipsPerPoint);
+            ShownText text{box.text.simplified(), {}, {}};
+            for (qsizetype at = 0; at < unclaimed.size();) {
+                const Word &word = unclaimed[at];
+                const QRectF rect(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax));
+                if (!area.contains(rect.center())) {
+                    ++at;
+                    continue;
+                }
+                text.words << word.text.normalized(QString::NormalizationForm_KC); // "ﬂ" as "fl"
+                text.extent = text.extent.isNull() ? rect : text.extent.united(rect);
+                unclaimed.removeAt(at);
+            }
+            const std::string where = "page " + std::to_string(page + 1) + ": " + text.expected.toStdString();
+            EXPECT_EQ(text.words.join(QLatin1Char(' ')), text.expected) << where;
+            EXPECT_GE(text.extent.left(), area.left() - Slack) << where;
+            EXPECT_LE(text.extent.right(), std::min(area.right(), rightEnd) + Slack) << where;
+            shown.append(text);
+        }
+        for (const Word &word : unclaimed)
+            ADD_FAILURE() << "page " << page + 1 << ": " << word.text.toStdString()
+                          << " is no text of the page";
+        for (qsizetype one = 0; one < shown.size(); ++one)
+            for (qsizetype other = one + 1; other < shown.size(); ++other) {
+                const QRectF &a = shown[one].extent;
+                const QRectF &b = shown[other].extent;
+                if (a.isNull() || b.isNull() || a.bottom() <= b.top() + Slack ||
+                    b.bottom() <= a.top() + Slack)
+                    continue; // not on one line
+                EXPECT_GE(std::max(a.left() - b.right(), b.left() - a.right()), LeastGap)
+                    << "page " << page + 1 << ": " << shown[one].expected.toStdString() << " | "
+                    << shown[other].expected.toStdString();
+            }
+    }
+}
+
+// A sample document as File, Open reads it: over its template, an older one converted first.
+ModelRec SampleDocumentModel(const QString &templateName, const QString &document, bool older)
+{
+    ModelHarness harness;
+    EXPECT_TRUE(harness.reader.PRO_Leer_INIFIle(SamplePath(templateName)).Fits())
+        << templateName.toStdString();
+    const QString Ext = QFileInfo(document).suffix();
+    QByteArray bytes = FileBytes(SamplePath(document));
+    if (older)
+        bytes = UpdatedDocumentText(bytes, Ext);
+    EXPECT_TRUE(harness.reader.ReadDocumentText(bytes, document).Fits()) << document.toStdString();
+    return harness.quorvex.Model;
+}
+
+TEST(ReportPdf, EverySamplesAllBlocksReportShowsItsTextsWholeAndApart)
+{
+    const struct {
+        const char *templateName;
+        const char *document;
+        bool older;
+    } samples[] = {
+        {"QELT103.CFX", "PUMP1.QELT103", false},
+        {"QELT103.CFX", "OLDPLANT.QELT103", true},
+        {"QELT200.CFX", "LINE2.QELT200", false},
+    };
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(72, 72, 72, 72),
+                         QPageLayout::Point);
+    const int printWidth = PrintableTwips(a4).width();
+    const QTemporaryDir folder;
+    for (const auto &sample : samples)
+        for (const double size : {7.5, 8.25, 12.0})
+            for (const bool grid : {false, true}) {
+                SCOPED_TRACE(std::string(sample.document) + " at " + std::to_string(size) +
+                             (grid ? " points, grid" : " points"));
+                const ModelRec Model =
+                    SampleDocumentModel(sample.templateName, sample.document, sample.older);
+                const ReportDocument document = RunReport(
+                    Model, ReportRequest{false, 0, BlockReportOptions{size, grid, false}}, FontTextMeasurer(),
+                    RunStamp{FooterRoute("/home/op/Plants/LINE2.QELT200"), "3/1/26  9:05"}, a4, printWidth);
+                const QString file = folder.filePath(QStringLiteral("report.pdf"));
+                WritePdf(document, file);
+                ExpectTextsWholeAndApart(
+                    document, printWidth,
+                    PageWords(Poppler(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), file, QStringLiteral("-")})));
+            }
 }
 
 } // namespace
