@@ -11,9 +11,9 @@ struct CellTexts {
 };
 
 // The texts of data cell Cells(Row, Col) of block Fields(Field), from the register store of the
-// unit SlaveNumber. A plain address gives, in this order, a text range's characters, a list value,
-// or the text of the cell's format word; a byte-half address its byte, or the byte's list text.
-// None for an address without a register, a "/" that is no byte half, and a register number
+// unit SlaveNumber. A plain address gives, in this order, a text range's characters (a zero byte as
+// a blank), a list value, or the text of the cell's format word; a byte-half address its byte, or the byte's
+// list text. None for an address without a register, a "/" that is no byte half, and a register number
 // outside the 32-bit range. No sign reading is applied.
 std::optional<CellTexts> FUN_Register_To_Text(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                               std::int32_t Col, const RegisterSource &control,

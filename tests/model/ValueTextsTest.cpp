@@ -84,17 +84,24 @@ TEST(ValueTexts, TextRegisters)
     const struct {
         std::int32_t first, last;
         const char *text;
+        const char *withBlanks; // a byte without a character read as a blank
     } cases[] = {
-        {40001, 40003, "ABC---"}, {40003, 40001, ""},   {40004, 40004, "-A"},
-        {40005, 40005, "\xe9-"},  {40003, 40003, "--"}, {40006, 40007, "    "},
+        {40001, 40003, "ABC---", "ABC   "}, {40003, 40001, "", ""},     {40004, 40004, "-A", " A"},
+        {40005, 40005, "\xe9-", "\xe9 "},   {40003, 40003, "--", "  "}, {40006, 40007, "    ", "    "},
+        {40008, 40008, "--", "  "},
     };
     FakeRegisters registers;
-    // The separators of a document line show as the blanks it would save.
-    registers.values = {{40001, 0x4142}, {40002, 0x4300}, {40004, 65},
-                        {40005, 0xE900}, {40006, 0x2C3B}, {40007, 0x0D0A}};
-    for (const auto &c : cases)
+    // The separators of a document line show as the blanks it would save; a value above 16 bits
+    // has a high byte out of range.
+    registers.values = {{40001, 0x4142}, {40002, 0x4300}, {40004, 65},     {40005, 0xE900},
+                        {40006, 0x2C3B}, {40007, 0x0D0A}, {40008, 0x10000}};
+    for (const auto &c : cases) {
         EXPECT_EQ(FUN_Registers_To_Ascii(registers, 0, c.first, c.last), QString::fromLatin1(c.text))
             << c.first << "-" << c.last;
+        EXPECT_EQ(FUN_Registers_To_Ascii(registers, 0, c.first, c.last, ' '),
+                  QString::fromLatin1(c.withBlanks))
+            << c.first << "-" << c.last;
+    }
 }
 
 TEST(ValueTexts, TextRegistersRangeIsCutToTheLargestStore)

@@ -110,8 +110,8 @@ TEST(RegisterToText, TextRangeComesFirst)
     block.registers.values = {{40010, 0x4142}, {40011, 0x4300}};
     const std::optional<CellTexts> texts = FUN_Register_To_Text(block.model, 1, 1, 1, block.registers, 0);
     ASSERT_TRUE(texts.has_value());
-    EXPECT_EQ(texts->shown, QLatin1String("ABC-"));
-    EXPECT_EQ(texts->stored, QLatin1String("ABC-"));
+    EXPECT_EQ(texts->shown, QLatin1String("ABC "));
+    EXPECT_EQ(texts->stored, QLatin1String("ABC "));
 
     cell.EndAddress = QStringLiteral("1e12");
     EXPECT_FALSE(FUN_Register_To_Text(block.model, 1, 1, 1, block.registers, 0).has_value());
