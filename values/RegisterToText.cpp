@@ -93,7 +93,7 @@ CellTexts CellValueTexts(const ModelRec &Model, std::int32_t Field, std::int32_t
 {
     const QString decimal = QString::number(value);
     if (Model.Fields(Field).Cells(Row, Col).IsList)
-        return {FUN_List_Text_From_Value(Model, Field, Row, Col, value), decimal};
+        return {ListValueText(Model, Field, Row, Col, value), decimal};
     return {decimal, decimal};
 }
 

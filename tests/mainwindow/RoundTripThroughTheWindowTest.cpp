@@ -94,4 +94,27 @@ TEST_F(RoundTripThroughTheWindow, ZeroBytesOfATagComeBackAsBlanksNeverAsDashes)
               (std::vector<std::uint16_t>{0x4C54, 0x3130, 0x3120, 0x2020, 0x5454, 0x2032, 0x2020, 0x2020}));
 }
 
+TEST_F(RoundTripThroughTheWindow, AListValueThatNoItemHasKeepsItsNumber)
+{
+    // Output 1's mode 7 of a list of 0 to 2; channel 1's input 9 of a list of 0 to 3 in the high
+    // byte, its decimals 1 in the low byte.
+    Upload({{40011, {7}}, {40021, {0x0901}}});
+    ShowBlock(1);
+    EXPECT_EQ(ModelText(1, 1, 1), "7");
+    EXPECT_EQ(Grid().TextMatrix(1, 1), "7");
+    EXPECT_EQ(ModelText(2, 1, 1), "9");
+
+    const QByteArray document = SaveAsAndReopen();
+    EXPECT_TRUE(document.contains("ROW_1=Output 1,7,Main pump\r\n")) << document.constData();
+    EXPECT_TRUE(document.contains("ROW_1=1,9,x0.1,")) << document.constData();
+    ShowBlock(1);
+    EXPECT_EQ(Grid().TextMatrix(1, 1), "7");
+    ShowBlock(2);
+    EXPECT_EQ(Grid().TextMatrix(1, 1), "9");
+
+    DownloadOverOtherValues();
+    EXPECT_EQ(SlaveHolds(40011, 1), std::vector<std::uint16_t>{7});
+    EXPECT_EQ(SlaveHolds(40021, 1), std::vector<std::uint16_t>{0x0901});
+}
+
 } // namespace

@@ -125,18 +125,38 @@ TEST(ValueTexts, MessageListLookups)
         int col;
         std::int32_t value;
         const char *text;
-    } toText[] = {{1, 2, "Two"}, {1, 9, ""}, {1, 0, ""}, {2, 1, "2"}};
-    for (const auto &c : toText)
+        const char *shown; // ListValueText: a value no item has as its number
+    } toText[] = {{1, 2, "Two", "Two"}, {1, 9, "", "9"},  {1, 0, "", "0"},
+                  {1, -7, "", "-7"},    {2, 1, "2", "2"}, {2, 3, "", ""}};
+    for (const auto &c : toText) {
         EXPECT_EQ(FUN_List_Text_From_Value(model, 1, 1, c.col, c.value), QLatin1String(c.text)) << c.value;
+        EXPECT_EQ(ListValueText(model, 1, 1, c.col, c.value), QLatin1String(c.shown)) << c.value;
+    }
     const struct {
         int col;
         const char *text;
         std::int32_t value;
-    } toValue[] = {{1, " two ", 2}, {1, "TWO", 2}, {1, "2", 2}, {1, "2.0", 2}, {1, "2.5", 0},
-                   {1, "Three", 0}, {1, "", 0},    {2, "2", 1}, {2, "", 0},    {2, "3", 3}};
+    } toValue[] = {{1, " two ", 2},
+                   {1, "TWO", 2},
+                   {1, "2", 2},
+                   {1, "2.0", 2},
+                   {1, "2.5", 0},
+                   {1, "Three", 0},
+                   {1, "", 0},
+                   {2, "2", 1},
+                   {2, "", 0},
+                   {2, "3", 3},
+                   // A number no item has keeps it, when whole and within 32 bits.
+                   {1, "9", 9},
+                   {1, " -7 ", -7},
+                   {1, "65535", 65535},
+                   {1, "9.5", 0},
+                   {1, "1e10", 0},
+                   {1, "2147483647", 2147483647}};
     for (const auto &c : toValue)
         EXPECT_EQ(FUN_Default_List_Value(model, 1, 1, c.col, QLatin1String(c.text)), c.value) << c.text;
     EXPECT_THROW(FUN_List_Text_From_Value(model, 1, 1, 3, 0), SubscriptOutOfRange) << "not a list cell";
+    EXPECT_THROW(ListValueText(model, 1, 1, 3, 0), SubscriptOutOfRange) << "not a list cell";
     EXPECT_THROW(FUN_Default_List_Value(model, 1, 2, 1, QString()), SubscriptOutOfRange) << "no such row";
     EXPECT_THROW(FUN_Default_List_Value(model, 101, 1, 1, QString()), SubscriptOutOfRange) << "no such block";
 }

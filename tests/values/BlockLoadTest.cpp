@@ -45,7 +45,7 @@ TEST(BlockLoad, EachKindOfCellTakesItsText)
         {{"40001", "TIMEMM"}, 3725, 40001, "62", "shown"},
         {{"40001", "TIMESS"}, 3725, 40001, "05", "shown"},
         {{"40001", "", List}, 2, 40001, "2", "Two"},
-        {{"40001", "", List}, 7, 40001, "7", ""}, // no item carries the value
+        {{"40001", "", List}, 7, 40001, "7", "7"}, // no item carries the value
         {{"40001", "", TextRange}, 0x4142, 40002, "ABC ", "shown"},
         {{"40001/HI"}, 4660, 40001, "18", "18"},
         {{"40001/LO", "", List}, 258, 40001, "2", "Two"},

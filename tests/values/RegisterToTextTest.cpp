@@ -54,7 +54,7 @@ TEST(RegisterToText, PlainAddressByFormatWordAndList)
         {"40002", "", false, 90, "0", "0"},
         {"40001", "", true, 2, "Two", "2"},
         {"40001", "TIME", true, 1, "One", "1"}, // the list comes before the format word
-        {"40001", "", true, 7, "", "7"},        // no item carries the value
+        {"40001", "", true, 7, "7", "7"},       // no item carries the value
         {"40000.5", "", false, 9, "0", "0"},    // register numbers round half to even: 40000
         {"40001.5", "", false, 9, "0", "0"},    // 40002
         {"40000.6", "", false, 9, "9", "9"},
