@@ -46,7 +46,9 @@ std::optional<CellTexts> PlainTexts(const CellPlace &place)
         const std::optional<std::int32_t> last = RegisterNumber(cell.EndAddress);
         if (!first || !last)
             return std::nullopt;
-        const QString text = FUN_Registers_To_Ascii(place.control, place.slave, *first, *last);
+        // A byte that holds no character reads as the blank the download pads a text with, so that
+        // a round trip gives the controller back no character it did not hold.
+        const QString text = FUN_Registers_To_Ascii(place.control, place.slave, *first, *last, ' ');
         return CellTexts{text, text};
     }
     const std::optional<std::int32_t> value = place.Register(cell.Address);
@@ -91,7 +93,7 @@ CellTexts CellValueTexts(const ModelRec &Model, std::int32_t Field, std::int32_t
 {
     const QString decimal = QString::number(value);
     if (Model.Fields(Field).Cells(Row, Col).IsList)
-        return {FUN_List_Text_From_Value(Model, Field, Row, Col, value), decimal};
+        return {ListValueText(Model, Field, Row, Col, value), decimal};
     return {decimal, decimal};
 }
 

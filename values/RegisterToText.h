@@ -11,16 +11,17 @@ struct CellTexts {
 };
 
 // The texts of data cell Cells(Row, Col) of block Fields(Field), from the register store of the
-// unit SlaveNumber. A plain address gives, in this order, a text range's characters, a list value,
-// or the text of the cell's format word; a byte-half address its byte, or the byte's list text.
-// None for an address without a register, a "/" that is no byte half, and a register number
-// outside the 32-bit range. No sign reading is applied.
+// unit SlaveNumber. A plain address gives, in this order, a text range's characters (a zero byte
+// as a blank), a list value, or the text of the cell's format word; a byte-half address its byte,
+// or the byte's list text. None for an address without a register, a "/" that is no byte half, and
+// a register number outside the 32-bit range. No sign reading is applied.
 std::optional<CellTexts> FUN_Register_To_Text(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                               std::int32_t Col, const RegisterSource &control,
                                               std::int32_t SlaveNumber);
 
 // The texts of a value of data cell Cells(Row, Col) of block Fields(Field): a list cell shows the
-// message of the value and keeps the value, any other cell shows and keeps the value.
+// message of the value, or the value when no item has it, and keeps the value; any other cell
+// shows and keeps the value.
 CellTexts CellValueTexts(const ModelRec &Model, std::int32_t Field, std::int32_t Row, std::int32_t Col,
                          std::int32_t value);
 

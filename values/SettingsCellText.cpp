@@ -40,7 +40,7 @@ SettingsCellText OfflineSettingsCellText(const ModelRec &Model, std::int32_t Fie
         const std::optional<std::int32_t> value = Whole(TextToNumber(cell.Text));
         if (!value)
             return {};
-        return {FUN_List_Text_From_Value(Model, Field, Row, Col, *value), std::nullopt};
+        return {ListValueText(Model, Field, Row, Col, *value), std::nullopt};
     }
     case AddressForm::ByteHalf: {
         // The upload and the editor store a byte half as a whole number; any other text is left

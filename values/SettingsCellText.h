@@ -20,7 +20,8 @@ struct OnlineRegisters {
 };
 
 // The texts of data cell Cells(Row, Col) of block Fields(Field) while offline: the model's own
-// texts, a list cell's message, and a byte half's number rewritten as a whole one.
+// texts, a list cell's message (its number when no item has it), and a byte half's number
+// rewritten as a whole one.
 SettingsCellText OfflineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                          std::int32_t Col);
 

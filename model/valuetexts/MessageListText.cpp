@@ -1,6 +1,8 @@
 #include "model/valuetexts/MessageListText.h"
 #include "model/scanning/Blanks.h"
 #include "model/scanning/TextScanning.h"
+#include "runtime/WholeNumber.h"
+#include <cmath>
 
 namespace
 {
@@ -10,18 +12,30 @@ const MessageList &ItemsOf(const ModelRec &Model, std::int32_t Field, std::int32
     return Model.Fields(Field).Cells(Row, Col).Items;
 }
 
+const MessageItem *ItemOfValue(const MessageList &Items, std::int32_t Value)
+{
+    const long long last = Items.UBound();
+    for (long long i = 1; i <= last; ++i) {
+        if (Items(i).Number == Value)
+            return &Items(i);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString FUN_List_Text_From_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                  std::int32_t Col, const std::int32_t &Value)
 {
-    const MessageList &items = ItemsOf(Model, Field, Row, Col);
-    const long long last = items.UBound();
-    for (long long i = 1; i <= last; ++i) {
-        if (items(i).Number == Value)
-            return items(i).Text;
-    }
-    return QString();
+    const MessageItem *item = ItemOfValue(ItemsOf(Model, Field, Row, Col), Value);
+    return item ? item->Text : QString();
+}
+
+QString ListValueText(const ModelRec &Model, std::int32_t Field, std::int32_t Row, std::int32_t Col,
+                      std::int32_t Value)
+{
+    const MessageItem *item = ItemOfValue(ItemsOf(Model, Field, Row, Col), Value);
+    return item ? item->Text : QString::number(Value);
 }
 
 std::int32_t FUN_Default_List_Value(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
@@ -43,5 +57,8 @@ std::int32_t DefaultListValue(const MessageList &Items, QStringView Text)
         if (isNumber && number == static_cast<double>(item.Number))
             return item.Number;
     }
+    // A value that no item has was saved as its number (ListValueText) and keeps it.
+    if (isNumber && number == std::floor(number))
+        return Whole(number).value_or(0);
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 QString FUN_Registers_To_Ascii(const RegisterSource &control, std::int32_t SlaveNumber, std::int32_t First,
-                               std::int32_t Last)
+                               std::int32_t Last, char NoCharacter)
 {
     if (First > Last)
         return QString();
@@ -16,8 +16,8 @@ QString FUN_Registers_To_Ascii(const RegisterSource &control, std::int32_t Slave
         const std::int32_t value = control.Valor_analoga(SlaveNumber, static_cast<std::int32_t>(n));
         const std::int32_t high = value / 256;
         const std::int32_t low = value & 255;
-        bytes.append(high >= 1 && high <= 255 ? static_cast<char>(high) : '-');
-        bytes.append(low != 0 ? static_cast<char>(low) : '-');
+        bytes.append(high >= 1 && high <= 255 ? static_cast<char>(high) : NoCharacter);
+        bytes.append(low != 0 ? static_cast<char>(low) : NoCharacter);
     }
     // Shown as it will be saved.
     return DocumentValueText(FromWindows1252(bytes));

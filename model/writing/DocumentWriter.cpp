@@ -16,7 +16,7 @@ QString CellEntry(const ModelRec &Model, std::int32_t block, std::int32_t row, s
     if (!cell.IsList)
         return DocumentValueText(cell.Text);
     const std::int32_t value = ToInt32(TextToNumber(cell.Text));
-    return DocumentValueText(FUN_List_Text_From_Value(Model, block, row, col, value));
+    return DocumentValueText(ListValueText(Model, block, row, col, value));
 }
 
 class DocumentLines

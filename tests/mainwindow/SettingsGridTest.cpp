@@ -193,7 +193,7 @@ TEST_F(SettingsGridTest, OnlineTextsFromTheRegisters)
     grid.PRO_Fill_Settings_Grid(1, false);
     EXPECT_EQ(fields.RefreshGroup, "ALWAYS");
     EXPECT_EQ(RowTexts(1), (QStringList{"Output 1", "On", "2", "2:05"}));
-    EXPECT_EQ(RowTexts(2), (QStringList{"Output 2", "", "3", "65535"}));
+    EXPECT_EQ(RowTexts(2), (QStringList{"Output 2", "5", "3", "65535"}));
     EXPECT_EQ(Cell(1, 1, 2).Text, "1");
     EXPECT_EQ(Cell(1, 2, 2).Text, "5");
     EXPECT_EQ(Cell(1, 1, 3).Text, "2");

@@ -161,7 +161,7 @@ TEST_F(UploadAndOnlineThroughTheWindow, UploadGoOnlineFollowTheSlaveLoseItFindIt
     EXPECT_EQ(ModelRows(2),
               (QStringList{"1|2|1|-200|1500|-5|LEVEL-01|Level tank 1 (%)",
                            "2|1|0|0|250|5|TEMP-102|Temperature \u00b0C",
-                           "3|0|2|-1|32768|0|PRES-103|Pressure bar", "4|3|0|0|0|0|--------|Spare"}));
+                           "3|0|2|-1|32768|0|PRES-103|Pressure bar", "4|3|0|0|0|0|        |Spare"}));
     EXPECT_EQ(ModelRows(3),
               (QStringList{"Start delay|2:05|Delay after power-up", "Run time|62|Minutes of the run time",
                            "Run time|05|Seconds of the run time", "Cycle count|50000|Cycles before service",
@@ -174,7 +174,7 @@ TEST_F(UploadAndOnlineThroughTheWindow, UploadGoOnlineFollowTheSlaveLoseItFindIt
                            "1|PT100|x0.1|-200|1500|-5|LEVEL-01|Level tank 1 (%)",
                            "2|0-10 V|x1|0|250|5|TEMP-102|Temperature \u00b0C",
                            "3|4-20 mA|x0.01|-1|32768|0|PRES-103|Pressure bar",
-                           "4|Not used|x1|0|0|0|--------|Spare"}));
+                           "4|Not used|x1|0|0|0|        |Spare"}));
     EXPECT_EQ(window->windowTitle(), "* pump1.qelt103 - Quorvex");
     EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
     EXPECT_TRUE(msgb.shown.empty());

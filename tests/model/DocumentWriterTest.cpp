@@ -89,7 +89,7 @@ TEST(DocumentWriter, EdgeCases)
         const char *row;
     } rows[] = {
         {{"12", "x", "1"}, "ROW_1=12,x,On"},
-        {{"", "", "9"}, "ROW_1=,,"},
+        {{"", "", "9"}, "ROW_1=,,9"},
         {{"", "", "2"}, "ROW_1=,,Off"},
         {{"", "", "3"}, "ROW_1=,,"},
         {{"", "", "abc"}, "ROW_1=,,Off"},

@@ -84,17 +84,24 @@ TEST(ValueTexts, TextRegisters)
     const struct {
         std::int32_t first, last;
         const char *text;
+        const char *withBlanks; // a byte without a character read as a blank
     } cases[] = {
-        {40001, 40003, "ABC---"}, {40003, 40001, ""},   {40004, 40004, "-A"},
-        {40005, 40005, "\xe9-"},  {40003, 40003, "--"}, {40006, 40007, "    "},
+        {40001, 40003, "ABC---", "ABC   "}, {40003, 40001, "", ""},     {40004, 40004, "-A", " A"},
+        {40005, 40005, "\xe9-", "\xe9 "},   {40003, 40003, "--", "  "}, {40006, 40007, "    ", "    "},
+        {40008, 40008, "--", "  "},
     };
     FakeRegisters registers;
-    // The separators of a document line show as the blanks it would save.
-    registers.values = {{40001, 0x4142}, {40002, 0x4300}, {40004, 65},
-                        {40005, 0xE900}, {40006, 0x2C3B}, {40007, 0x0D0A}};
-    for (const auto &c : cases)
+    // The separators of a document line show as the blanks it would save; a value above 16 bits
+    // has a high byte out of range.
+    registers.values = {{40001, 0x4142}, {40002, 0x4300}, {40004, 65},     {40005, 0xE900},
+                        {40006, 0x2C3B}, {40007, 0x0D0A}, {40008, 0x10000}};
+    for (const auto &c : cases) {
         EXPECT_EQ(FUN_Registers_To_Ascii(registers, 0, c.first, c.last), QString::fromLatin1(c.text))
             << c.first << "-" << c.last;
+        EXPECT_EQ(FUN_Registers_To_Ascii(registers, 0, c.first, c.last, ' '),
+                  QString::fromLatin1(c.withBlanks))
+            << c.first << "-" << c.last;
+    }
 }
 
 TEST(ValueTexts, TextRegistersRangeIsCutToTheLargestStore)
@@ -118,18 +125,38 @@ TEST(ValueTexts, MessageListLookups)
         int col;
         std::int32_t value;
         const char *text;
-    } toText[] = {{1, 2, "Two"}, {1, 9, ""}, {1, 0, ""}, {2, 1, "2"}};
-    for (const auto &c : toText)
+        const char *shown; // ListValueText: a value no item has as its number
+    } toText[] = {{1, 2, "Two", "Two"}, {1, 9, "", "9"},  {1, 0, "", "0"},
+                  {1, -7, "", "-7"},    {2, 1, "2", "2"}, {2, 3, "", ""}};
+    for (const auto &c : toText) {
         EXPECT_EQ(FUN_List_Text_From_Value(model, 1, 1, c.col, c.value), QLatin1String(c.text)) << c.value;
+        EXPECT_EQ(ListValueText(model, 1, 1, c.col, c.value), QLatin1String(c.shown)) << c.value;
+    }
     const struct {
         int col;
         const char *text;
         std::int32_t value;
-    } toValue[] = {{1, " two ", 2}, {1, "TWO", 2}, {1, "2", 2}, {1, "2.0", 2}, {1, "2.5", 0},
-                   {1, "Three", 0}, {1, "", 0},    {2, "2", 1}, {2, "", 0},    {2, "3", 3}};
+    } toValue[] = {{1, " two ", 2},
+                   {1, "TWO", 2},
+                   {1, "2", 2},
+                   {1, "2.0", 2},
+                   {1, "2.5", 0},
+                   {1, "Three", 0},
+                   {1, "", 0},
+                   {2, "2", 1},
+                   {2, "", 0},
+                   {2, "3", 3},
+                   // A number no item has keeps it, when whole and within 32 bits.
+                   {1, "9", 9},
+                   {1, " -7 ", -7},
+                   {1, "65535", 65535},
+                   {1, "9.5", 0},
+                   {1, "1e10", 0},
+                   {1, "2147483647", 2147483647}};
     for (const auto &c : toValue)
         EXPECT_EQ(FUN_Default_List_Value(model, 1, 1, c.col, QLatin1String(c.text)), c.value) << c.text;
     EXPECT_THROW(FUN_List_Text_From_Value(model, 1, 1, 3, 0), SubscriptOutOfRange) << "not a list cell";
+    EXPECT_THROW(ListValueText(model, 1, 1, 3, 0), SubscriptOutOfRange) << "not a list cell";
     EXPECT_THROW(FUN_Default_List_Value(model, 1, 2, 1, QString()), SubscriptOutOfRange) << "no such row";
     EXPECT_THROW(FUN_Default_List_Value(model, 101, 1, 1, QString()), SubscriptOutOfRange) << "no such block";
 }

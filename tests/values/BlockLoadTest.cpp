@@ -45,8 +45,8 @@ TEST(BlockLoad, EachKindOfCellTakesItsText)
         {{"40001", "TIMEMM"}, 3725, 40001, "62", "shown"},
         {{"40001", "TIMESS"}, 3725, 40001, "05", "shown"},
         {{"40001", "", List}, 2, 40001, "2", "Two"},
-        {{"40001", "", List}, 7, 40001, "7", ""}, // no item carries the value
-        {{"40001", "", TextRange}, 0x4142, 40002, "ABC-", "shown"},
+        {{"40001", "", List}, 7, 40001, "7", "7"}, // no item carries the value
+        {{"40001", "", TextRange}, 0x4142, 40002, "ABC ", "shown"},
         {{"40001/HI"}, 4660, 40001, "18", "18"},
         {{"40001/LO", "", List}, 258, 40001, "2", "Two"},
         // No readable form: nothing is written; no register: the grid shows the model text.
@@ -90,7 +90,7 @@ TEST(BlockLoad, SignReadingOnlyForPlainNumbers)
         {{"40001", "", List, "8"}, 130, 40001, "130", "Heat"},
         {{"40001", "TIME", Number, "8"}, 133, 40001, "2:13", "shown"},
         {{"40001", "NUMERIC_UNSIGNED", Number, "16"}, 65535, 40001, "65535", "shown"},
-        {{"40001", "", TextRange, "16"}, 0x4142, 40002, "ABC-", "shown"},
+        {{"40001", "", TextRange, "16"}, 0x4142, 40002, "ABC ", "shown"},
         {{"40001/LO", "", Number, "8"}, 133, 40001, "133", "133"},
         {{"40001", "TIME", Number, "ABC"}, 90, 40001, "1:30", "shown"},
         // A BitsNegativeFormat that is not a number reads no plain number.

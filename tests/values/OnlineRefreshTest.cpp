@@ -72,7 +72,7 @@ TEST(OnlineRefresh, CellsOfTheActiveGroup)
         {{"40001", "NUMERIC_UNSIGNED"}, "", 65535, false, "65535", "65535"},
         {{"40001", "", List}, "", 2, false, "2", "Two"},
         {{"40001", "", List}, "2", 2, false, "2", "Two"},
-        {{"40001", "", TextRange}, "", 0x4142, false, "ABC-", "ABC-"},
+        {{"40001", "", TextRange}, "", 0x4142, false, "ABC ", "ABC "},
         {{"40001/HI"}, "", 4660, false, "18", "18"},
         {{"40001/LO", "", List}, "", 258, false, "2", "Two"},
         // Nothing for the rest, nor for a register number beyond the 32-bit range.

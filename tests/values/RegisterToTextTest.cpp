@@ -54,7 +54,7 @@ TEST(RegisterToText, PlainAddressByFormatWordAndList)
         {"40002", "", false, 90, "0", "0"},
         {"40001", "", true, 2, "Two", "2"},
         {"40001", "TIME", true, 1, "One", "1"}, // the list comes before the format word
-        {"40001", "", true, 7, "", "7"},        // no item carries the value
+        {"40001", "", true, 7, "7", "7"},       // no item carries the value
         {"40000.5", "", false, 9, "0", "0"},    // register numbers round half to even: 40000
         {"40001.5", "", false, 9, "0", "0"},    // 40002
         {"40000.6", "", false, 9, "9", "9"},
@@ -110,8 +110,8 @@ TEST(RegisterToText, TextRangeComesFirst)
     block.registers.values = {{40010, 0x4142}, {40011, 0x4300}};
     const std::optional<CellTexts> texts = FUN_Register_To_Text(block.model, 1, 1, 1, block.registers, 0);
     ASSERT_TRUE(texts.has_value());
-    EXPECT_EQ(texts->shown, QLatin1String("ABC-"));
-    EXPECT_EQ(texts->stored, QLatin1String("ABC-"));
+    EXPECT_EQ(texts->shown, QLatin1String("ABC "));
+    EXPECT_EQ(texts->stored, QLatin1String("ABC "));
 
     cell.EndAddress = QStringLiteral("1e12");
     EXPECT_FALSE(FUN_Register_To_Text(block.model, 1, 1, 1, block.registers, 0).has_value());

@@ -85,7 +85,7 @@ TEST(SettingsCellText, OfflineTextsComeFromTheModel)
 {
     ExpectCases({
         {Offline, "40001", "2", "", true, "ALWAYS", 0, "Auto", nullptr},
-        {Offline, "40001", "7", "", true, "ALWAYS", 0, "", nullptr},       // no item numbered 7
+        {Offline, "40001", "7", "", true, "ALWAYS", 0, "7", nullptr},      // no item numbered 7
         {Offline, "40001", "abc", "", true, "ALWAYS", 0, "Off", nullptr},  // no number reads as 0
         {Offline, "40001", "1.5", "", true, "ALWAYS", 0, "Auto", nullptr}, // half to even
         {Offline, "40001", "1e10", "", true, "ALWAYS", 0, nullptr, nullptr},
@@ -96,7 +96,7 @@ TEST(SettingsCellText, OfflineTextsComeFromTheModel)
         {Offline, "40001/LO", "13.5", "", false, "NONE", 4660, "14", "14"},
         {Offline, "40001/LO", " 7 ", "", false, "ALWAYS", 4660, "7", "7"},
         {Offline, "40001/HI", "2", "", true, "ALWAYS", 4660, "Auto", "2"},
-        {Offline, "40001/HI", "12.5", "", true, "ALWAYS", 4660, "", "12"},
+        {Offline, "40001/HI", "12.5", "", true, "ALWAYS", 4660, "12", "12"},
         // A byte half whose text is not a number, or no 32-bit one, is left as it stands.
         {Offline, "40001/HI", "", "", false, "ALWAYS", 4660, nullptr, nullptr},
         {Offline, "40001/HI", "abc", "", false, "ALWAYS", 4660, nullptr, nullptr},
@@ -125,7 +125,7 @@ TEST(SettingsCellText, OnlineTextsOfTheRefreshGroupComeFromTheRegisters)
         {Online, "40001", "7", "TIMESS", false, "ALWAYS", 3725, "05", "05"},
         {Online, "40001", "5", "NUMERIC_UNSIGNED", false, "ALWAYS", 65535, "65535", "65535"},
         {Online, "40001", "0", "", true, "ALWAYS", 2, "Auto", "2"},
-        {Online, "40001", "0", "TIME", true, "ALWAYS", 7, "", "7"},
+        {Online, "40001", "0", "TIME", true, "ALWAYS", 7, "7", "7"},
         // Outside the group the stored text is shown, a list's item number too.
         {Online, "40001", "2", "", true, "NONE", 0, "2", nullptr},
         {Online, "40001", "0:30", "TIME", false, "always", 125, "0:30", nullptr},
