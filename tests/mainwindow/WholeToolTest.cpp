@@ -1,7 +1,8 @@
 // The whole tool as a user goes through it, through the real main window with the real control on the
 // serial test peer: a sample document opened, the controller's values uploaded, a value edited online,
-// the document downloaded over a change made on the controller's keypad, every block previewed and
-// exported to PDF, another font size, Save As, Close and Exit. Every file it leaves reads back.
+// a change made on the controller's keypad while online followed, the document downloaded over another
+// made offline, every block previewed and exported to PDF, another font size, Save As, Close and Exit.
+// Every file it leaves reads back.
 #include "ControlOnPeer.h"
 #include "FontSizeChoice.h"
 #include "GridTexts.h"
@@ -51,7 +52,8 @@ const std::vector<RegisterRun> Controller = {
     {40051, {1, 1, 20}},
     TextRun(40101, 4, "TT-201"),
     TextRun(40105, 4, "LT-202"),
-    TextRun(40109, 4, "PT-203"),
+    // A tag as the controller keeps it: its text, then zero bytes.
+    {40109, {0x5054, 0x2D32, 0x3033, 0x0000}},
     TextRun(40113, 4, "SPARE-04"),
 };
 
@@ -177,14 +179,23 @@ TEST_F(WholeTool, OpenUploadEditDownloadPreviewExportFontSizeSaveAsCloseExit)
     EXPECT_EQ(Status(), "Write: -350 @40022 ...Completed");
     EXPECT_EQ(peer.Register(40022 - FirstRegister), 65186);
     EXPECT_EQ(ModelText(2, 1, 3), "-350");
-    const std::vector<std::uint16_t> document = SlaveRegisters();
 
-    // Someone changes channel 1's High on the keypad; the download puts the document back.
-    Disconnect();
+    // Someone changes channel 1's High on the keypad while the tool is online: the grid and the
+    // document follow the controller.
     peer.SetRegister(40023 - FirstRegister, 1200);
+    ASSERT_TRUE(YieldWhile([this] { return Grid().TextMatrix(1, 4) != "1200"; }, Deadline));
+    EXPECT_EQ(ModelText(2, 1, 4), "1200");
+    std::vector<std::uint16_t> expected = SlaveRegisters();
+    // The tag's zero bytes go back as the blanks the tool pads every text with.
+    expected[40112 - FirstRegister] = 0x2020;
+
+    // Then its Alarm, once the tool is offline; the download puts the document back, with the High
+    // read online.
+    Disconnect();
+    peer.SetRegister(40024 - FirstRegister, 99);
     Download();
     EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
-    EXPECT_EQ(SlaveRegisters(), document);
+    EXPECT_EQ(SlaveRegisters(), expected);
     EXPECT_TRUE(window->Online) << "a clean download goes online";
 
     ASSERT_NO_FATAL_FAILURE(PreviewAllBlocks());
@@ -220,6 +231,8 @@ TEST_F(WholeTool, OpenUploadEditDownloadPreviewExportFontSizeSaveAsCloseExit)
         readBack.reader.PRO_Leer_INIFIle(programFolder.filePath(QStringLiteral("QELT103.CFX"))).Fits());
     EXPECT_TRUE(readBack.reader.PRO_Leer_DefaultFIle(saved).Fits());
     EXPECT_EQ(readBack.Cell(2, 1, 4).Text, "-350");
+    EXPECT_EQ(readBack.Cell(2, 1, 5).Text, "1200");
+    EXPECT_EQ(readBack.Cell(2, 3, 7).Text.trimmed(), "PT-203");
     EXPECT_EQ(DocumentText(readBack.quorvex.Model), DocumentText(window->Declara.Model));
 
     // Close takes the preview and the polling with the document; nothing is left to save.
