@@ -10,6 +10,7 @@
 #include "transfer/PadTo16.h"
 #include "values/CellAddress.h"
 #include "values/RegisterNumber.h"
+#include "values/TimePartMerge.h"
 #include <cmath>
 
 namespace
@@ -72,22 +73,27 @@ RegisterValue Minutes(const QString &t)
     }
 }
 
-// The minutes or the seconds of a TIMEMM or TIMESS register, merged with the other part as the
-// controller holds it. A value that would spill into that part does not fit.
-RegisterValue MinutesMerge(double minutes, std::int32_t held, const QString &t)
+QString NotWhole(const QString &t)
 {
-    const std::optional<std::int32_t> merged = Whole(minutes * 60 + held % 60);
-    if (!merged || *merged < 0 || *merged > 65535 || *merged % 60 != held % 60)
-        return {0, QStringLiteral("The minutes %1 do not fit the register beside its seconds").arg(t)};
-    return {*merged, {}};
+    return QStringLiteral("The value %1 is not a whole number").arg(t);
 }
 
-RegisterValue SecondsMerge(double seconds, std::int32_t held, const QString &t)
+// The minutes or the seconds of a TIMEMM or TIMESS register, merged with the other part as the
+// controller holds it.
+RegisterValue TimePartValue(TimePart part, double typed, std::int32_t held, const QString &t)
 {
-    const std::optional<std::int32_t> merged = Whole(held / 60 * 60 + seconds);
-    if (!merged || *merged < 0 || *merged > 65535 || *merged / 60 != held / 60)
-        return {0, QStringLiteral("The seconds %1 do not fit the register beside its minutes").arg(t)};
-    return {*merged, {}};
+    const MergedTimePart merged = MergeTimePart(part, typed, held);
+    switch (merged.refusal) {
+    case MergedTimePart::Refusal::None:
+        return {merged.value, {}};
+    case MergedTimePart::Refusal::NotWhole:
+        return {0, NotWhole(t)};
+    case MergedTimePart::Refusal::DoesNotFit:
+        break;
+    }
+    return {0, part == TimePart::Minutes
+                   ? QStringLiteral("The minutes %1 do not fit the register beside its seconds").arg(t)
+                   : QStringLiteral("The seconds %1 do not fit the register beside its minutes").arg(t)};
 }
 
 // A register's high or low byte, merged with its other byte as the controller holds it.
@@ -98,15 +104,6 @@ RegisterValue ByteMerge(double byte, std::int32_t held, const QString &t, bool h
         return {0, QStringLiteral("The %1 byte %2 does not fit 0 to 255")
                        .arg(high ? QStringLiteral("high") : QStringLiteral("low"), t)};
     return {high ? *whole * 256 + (held & 255) : held - (held & 255) + *whole, {}};
-}
-
-// Off K7290 hardware a time part is the whole text read as a whole number.
-std::optional<double> WholeTextNumber(const QString &t)
-{
-    if (!IsNumberText(t))
-        return std::nullopt;
-    const std::optional<std::int32_t> whole = Whole(FullValue(t));
-    return whole ? std::optional<double>(*whole) : std::nullopt;
 }
 
 // A negative value v in a column of negative format b: below 16 bits the magnitude under sign bit b,
@@ -166,14 +163,18 @@ struct CellAt {
         return merge(*held);
     }
 
-    // A time part off K7290 hardware: the whole text read as a whole number.
-    CellDownloadPlan TimePart(std::int32_t reg,
-                              RegisterValue (*merge)(double, std::int32_t, const QString &)) const
+    // The minutes or seconds part `typed` merged into register `reg`.
+    RegisterValue TimePartIn(std::int32_t reg, TimePart part, double typed) const
     {
-        const std::optional<double> part = WholeTextNumber(cell.Text);
-        if (!part)
-            return Refused(QStringLiteral("The value %1 is not a whole number").arg(cell.Text));
-        return Single(reg, Merged(reg, [&](std::int32_t held) { return merge(*part, held, cell.Text); }));
+        return Merged(reg, [&](std::int32_t held) { return TimePartValue(part, typed, held, cell.Text); });
+    }
+
+    // A time part off K7290 hardware: the whole text read as a number.
+    CellDownloadPlan WholeTextTimePart(std::int32_t reg, TimePart part) const
+    {
+        if (!IsNumberText(cell.Text))
+            return Refused(NotWhole(cell.Text));
+        return Single(reg, TimePartIn(reg, part, FullValue(cell.Text)));
     }
 
     CellDownloadPlan Text() const
@@ -208,9 +209,9 @@ struct CellAt {
         if (f == QLatin1String("TIME"))
             return Minutes(t);
         if (f == QLatin1String("TIMEMM"))
-            return Merged(reg, [&](std::int32_t held) { return MinutesMerge(number, held, t); });
+            return TimePartIn(reg, TimePart::Minutes, number);
         if (f == QLatin1String("TIMESS"))
-            return Merged(reg, [&](std::int32_t held) { return SecondsMerge(number, held, t); });
+            return TimePartIn(reg, TimePart::Seconds, number);
         if (f == QLatin1String("NUMERIC_UNSIGNED"))
             return InRegister(Whole(number), 0, t);
         return TwosComplement(t);
@@ -229,9 +230,9 @@ struct CellAt {
             if (f == QLatin1String("TIME"))
                 return Single(reg, Minutes(t));
             if (f == QLatin1String("TIMEMM"))
-                return TimePart(reg, MinutesMerge);
+                return WholeTextTimePart(reg, TimePart::Minutes);
             if (f == QLatin1String("TIMESS"))
-                return TimePart(reg, SecondsMerge);
+                return WholeTextTimePart(reg, TimePart::Seconds);
             if (f == QLatin1String("NUMERIC_UNSIGNED"))
                 return Single(reg, InRegister(Whole(number), 0, t));
         }

@@ -1,13 +1,13 @@
 #include "values/TextToRegister.h"
 #include "model/scanning/Blanks.h"
 #include "runtime/NumberReading.h"
-#include "runtime/NumberText.h"
 #include "runtime/WholeNumber.h"
 #include "values/AddressRegister.h"
 #include "values/ByteHalfMerge.h"
 #include "values/CellAddress.h"
 #include "values/RegisterNumber.h"
 #include "values/SignReading.h"
+#include "values/TimePartMerge.h"
 #include "values/ValueRange.h"
 
 namespace
@@ -55,11 +55,11 @@ TypedTarget FUN_Text_To_Register(const QString &V, const ConstCellRec &E, const 
 
     QString merged = V;
     if (minutesPart || secondsPart) {
-        const std::int32_t current = control.Valor_analoga(SlaveNumber, *r);
-        const double value = minutesPart ? x * 60 + current % 60 : current / 60 * 60 + x;
-        if (!(value >= 0 && value <= 65535))
+        const MergedTimePart value = MergeTimePart(minutesPart ? TimePart::Minutes : TimePart::Seconds, x,
+                                                   control.Valor_analoga(SlaveNumber, *r));
+        if (value.refusal != MergedTimePart::Refusal::None)
             return Refused(TimeRangeMessage(), V);
-        merged = PlainNumberText(value);
+        merged = QString::number(value.value);
     }
 
     QString refusal;

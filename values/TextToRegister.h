@@ -15,9 +15,10 @@ struct TypedTarget {
 // test and the register range) of data cell E. Only a plain register address has a target. A
 // negative value takes the column's BitsNegativeFormat: 16 or more the 16-bit two's complement,
 // a bit count below that the magnitude under that sign bit. "TIMEMM" and "TIMESS" merge the
-// minutes or seconds with the other part as the control's store holds it, read here.
-// Refused, never cut or left undefined: a negative value whose BitsNegativeFormat is no number or
-// below 1 bit, a magnitude that reaches the sign bit, a merge outside 0 to 65535.
+// minutes or seconds with the other part as the control's store holds it, read here, by
+// MergeTimePart. Refused, never cut or left undefined: a negative value whose BitsNegativeFormat is
+// no number or below 1 bit, a magnitude that reaches the sign bit, a minutes or seconds part that
+// MergeTimePart refuses.
 TypedTarget FUN_Text_To_Register(const QString &V, const ConstCellRec &E, const RegisterSource &control,
                                  std::int32_t SlaveNumber);
 

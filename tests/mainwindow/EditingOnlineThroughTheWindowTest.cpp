@@ -9,9 +9,12 @@
 #include "SettingsGridEditing.h"
 #include "SlaveRegisters.h"
 
+#include "tests/values/TimePartCases.h"
+
 #include "mainwindow/MainStatusBar.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "platform/YieldWait.h"
+#include "values/ValueRange.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -285,6 +288,48 @@ TEST_F(EditingOnlineThroughTheWindow, DisconnectCloseAndExitWaitForTheWriteToEnd
     window->Menus->MNU_Disconnect->trigger();
     EXPECT_FALSE(window->Online);
     EXPECT_EQ(window->StatusBar1->PanelCommunication().text(), "Offline");
+}
+
+TEST_F(EditingOnlineThroughTheWindow, AMinutesOrSecondsPartGoesMergedWithTheOtherPartAsUploaded)
+{
+    // The run time's minutes (row 2) and seconds (row 3) share register 40042; without limits of their
+    // own every typed part meets the merge.
+    for (int row : {2, 3}) {
+        CellRec cell = window->Declara.Model.Fields(3).Cells(row, 2);
+        cell.MinValue.clear();
+        cell.MaxValue.clear();
+    }
+    constexpr std::int32_t RunTime = 40042;
+    for (const TimePartCase &c : TimePartCases) {
+        SCOPED_TRACE(Describe(c));
+        window->Menus->MNU_Disconnect->trigger();
+        peer.SetRegister(RunTime - FirstRegister, std::uint16_t(c.held));
+        window->Menus->MNU_Upload->trigger();
+        ASSERT_TRUE(YieldWhile([this] { return window->TransferInProgress; }, Deadline));
+        ASSERT_TRUE(window->Online);
+        ShowBlock(3);
+        const int row = c.part == TimePart::Minutes ? 2 : 3;
+        const QString uploaded = ModelText(3, row, 1);
+        const QStringList writesBefore = SingleWrites();
+        msgb.shown.clear();
+
+        Type(row, 1, QLatin1String(c.typed));
+
+        if (c.expected.refusal != MergedTimePart::Refusal::None) {
+            EXPECT_EQ(Told(), TimeRangeMessage());
+            EXPECT_EQ(SingleWrites(), writesBefore);
+            EXPECT_EQ(peer.Register(RunTime - FirstRegister), c.held);
+            EXPECT_EQ(ModelText(3, row, 1), uploaded);
+            continue;
+        }
+        const std::int32_t part = c.part == TimePart::Minutes ? c.expected.value / 60 : c.expected.value % 60;
+        EXPECT_EQ(Told(), "");
+        EXPECT_EQ(SingleWrites(),
+                  writesBefore + QStringList{QStringLiteral("40042 <- %1").arg(c.expected.value)});
+        EXPECT_EQ(peer.Register(RunTime - FirstRegister), c.expected.value);
+        EXPECT_EQ(ModelText(3, row, 1), QString::number(part));
+        EXPECT_EQ(Grid().TextMatrix(row, 1), QString::number(part));
+    }
 }
 
 } // namespace

@@ -84,7 +84,6 @@ TEST(CellDownloadPlan, SingleWritesOffK7290)
         {{"40001", "1:30", ""}, 40001, 1}, // no format word: only the leading number
         {{"40002", "5", "TIMEMM"}, 40002, 305},
         {{"40002", "30", "timess "}, 40002, 750},
-        {{"40002", "2.5", "TIMEMM"}, 40002, 125},
         {{"40002", "1092", "TIMEMM"}, 40002, 65525},
         {{"40002", "59", "TIMESS"}, 40002, 779},
         {{"40001", "65535", "NUMERIC_UNSIGNED"}, 40001, 65535},
@@ -141,6 +140,7 @@ TEST(CellDownloadPlan, ValuesThatDoNotFitAreRefused)
         {{"40002", "-1", "TIMEMM"}, 0, 0, "The minutes -1 do not fit the register beside its seconds"},
         {{"40002", "60", "TIMESS"}, 0, 0, "The seconds 60 do not fit the register beside its minutes"},
         {{"40002", "-1", "TIMESS"}, 0, 0, "The seconds -1 do not fit the register beside its minutes"},
+        {{"40002", "2.5", "TIMEMM"}, 0, 0, "The value 2.5 is not a whole number"},
         {{"40002", "abc", "TIMEMM"}, 0, 0, "The value abc is not a whole number"},
         {{"40002", "1e20", "TIMESS"}, 0, 0, "The value 1e20 is not a whole number"},
         {{"40003", "5", "TIMEMM"}, 0, 0, "Register 40003 was not read from the controller"},
@@ -243,6 +243,7 @@ TEST(CellDownloadPlan, K7290WritesWholeDownloadRanges)
         {{"40002", "-32769"}, Kind::Refused, 0, {}, "The value -32769 does not fit a register"},
         {{"40002", "-5", "NUMERIC_UNSIGNED"}, Kind::Refused, 0, {}, "The value -5 does not fit a register"},
         {{"40012/HI", "300"}, Kind::Refused, 0, {}, "The high byte 300 does not fit 0 to 255"},
+        {{"40003", "7.5", "TIMEMM"}, Kind::Refused, 0, {}, "The value 7.5 is not a whole number"},
         {{"40003", "60", "TIMESS"},
          Kind::Refused,
          0,

@@ -6,6 +6,7 @@
 #include "platform/YieldWait.h"
 #include "tests/mainwindow/HostedControlFixture.h"
 #include "tests/transfer/DownloadHarness.h"
+#include "tests/values/TimePartCases.h"
 #include "transfer/RegisterPollingBlocks.h"
 
 #include <memory>
@@ -91,6 +92,41 @@ TEST_F(DownloadOnPeer, AK7290RangeCarriesTheSlavesValuesAndTheCellsWrittenBefore
     EXPECT_EQ(peer.Register(3), 44);
     EXPECT_EQ(FunctionCodes(), (std::vector<int>{3, 16, 16}));
     EXPECT_TRUE(tool->records.TransferErrors.isEmpty());
+}
+
+TEST_F(DownloadOnPeer, AMinutesOrSecondsPartGoesMergedWithTheOtherPartAsRead)
+{
+    for (const TimePartCase &c : TimePartCases) {
+        SCOPED_TRACE(Describe(c));
+        peer.SetRegister(1, std::uint16_t(c.held));
+        OpenDocument(3);
+        tool->Cells({{"40002", c.typed}});
+        tool->model.Cell(1).Format =
+            c.part == TimePart::Minutes ? QStringLiteral("TIMEMM") : QStringLiteral("TIMESS");
+        tool->Run();
+
+        QStringList records;
+        for (const Info_Rec_Errors &record : tool->records.TransferErrors)
+            records << record.Register + QStringLiteral(": ") + record.Response;
+        switch (c.expected.refusal) {
+        case MergedTimePart::Refusal::None:
+            EXPECT_EQ(peer.Register(1), c.expected.value);
+            EXPECT_EQ(records, QStringList());
+            break;
+        case MergedTimePart::Refusal::NotWhole:
+            EXPECT_EQ(peer.Register(1), c.held);
+            EXPECT_EQ(records,
+                      QStringList{QStringLiteral("40002: The value %1 is not a whole number").arg(c.typed)});
+            break;
+        case MergedTimePart::Refusal::DoesNotFit:
+            EXPECT_EQ(peer.Register(1), c.held);
+            EXPECT_EQ(records,
+                      QStringList{QStringLiteral("40002: The %1 %2 do not fit the register beside its %3")
+                                      .arg(c.part == TimePart::Minutes ? "minutes" : "seconds", c.typed,
+                                           c.part == TimePart::Minutes ? "seconds" : "minutes")});
+            break;
+        }
+    }
 }
 
 TEST_F(DownloadOnPeer, EveryRequestTheSlaveFailsLeavesItsRecords)
