@@ -52,7 +52,8 @@ void SettingsEditEvents::FLX_Settings_AfterEdit(int Row, int Col)
         return;
     if (cell->IsList) {
         const QString Index = FLX_Settings_.ComboData();
-        commit_.PRO_Commit_List_Value(Row, Col, Index.isEmpty() ? QStringLiteral("0") : Index);
+        // No entry chosen (a value that no item has shows none) commits nothing: the cell keeps it.
+        commit_.PRO_Commit_List_Value(Row, Col, Index);
     } else {
         commit_.PRO_Commit_Typed_Value(Row, Col, FLX_Settings_.TextMatrix(Row, Col));
     }

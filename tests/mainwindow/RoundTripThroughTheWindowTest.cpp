@@ -10,6 +10,8 @@
 #include "platform/YieldWait.h"
 #include "transfer/TransferRecords.h"
 
+#include <QComboBox>
+
 #include <vector>
 
 namespace
@@ -109,6 +111,16 @@ TEST_F(RoundTripThroughTheWindow, AListValueThatNoItemHasKeepsItsNumber)
     EXPECT_TRUE(document.contains("ROW_1=1,9,x0.1,")) << document.constData();
     ShowBlock(1);
     EXPECT_EQ(Grid().TextMatrix(1, 1), "7");
+    // Its drop-down list opened and closed with no entry chosen leaves it as it was.
+    ClickCell(1, 1);
+    QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {},
+                       Grid().visualItemRect(Grid().item(0, 1)).center());
+    auto *list = qobject_cast<QComboBox *>(Editor());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentIndex(), -1);
+    Enter();
+    EXPECT_EQ(Grid().TextMatrix(1, 1), "7");
+    EXPECT_EQ(ModelText(1, 1, 1), "7");
     ShowBlock(2);
     EXPECT_EQ(Grid().TextMatrix(1, 1), "9");
 
