@@ -7,6 +7,7 @@
 #include "runtime/WholeNumber.h"
 #include "values/ValueRange.h"
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -69,13 +70,19 @@ void FillDefaultLimits(const ConstCellRec &E, const QString &ct, QString &min, Q
 
 TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QString &NewText)
 {
-    // An emptied number cell holds no value: it is refused as lying outside every range below.
-    const bool empty = TrimBlanks(NewText).isEmpty();
-    const QString V = empty ? QStringLiteral("0") : NewText;
     if (E.IsAscii)
-        return Stored(DocumentValueText(V), Write::TextBlock);
-    if (!IsNumberText(V))
-        return Stored(QStringLiteral("0"), Write::None);
+        return Stored(DocumentValueText(NewText), Write::TextBlock);
+    // An emptied number cell, or a text that is no number, holds no value: it is refused as lying
+    // outside every range below, rather than taken as a 0 nobody typed.
+    const bool empty = !IsNumberText(NewText);
+    const QString V = empty ? QStringLiteral("0") : NewText;
+    // A minutes or seconds part is whole, as the register of seconds it merges into.
+    if (IsOneOf(E.Format.toUpper(), {QLatin1String("TIMEMM"), QLatin1String("TIMESS")}) && !empty &&
+        LeadingNumber(V) != std::trunc(LeadingNumber(V))) {
+        TypedValueCommit commit;
+        Refuse(commit, TimeRangeMessage(), true);
+        return commit;
+    }
 
     TypedValueCommit commit;
     if (IsOneOf(ct, {QLatin1String("NUMERIC"), QLatin1String("NUMERIC_UNSIGNED"), QLatin1String("TIME")})) {
@@ -108,13 +115,15 @@ TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QStr
 
 TypedValueCommit TimePath(const ConstCellRec &E, const QString &ct, const QString &f, const QString &NewText)
 {
-    const QString T = TrimBlanks(NewText).isEmpty() ? QStringLiteral("0:00") : NewText;
+    const QString &T = NewText;
+    TypedValueCommit commit;
     if (!FUN_Valid_Time_Text(T)) {
         if (f != QLatin1String("TIME") && IsNumberText(T))
             return NumberPath(E, ct, NewText);
-        return Stored(QStringLiteral("0:00"), Write::None);
+        // An emptied cell or a text that is no time holds no value, never a 0:00 nobody typed.
+        Refuse(commit, TimeRangeMessage(), true);
+        return commit;
     }
-    TypedValueCommit commit;
     std::int32_t m = 0;
     try {
         m = FUN_Text_To_Minutes(T);

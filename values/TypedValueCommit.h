@@ -8,7 +8,7 @@
 struct TypedValueCommit {
     // What goes to the controller while online.
     enum class Write {
-        None,      // nothing: a "0" or "0:00" put in place of a text that is no value, another column type
+        None,      // nothing: a column of no known type
         Number,    // `shown` through FUN_Text_To_Register
         Minutes,   // `minutes` through MinutesToRegister
         TextBlock, // `stored` as the text range's registers
@@ -29,14 +29,14 @@ struct TypedValueCommit {
 };
 
 // PRO_Commit_Typed_Value's rules for NewText in data cell E, by its column type and Format:
-// - number path: a blank is refused as lying out of range (a text range takes "0"), a text that is
-//   no number (read with "." as the decimal point and no group separators) becomes "0"; a number
-//   is tested against the cell's limits, their defaults written into empty ones, and against the
-//   register range, and stored as the number text of its leading number while the grid shows it
-//   as typed; a text range takes the text itself;
+// - number path: a blank or a text that is no number (read with "." as the decimal point and no
+//   group separators) is refused as lying out of range; a number is tested against the cell's
+//   limits, their defaults written into empty ones, and against the register range, and stored as
+//   the number text of its leading number while the grid shows it as typed; a fraction in a
+//   TIMEMM or TIMESS cell is refused; a text range takes the text itself, a blank one included;
 // - time path: "h:mm" tested against the cell's limits when both are given and stored normalised
-//   ("1:5" is "1:05"); a text that is no time becomes "0:00", a number in a TIMEMM or TIMESS cell
-//   takes the number path;
+//   ("1:5" is "1:05"); a blank or a text that is no time is refused as lying out of range, a
+//   number in a TIMEMM or TIMESS cell takes the number path;
 // - any other column type: the text as typed.
 // A "," or ";" (and a line end) is stored as the blank the document holds in its place, so the
 // grid shows what the document will hold. An empty limit that no default fills is read as the

@@ -56,9 +56,14 @@ TEST_F(EditingThroughTheWindow, EveryKindOfCellIsEditedOfflineAndTheDocumentIsMa
     EXPECT_EQ(ModelText(2, 1, 5), "-5");
     EXPECT_EQ(Grid().TextMatrix(1, 5), "-5") << "not the upper limit";
 
+    // No group separators: no number, refused like one out of range rather than taken as a 0.
+    const QString low = ModelText(2, 1, 3);
+    msgb.shown.clear();
     Type(1, 3, "1,000");
-    EXPECT_EQ(ModelText(2, 1, 3), "0") << "no group separators";
-    EXPECT_EQ(Grid().TextMatrix(1, 3), "0");
+    EXPECT_EQ(Told(), "The value is out of range (value range -1999 to 9999)");
+    EXPECT_EQ(ModelText(2, 1, 3), low);
+    EXPECT_EQ(Grid().TextMatrix(1, 3), low);
+    msgb.shown.clear();
 
     Type(1, 6, "AB,CD;EFGH");
     EXPECT_EQ(ModelText(2, 1, 6), "AB CD EF") << "four registers hold eight characters";
@@ -66,7 +71,7 @@ TEST_F(EditingThroughTheWindow, EveryKindOfCellIsEditedOfflineAndTheDocumentIsMa
 
     ShowBlock(3);
     EXPECT_EQ(Grid().TextMatrix(1, 1), "1:05") << "the block shows what its model holds";
-    EXPECT_EQ(msgb.shown.size(), 1u);
+    EXPECT_TRUE(msgb.shown.empty());
 
     // Closing asks to save the changes.
     msgb.shown.clear();

@@ -87,26 +87,29 @@ TEST_F(CellCommitTest, OfflineAValueRefusedKeepsTheOldOneAndEveryValueStoredMark
     EXPECT_EQ(block.Shown(1, 1), "old") << "the grid shows the old value again, not the upper limit";
     EXPECT_EQ(marks, 0);
 
-    // The texts put in place of what is no value are changes too.
+    // What is no value is refused the same way, never stored as a 0 or 0:00 nobody typed; a text is
+    // stored as typed.
+    const QString time = block.Cell(1, 3).Text;
     commit.PRO_Commit_Typed_Value(1, 0, QStringLiteral("abc"));
     commit.PRO_Commit_Typed_Value(1, 2, QStringLiteral("1:x"));
     commit.PRO_Commit_Typed_Value(2, 3, QStringLiteral("A,B"));
-    EXPECT_EQ(QStringList({block.Cell(1, 1).Text, block.Cell(1, 3).Text, block.Cell(2, 4).Text}),
-              QStringList({"0", "0:00", "A B"}));
-    EXPECT_EQ(QStringList({block.Shown(1, 1), block.Shown(1, 3), block.Shown(2, 4)}),
-              QStringList({"0", "0:00", "A B"}));
-    EXPECT_EQ(marks, 3);
+    EXPECT_EQ(QStringList({block.Cell(1, 1).Text, block.Cell(2, 4).Text}), QStringList({"old", "A B"}));
+    EXPECT_EQ(QStringList({block.Shown(1, 1), block.Shown(2, 4)}), QStringList({"old", "A B"}));
+    EXPECT_EQ(block.Cell(1, 3).Text, time);
+    EXPECT_EQ(block.Shown(1, 3), time);
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(told.size(), 3);
 
     commit.PRO_Commit_List_Value(1, 3, QStringLiteral("2"));
     EXPECT_EQ(block.Cell(1, 4).Text, "130") << "the item's Number, not its place";
     EXPECT_EQ(block.Shown(1, 4), "Heat");
-    EXPECT_EQ(marks, 4);
+    EXPECT_EQ(marks, 2);
     block.grid.setTextMatrix(1, 3, QStringLiteral("typed"));
     commit.PRO_Commit_List_Value(1, 3, QStringLiteral("3"));
     EXPECT_EQ(block.Cell(1, 4).Text, "130") << "no fourth item: nothing committed";
     EXPECT_EQ(block.Shown(1, 4), "Heat");
-    EXPECT_EQ(marks, 4);
-    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(told.size(), 3);
 }
 
 TEST_F(CellCommitTest, OnlineTheLiveWriteSendsTheValueAndTheModelTakesItOnlyWhenWritten)

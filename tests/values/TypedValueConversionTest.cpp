@@ -106,9 +106,20 @@ TEST(TypedValueConversion, TypedTextToModelTextAndRegisterValue)
         {percent, " ", 0,
          "refused out of range: The value is out of range (value range 0 to 100) | limits =..="},
         {{"ASCII"}, "", 0, "refused: The value is out of range (value range -32768 to 32767) | limits =..="},
-        {numeric, "abc", 0, "0 | 0 | limits =..= | -"},
-        {numeric, "1,000", 0, "0 | 0 | limits =..= | -"},
-        {numeric, "12abc", 0, "0 | 0 | limits =..= | -"},
+        // So is a text that is no number: it never becomes a 0 nobody typed.
+        {numeric, "abc", 0,
+         "refused out of range: The value is out of range (value range -32768 to 32767) | limits "
+         "-32768..32767"},
+        {numeric, "1,000", 0,
+         "refused out of range: The value is out of range (value range -32768 to 32767) | limits "
+         "-32768..32767"},
+        {numeric, "12abc", 0,
+         "refused out of range: The value is out of range (value range -32768 to 32767) | limits "
+         "-32768..32767"},
+        {{"ASCII"},
+         "abc",
+         0,
+         "refused: The value is out of range (value range -32768 to 32767) | limits =..="},
         // Out of the cell's limits: refused, and the cell keeps its value.
         {numeric, "40000", 0,
          "refused out of range: The value is out of range (value range -32768 to 32767) | limits "
@@ -179,14 +190,20 @@ TEST(TypedValueConversion, TypedTextToModelTextAndRegisterValue)
          "-1 | -1 | limits -32768..32767 | write refused: The value is out of range."},
         {minutes, "1000", 0,
          "refused out of range: The value is out of range (value range 0 to 999) | limits =..="},
+        // A part is whole, online or not; an emptied part holds no value.
+        {minutes, "7.5", 0, "refused out of range: The value is out of range. | limits =..="},
+        {seconds, "30.5", 0, "refused out of range: The value is out of range. | limits =..="},
+        {minutes, "7.0", 330, "7 | 7.0 | limits =..= | 40001 <- 450 (450), keeps 7"},
+        {seconds, "", 0, "refused out of range: The value is out of range. | limits =..="},
         // Times.
         {time, "1:5", 0, "1:05 | 1:05 | limits =..= | 40001 <- 65 (1:05)"},
         {time, "0:90", 0, "1:30 | 1:30 | limits =..= | 40001 <- 90 (1:30)"},
         {time, "2:01", 0, "refused out of range: The value is out of range. | limits =..="},
         {time, "0:29", 0, "refused out of range: The value is out of range. | limits =..="},
-        {time, "1:x", 0, "0:00 | 0:00 | limits =..= | -"},
-        {time, "5", 0, "0:00 | 0:00 | limits =..= | -"},
-        {openTime, "", 0, "0:00 | 0:00 | limits =..= | 40001 <- 0 (0:00)"},
+        // A text that is no time, an emptied time: refused, never a 0:00 nobody typed.
+        {time, "1:x", 0, "refused out of range: The value is out of range. | limits =..="},
+        {time, "5", 0, "refused out of range: The value is out of range. | limits =..="},
+        {openTime, "", 0, "refused out of range: The value is out of range. | limits =..="},
         {openTime, "1000:00", 0, "1000:00 | 1000:00 | limits =..= | 40001 <- 60000 (1000:00)"},
         {openTime, "2000:00", 0,
          "2000:00 | 2000:00 | limits =..= | write refused: The value is out of range."},
@@ -207,7 +224,7 @@ TEST(TypedValueConversion, TypedTextToModelTextAndRegisterValue)
         {{"NUMERIC", "TIME", "", "", "", ""}, "0:30", 0, "0:30 | 0:30 | limits =..= | no register"},
         // Text ranges keep a "," or ";" as the blank the document holds in its place.
         {text, "LT,1;2", 0, "LT 1 2 | LT 1 2 | limits =..= | text block"},
-        {text, "", 0, "0 | 0 | limits =..= | text block"},
+        {text, "", 0, " |  | limits =..= | text block"},
         {text, "40000", 0, "40000 | 40000 | limits =..= | text block"},
         // A column of no known type takes the text as typed.
         {{"LABEL", "TIME"}, "a,b", 0, "a b | a b | limits =..= | -"},
