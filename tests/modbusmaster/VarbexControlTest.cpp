@@ -64,7 +64,14 @@ TEST_F(Control, NoPortMeansOneNoticeAndAStartThatFails)
     EXPECT_EQ(varbex_->ReadSettingsComm()[2], "0");
 
     declara().Lost_Communication = true;
-    EXPECT_THROW(varbex_->Activa_comunicacion(), std::runtime_error);
+    // The port the settings name is tried all the same, and tells why it did not open.
+    try {
+        varbex_->Activa_comunicacion();
+        ADD_FAILURE() << "the start did not fail";
+    } catch (const std::runtime_error &failure) {
+        EXPECT_EQ(QString::fromUtf8(failure.what()),
+                  settingsRoot_.FilePath("absent") + ": No such file or directory");
+    }
     EXPECT_FALSE(declara().Comunicacion_Activa);
     EXPECT_TRUE(varbex_->FUN_Lost_communication()); // not reset by a start that failed
 }
