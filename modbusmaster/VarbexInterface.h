@@ -12,7 +12,9 @@
 //   auto *varbex = ComponentLoader::Create<_Varbex>(VarbexClassId, VarbexInterfaceId, VarbexLibraryName);
 //
 // Every member runs on the GUI thread. A port that will not open raises std::runtime_error from
-// Activa_comunicacion and FUN_Abre_Puerto; a register count the store cannot take (below -2 or
+// Activa_comunicacion and FUN_Abre_Puerto, whose text names the device and the system's reason
+// ("/dev/ttyUSB0: Permission denied"), with the usual remedy on a line of its own when permission was
+// refused; a register count the store cannot take (below -2 or
 // above 65536) raises std::out_of_range from Define_DB_Analogas and Define_Analogas, leaving the
 // store as it was. Nothing else throws: outcomes of exchanges are read from the flags and counters
 // below.

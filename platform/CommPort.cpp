@@ -1,6 +1,7 @@
 #include "platform/CommPort.h"
 
 #include "platform/PortMap.h"
+#include "platform/PortOpenFailure.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -164,7 +165,7 @@ void CommPort::setPortOpen(bool open)
     if (!port_.open(QIODevice::ReadWrite)) {
         const QString reason = port_.errorString();
         port_.clearError();
-        Fail(QStringLiteral("Port %1 (%2) cannot be opened: %3").arg(portNumber_).arg(device, reason));
+        Fail(PortOpenFailureText(device, reason, PermissionRefused(device), deviceInfo.group()));
     }
     ++openGeneration_;
     failurePending_ = false;

@@ -37,8 +37,9 @@ public:
     void setSettings(const QString &settings);
 
     bool PortOpen() const;
-    // Opening a port that names no device or fails to open (missing, busy, held by another CommPort)
-    // throws CommPortError; opening an open port or closing a closed one does nothing.
+    // Opening a port that names no device or fails to open (missing, busy, held by another CommPort,
+    // not permitted) throws CommPortError, whose text names the device and the system's reason (see
+    // PortOpenFailureText); opening an open port or closing a closed one does nothing.
     void setPortOpen(bool open);
 
     bool RTSEnable() const { return rts_; }

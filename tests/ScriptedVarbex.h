@@ -116,7 +116,7 @@ public:
     {
         Note("Activa_comunicacion");
         if (portFails)
-            throw std::runtime_error("the port will not open");
+            throw std::runtime_error("/dev/ttyUSB0: Permission denied");
     }
     void Desactiva_comunicacion() override { Note("Desactiva_comunicacion"); }
     void PRO_online() override { Note("PRO_online"); }

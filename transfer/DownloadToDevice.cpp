@@ -116,8 +116,8 @@ void DownloadToDevice::MNU_Download_Click()
             StopOnLostCommunication(cells.mid(next));
             break;
         }
-    } catch (const std::exception &) {
-        FailToRun(portOpened);
+    } catch (const std::exception &failure) {
+        FailToRun(portOpened, failure);
     }
 }
 
@@ -373,9 +373,9 @@ QString DownloadToDevice::RecordsText() const
 }
 
 // As the upload's start failure: offline, with the port's message.
-void DownloadToDevice::FailToRun(bool portOpened)
+void DownloadToDevice::FailToRun(bool portOpened, const std::exception &failure)
 {
     fields_.DownloadRunning = false;
     watch_.Stop();
-    EndTransferStartOffline(window_, Varbex_, portOpened, view_, dialog_, msgb_);
+    EndTransferStartOffline(window_, Varbex_, portOpened, failure, view_, dialog_, msgb_);
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class FlexGrid;
@@ -71,7 +72,7 @@ private:
     void StopAsCancelled();
     void End();
     QString RecordsText() const;
-    void FailToRun(bool portOpened);
+    void FailToRun(bool portOpened, const std::exception &failure);
 
     QWidget &window_;
     PrincipalFields &fields_;

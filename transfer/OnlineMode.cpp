@@ -7,6 +7,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/TextToNumber.h"
 #include "transfer/LostCom.h"
+#include "transfer/PortOpenErrorText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -38,10 +39,10 @@ void OnlineMode::PRO_Enter_Online_Mode()
         Varbex_.PRO_Grupo_Modbus_Activo(QStringLiteral("ALWAYS"));
         fields_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
         Varbex_.Activa_comunicacion();
-    } catch (const std::exception &) {
+    } catch (const std::exception &failure) {
         // The port was there for the transfer a moment ago; offline is the one state left to offer.
         MNU_Disconnect_Click_();
-        FUN_Show_Msgb_(QStringLiteral("Error opening communication port"), 16, QStringLiteral("Config"));
+        FUN_Show_Msgb_(PortOpenErrorText(failure), 16, QStringLiteral("Config"));
         return;
     }
     Varbex_.PRO_online();

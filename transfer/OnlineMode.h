@@ -37,7 +37,7 @@ public:
                ShowMsgb FUN_Show_Msgb, std::function<void()> MNU_Disconnect_Click);
 
     // The end of a clean transfer: poll the "ALWAYS" blocks continuously and start the online timers.
-    // A port that will not open ends offline with "Error opening communication port".
+    // A port that will not open ends offline with "Error opening communication port" and the reason.
     void PRO_Enter_Online_Mode();
     void PRO_Show_Retrying();
 

@@ -4,6 +4,7 @@
 #include "modbusmaster/VarbexInterface.h"
 #include "transfer/ConnectionView.h"
 #include "transfer/Porcentaje.h"
+#include "transfer/PortOpenErrorText.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -15,8 +16,8 @@ constexpr std::int16_t Critical = 16;
 
 } // namespace
 
-void EndTransferStartOffline(QWidget &window, _Varbex &Varbex, bool portOpened, const ConnectionView &view,
-                             Porcentaje &dialog, MsgbSeam &msgb)
+void EndTransferStartOffline(QWidget &window, _Varbex &Varbex, bool portOpened, const std::exception &failure,
+                             const ConnectionView &view, Porcentaje &dialog, MsgbSeam &msgb)
 {
     dialog.Unload();
     window.setEnabled(true);
@@ -27,6 +28,5 @@ void EndTransferStartOffline(QWidget &window, _Varbex &Varbex, bool portOpened, 
     view.PanelTx.clear();
     view.PanelRx.clear();
     view.PanelCommunication.setText(QStringLiteral("Offline"));
-    msgb.FUN_Show_Msgb(QStringLiteral("Error opening communication port"), Critical,
-                       QStringLiteral("Config"));
+    msgb.FUN_Show_Msgb(PortOpenErrorText(failure), Critical, QStringLiteral("Config"));
 }

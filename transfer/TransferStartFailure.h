@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 
 class MsgbSeam;
 class Porcentaje;
@@ -7,6 +8,6 @@ class _Varbex;
 struct ConnectionView;
 
 // A download or upload that could not start (the port did not open, ...): the window back, the
-// control offline with its port closed if it was opened, and the port's error told.
-void EndTransferStartOffline(QWidget &window, _Varbex &Varbex, bool portOpened, const ConnectionView &view,
-                             Porcentaje &dialog, MsgbSeam &msgb);
+// control offline with its port closed if it was opened, and the port's error told with its reason.
+void EndTransferStartOffline(QWidget &window, _Varbex &Varbex, bool portOpened, const std::exception &failure,
+                             const ConnectionView &view, Porcentaje &dialog, MsgbSeam &msgb);

@@ -6,6 +6,7 @@
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
 #include "transfer/Porcentaje.h"
+#include "transfer/PortOpenErrorText.h"
 #include "transfer/TransferCancel.h"
 #include "transfer/TransferRecords.h"
 #include "transfer/TransferStartFailure.h"
@@ -78,8 +79,8 @@ void UploadToPc::MNU_Upload_Click()
         TMR_Actualiza_valores.setEnabled(true);
         fields_.UploadRunning = true;
         fields_.TransferInProgress = true;
-    } catch (const std::exception &) {
-        FailToStart(portOpened);
+    } catch (const std::exception &failure) {
+        FailToStart(portOpened, failure);
     }
 }
 
@@ -103,8 +104,8 @@ void UploadToPc::TMR_Actualiza_valores_Timer()
             return;
         }
         TMR_Actualiza_valores.setEnabled(true);
-    } catch (const std::exception &) {
-        FailInTick();
+    } catch (const std::exception &failure) {
+        FailInTick(failure);
     }
 }
 
@@ -193,24 +194,23 @@ QString UploadToPc::UnreadBlocksText() const
         .arg(unread.join(QStringLiteral(", ")));
 }
 
-void UploadToPc::FailToStart(bool portOpened)
+void UploadToPc::FailToStart(bool portOpened, const std::exception &failure)
 {
     StopWatching();
-    EndTransferStartOffline(window_, Varbex_, portOpened, view_, dialog_, msgb_);
+    EndTransferStartOffline(window_, Varbex_, portOpened, failure, view_, dialog_, msgb_);
     fields_.TransferInProgress = false;
 }
 
 // A tick that cannot go on (the port did not open again for online mode, ...) ends offline, as a
 // start that fails does.
-void UploadToPc::FailInTick()
+void UploadToPc::FailInTick(const std::exception &failure)
 {
     StopWatching();
     fields_.TransferInProgress = false;
     calls_.MNU_Disconnect_Click();
     dialog_.Unload();
     window_.setEnabled(true);
-    msgb_.FUN_Show_Msgb(QStringLiteral("Error opening communication port"), Critical,
-                        QStringLiteral("Config"));
+    msgb_.FUN_Show_Msgb(PortOpenErrorText(failure), Critical, QStringLiteral("Config"));
 }
 
 void UploadToPc::StopWatching()

@@ -5,6 +5,7 @@
 #include "values/ReadRegisters.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 class FlexGrid;
@@ -52,8 +53,8 @@ private:
     void Complete();
     // The message naming the polling blocks that no step read; empty when every one was read.
     QString UnreadBlocksText() const;
-    void FailToStart(bool portOpened);
-    void FailInTick();
+    void FailToStart(bool portOpened, const std::exception &failure);
+    void FailInTick(const std::exception &failure);
     void StopWatching();
 
     QWidget &window_;

@@ -3,6 +3,7 @@
 #include "modbusmaster/VarbexLog.h"
 #include "modbusmaster/engine/Declara.h"
 #include "modbusmaster/frames/ReplyCheck.h"
+#include "modbusmaster/link/PortProbe.h"
 #include "modbusmaster/traffic/TrafficTexts.h"
 #include "platform/YieldWait.h"
 #include <QFileInfo>
@@ -97,9 +98,13 @@ void ModbusMaster::Activa_comunicacion()
     TMR_Reabre_Puerto.setEnabled(false);
     if (comm2_.PortOpen())
         comm2_.setPortOpen(false);
-    comm2_.setPortNumber(state.Puerto_Actual);
+    // With none found available, the port the settings name is opened all the same: its failure
+    // tells why (an adapter missing, a permission refused), and an adapter plugged in since opens.
+    const int port = state.Puerto_Actual != 0 ? state.Puerto_Actual : NamedPort(state.serLink.SerLink_Port);
+    comm2_.setPortNumber(port);
     comm2_.setSettings(state.Settings_Actual);
     OpenPort();
+    state.Puerto_Actual = static_cast<std::int16_t>(port);
 
     state.Comunicacion_Activa = true;
     state.Bloques.Inicializa_Contador_Bloques();

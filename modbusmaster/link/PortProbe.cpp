@@ -55,15 +55,20 @@ bool AnyPortAvailable(const PortAvailability &available)
     return std::any_of(available.begin() + 1, available.end(), [](bool open) { return open; });
 }
 
-int ChoosePort(const QString &serLinkPort, const PortAvailability &available)
+int NamedPort(const QString &serLinkPort)
 {
     // "Com " followed by the number; a number far outside the ports names none of them.
     const double named = TextToNumber(serLinkPort.mid(3));
-    if (named >= -0.5 && named <= LastPort + 0.5) {
-        const int n = ToInt16(named);
-        if (available[n])
-            return n;
-    }
+    if (named < -0.5 || named > LastPort + 0.5)
+        return 0;
+    return ToInt16(named);
+}
+
+int ChoosePort(const QString &serLinkPort, const PortAvailability &available)
+{
+    const int named = NamedPort(serLinkPort);
+    if (available[named])
+        return named;
     for (int n = LastPort; n >= 1; --n)
         if (available[n])
             return n;

@@ -17,6 +17,9 @@ PortAvailability PRO_Detecta_Puertos(CommPort &port);
 // Hay_Puertos.
 bool AnyPortAvailable(const PortAvailability &available);
 
+// The port a "Port" text names ("Com 5" -> 5); 0 when it names none of ports 1 to LastPort.
+int NamedPort(const QString &serLinkPort);
+
 // The port choice rule: the port named by a "Port" text ("Com 5" -> 5) when it is available, else
 // the HIGHEST available port, else 0.
 int ChoosePort(const QString &serLinkPort, const PortAvailability &available);

@@ -2,6 +2,7 @@
 
 #include "modbusmaster/engine/Declara.h"
 #include "modbusmaster/link/DialogPortProbe.h"
+#include "modbusmaster/link/PortDeviceText.h"
 #include "modbusmaster/link/SerialLinkFieldRules.h"
 #include "platform/PortMap.h"
 #include "platform/WidestText.h"
@@ -177,6 +178,7 @@ SerialLinkDialog::SerialLinkDialog(QWidget *parent)
     BuildBasicPart();
     BuildAdvancedPart();
     Load();
+    connect(CBO_Port, &QComboBox::currentIndexChanged, this, &SerialLinkDialog::ShowChosenDevice);
     // Once the lists hold their entries.
     layout_.Apply();
     Collapse();
@@ -294,6 +296,8 @@ void SerialLinkDialog::Load()
         CBO_Port->setItemData(CBO_Port->count() - 1, DeviceForPort(n), Qt::ToolTipRole);
     }
     SelectEntry(*CBO_Port, port == 0 ? QString() : QStringLiteral("Com %1").arg(port));
+    namedPort_ = NamedPort(settings.SerLink_Port);
+    ShowChosenDevice();
     SelectEntry(*CBO_Baudrate, settings.SerLink_Baud_Rate);
     SelectEntry(*CBO_Parity, settings.SerLink_Parity);
     SelectEntry(*CBO_Format, settings.SerLink_Format);
@@ -309,6 +313,14 @@ void SerialLinkDialog::Load()
     const bool dtr = settings.SerLink_DTREnable.toUpper() == QLatin1String("1");
     (dtr ? CHK_YesDTR : CHK_NoDTR)->setChecked(true);
     CBO_Handshaking->setCurrentIndex(HandshakingPosition(settings.SerLink_Handshaking));
+}
+
+// The list's own tip names the device the chosen entry opens, or with none chosen the device the
+// stored port names, and whether it is there.
+void SerialLinkDialog::ShowChosenDevice()
+{
+    const int port = CBO_Port->currentIndex() >= 0 ? NamedPort(CBO_Port->currentText()) : namedPort_;
+    CBO_Port->setToolTip(PortDeviceText(port));
 }
 
 void SerialLinkDialog::Expand()

@@ -31,9 +31,12 @@ private:
     void BuildAdvancedPart();
     void Load();
     void ShowPart(int clientHeightTwips, bool expanded);
+    void ShowChosenDevice();
     void Okey_Click();
 
     CommPort comm3;
+    // The port the stored settings name, shown when it is not among the entries.
+    int namedPort_ = 0;
     TwipsLayout layout_;
     // The key filter of the numeric fields: digits only.
     const QValidator *digitsOnly_;

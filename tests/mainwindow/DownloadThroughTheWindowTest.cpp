@@ -246,32 +246,33 @@ TEST_F(DownloadThroughTheWindow, K7290HardwareRewritesWholeRangesAndGivesTheDocu
         // Baud rate and slave address, never downloaded, as the document has them.
         {40071, {7, 2}},
         // Alarm actions in the low bytes beside the controller's high bytes; then the hysteresis,
-        // which no download range holds, as the document has it.
-        {40081, {0x1100, 0x2200, 0x3300, 0x4400, 5}},
-        {40087, {0, 0}},
+        // other than the document's.
+        {40081, {0x1100, 0x2200, 0x3300, 0x4400, 9, 9, 9, 9}},
     });
     Open("LINE2.QELT200");
     ASSERT_EQ(window->Declara.Model.Controller, "K7290-32");
 
     DownloadThroughTheMenu();
 
-    EXPECT_EQ(DownloadRequests(),
-              (QStringList{// Every polling block holds registers of a range, read once.
-                           "3 @40011 x50", "3 @40061 x28", "3 @40201 x64", "3 @40265 x64",
-                           // Output modes from their lists, on any hardware a single write.
-                           "6 @40011 = 2", "6 @40012 = 2", "6 @40013 = 1", "6 @40014 = 0", "6 @40015 = 0",
-                           "6 @40016 = 2", "6 @40017 = 3", "6 @40018 = 0",
-                           // Channel Setup: each byte half and each value not below 0 rewrites the range
-                           // 40021-40060; a negative value goes alone, in its column's negative format.
-                           "16 @40021 x40, 17 times", "6 @40027 = 65036", "6 @40032 = 65036",
-                           "16 @40021 x40, 13 times", "6 @40024 = 133", "16 @40021 x40, 3 times",
-                           "6 @40044 = 131", "16 @40021 x40, 3 times",
-                           // Tag and description together, in the text range that holds them.
-                           "16 @40201 x64, 4 times", "16 @40265 x64, 4 times",
-                           // Timers and the reply delay in their range; the other two never go.
-                           "16 @40061 x13, 6 times",
-                           // Alarm actions in their range; of the hysteresis only the negative value.
-                           "16 @40081 x4, 4 times", "6 @40086 = 65534"}));
+    EXPECT_EQ(
+        DownloadRequests(),
+        (QStringList{// Every polling block holds registers of a range, read once.
+                     "3 @40011 x50", "3 @40061 x28", "3 @40201 x64", "3 @40265 x64",
+                     // Output modes from their lists, on any hardware a single write.
+                     "6 @40011 = 2", "6 @40012 = 2", "6 @40013 = 1", "6 @40014 = 0", "6 @40015 = 0",
+                     "6 @40016 = 2", "6 @40017 = 3", "6 @40018 = 0",
+                     // Channel Setup: each byte half and each value not below 0 rewrites the range
+                     // 40021-40060; a negative value goes alone, in its column's negative format.
+                     "16 @40021 x40, 17 times", "6 @40027 = 65036", "6 @40032 = 65036",
+                     "16 @40021 x40, 13 times", "6 @40024 = 133", "16 @40021 x40, 3 times", "6 @40044 = 131",
+                     "16 @40021 x40, 3 times",
+                     // Tag and description together, in the text range that holds them.
+                     "16 @40201 x64, 4 times", "16 @40265 x64, 4 times",
+                     // Timers and the reply delay in their range; the other two never go.
+                     "16 @40061 x13, 6 times",
+                     // Alarm actions in their list range; the hysteresis in the numeric range
+                     // that holds the alarms, its negative value alone.
+                     "16 @40081 x4, 4 times", "16 @40081 x8", "6 @40086 = 65534", "16 @40081 x8, 2 times"}));
     ExpectSlaveHolds({
         {40011, {2, 2, 1, 0, 0, 2, 3, 0}},
         {40021, {0x0001, 0, 1000, 133}},
@@ -284,8 +285,7 @@ TEST_F(DownloadThroughTheWindow, K7290HardwareRewritesWholeRangesAndGivesTheDocu
         {40056, {0x0300, 0, 0, 0}},
         {40061, {75, 30 * 60, 12000, 5}},
         {40073, {10}},
-        {40081, {0x1102, 0x2204, 0x3301, 0x4400}},
-        {40086, {65534}},
+        {40081, {0x1102, 0x2204, 0x3301, 0x4400, 5, 65534, 0, 0}},
         TextRun(40201, 8, "LT201"),
         TextRun(40209, 8, "Silo level"),
         TextRun(40217, 8, "TT202"),
@@ -305,16 +305,11 @@ TEST_F(DownloadThroughTheWindow, K7290HardwareRewritesWholeRangesAndGivesTheDocu
         TextRun(40289, 8, "Door switch"),
         TextRun(40297, 32, ""),
     });
-    // The hysteresis values that no range holds are not sent, and say so; the tool stays offline.
-    EXPECT_EQ(Records(), (QStringList{"40085: No numeric download range holds register 40085",
-                                      "40087: No numeric download range holds register 40087",
-                                      "40088: No numeric download range holds register 40088"}));
-    ASSERT_EQ(msgb.shown.size(), 1u);
-    EXPECT_TRUE(
-        msgb.shown[0].text.startsWith("These values were not written to the controller:\r\n40085 (5)"))
-        << msgb.shown[0].text.toStdString();
-    EXPECT_FALSE(window->Online);
-    EXPECT_TRUE(window->Menus->MNU_Download->isEnabled());
+    // Every value written: the sample goes online.
+    EXPECT_EQ(Records(), QStringList());
+    EXPECT_TRUE(msgb.shown.empty());
+    EXPECT_TRUE(window->Online);
+    EXPECT_FALSE(window->Menus->MNU_Download->isEnabled());
 
     ExpectRoundTrip("LINE2.QELT200");
 }

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -416,6 +417,33 @@ TEST_F(SerialLinkDialogTest, NoPortMeansOneNoticeAndOkStoresCom1)
     PressOk();
     EXPECT_EQ(Stored("SerLink", "Port"), "Com 1");
     EXPECT_EQ(messageBox.notices.size(), 1);
+}
+
+// The list's tip tells the device behind the number: for a mapped port, for a default one and for
+// the stored port when it is missing, whether the device is there; and it follows the choice.
+TEST_F(SerialLinkDialogTest, TheListsTipNamesTheDeviceOfThePortAndWhetherItIsPresent)
+{
+    const PseudoTerminal terminal;
+    const QString mapped = QString::fromStdString(terminal.FarPath());
+    settingsRoot.MapPort(2, mapped);
+    settingsRoot.MapPort(5, QString()); // the default, /dev/ttyUSB0
+    declara().Puerto_Actual = 5;        // offered though its device may be missing
+    declara().serLink.SerLink_Port = "Com 2";
+    Open();
+    auto &ports = Child<QComboBox>("CBO_Port");
+    ASSERT_EQ(PortEntries(), QStringList({"Com 2", "Com 5"}));
+    EXPECT_EQ(ports.toolTip(), "Com 2 opens " + mapped + " (present)");
+    ports.setCurrentIndex(1);
+    EXPECT_EQ(ports.toolTip(), QStringLiteral("Com 5 opens /dev/ttyUSB0 (%1)")
+                                   .arg(QFileInfo::exists("/dev/ttyUSB0") ? "present" : "not present"));
+
+    declara().Puerto_Actual = 0;
+    declara().serLink.SerLink_Port = "Com 7";
+    settingsRoot.MapPort(2, settingsRoot.FilePath("absent"));
+    Open();
+    ASSERT_TRUE(PortEntries().isEmpty());
+    EXPECT_EQ(Child<QComboBox>("CBO_Port").toolTip(),
+              "Com 7 opens " + settingsRoot.FilePath("absent") + " (not present)");
 }
 
 // The modal dialog of a polling control: the control's own port is offered though it is open,

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"1", "9600,n,8,1", "1", "3", "1020", "1000"}}),
     [](const ::testing::TestParamInfo<StoredLinkCase> &row) { return std::string(row.param.name); });
 
-TEST_F(Control, NoPortMeansOneNoticeAndAStartThatFails)
+TEST_F(Control, NoPortFoundMeansOneNoticeAndAStartOnTheNamedPort)
 {
     SaveVarbexSetting("Ports", "Com1", settingsRoot_.FilePath("absent"));
     varbex_ = std::make_unique<Varbex>();
@@ -64,9 +64,24 @@ TEST_F(Control, NoPortMeansOneNoticeAndAStartThatFails)
     EXPECT_EQ(varbex_->ReadSettingsComm()[2], "0");
 
     declara().Lost_Communication = true;
-    EXPECT_THROW(varbex_->Activa_comunicacion(), std::runtime_error);
+    // The port the settings name is tried all the same, and tells why it did not open.
+    try {
+        varbex_->Activa_comunicacion();
+        ADD_FAILURE() << "the start did not fail";
+    } catch (const std::runtime_error &failure) {
+        EXPECT_EQ(QString::fromUtf8(failure.what()),
+                  settingsRoot_.FilePath("absent") + ": No such file or directory");
+    }
     EXPECT_FALSE(declara().Comunicacion_Activa);
     EXPECT_TRUE(varbex_->FUN_Lost_communication()); // not reset by a start that failed
+
+    // The adapter plugged in afterwards: the next start opens it and polls through it.
+    SaveVarbexSetting("Ports", "Com1", QString::fromStdString(peer_.MasterDevice()));
+    varbex_->Activa_comunicacion();
+    EXPECT_TRUE(declara().Comunicacion_Activa);
+    EXPECT_EQ(varbex_->ReadSettingsComm()[2], "1");
+    varbex_->Desactiva_comunicacion();
+    varbex_->FUN_Cierra_Puerto();
 }
 
 // A virtual null-modem (socat) named by its link: the start-up probe finds it, polling starts, and a

@@ -585,7 +585,7 @@ TEST(DownloadToDevice, APortThatWillNotOpenEndsOffline)
     EXPECT_EQ(t.control.calls.mid(t.control.calls.indexOf(QStringLiteral("Activa_comunicacion"))),
               (QStringList{"Activa_comunicacion", "Desactiva_comunicacion", "PRO_offline"}));
     ASSERT_EQ(t.msgb.shown.size(), 1u);
-    EXPECT_EQ(t.msgb.shown[0].text, QStringLiteral("Error opening communication port"));
+    EXPECT_EQ(t.msgb.shown[0].text, "Error opening communication port\r\n/dev/ttyUSB0: Permission denied");
     EXPECT_EQ(t.msgb.shown[0].style, 16);
     EXPECT_EQ(t.msgb.shown[0].caption, QStringLiteral("Config"));
     EXPECT_EQ(t.PanelCommunication.text(), QStringLiteral("Offline"));

@@ -73,7 +73,7 @@ TEST_F(OnlineModeTest, APortThatWillNotOpenAtTheEntryEndsOfflineWithTheMessage)
     EXPECT_TRUE(menus.MNU_Upload->isEnabled());
     EXPECT_EQ(Panel(2), "Offline");
     ASSERT_EQ(msgb.shown.size(), 1u);
-    EXPECT_EQ(msgb.shown[0].text, "Error opening communication port");
+    EXPECT_EQ(msgb.shown[0].text, "Error opening communication port\r\n/dev/ttyUSB0: Permission denied");
     EXPECT_EQ(msgb.shown[0].style, 16);
     EXPECT_EQ(msgb.shown[0].caption, "Config");
 }

@@ -44,7 +44,7 @@ struct UploadHarness : TransferWindow {
                 [this] {
                     steps << QStringLiteral("PRO_Enter_Online_Mode");
                     if (onlineEntryFails)
-                        throw std::runtime_error("the port will not open again");
+                        throw std::runtime_error("/dev/ttyUSB0: No such file or directory");
                 },
                 [this] { steps << QStringLiteral("MNU_Disconnect_Click"); }};
     }

@@ -217,7 +217,7 @@ TEST_F(UploadToPcTest, APortThatWillNotOpenEndsTheStartOffline)
     EXPECT_EQ(scripted.calls.mid(scripted.calls.indexOf("Activa_comunicacion")),
               (QStringList{"Activa_comunicacion", "Desactiva_comunicacion", "PRO_offline"}));
     ASSERT_EQ(msgb.shown.size(), 1u);
-    EXPECT_EQ(msgb.shown[0].text, QStringLiteral("Error opening communication port"));
+    EXPECT_EQ(msgb.shown[0].text, "Error opening communication port\r\n/dev/ttyUSB0: Permission denied");
     EXPECT_EQ(msgb.shown[0].style, 16);
     EXPECT_EQ(msgb.shown[0].caption, QStringLiteral("Config"));
     EXPECT_EQ(PanelCommunication.text(), QStringLiteral("Offline"));
@@ -237,7 +237,8 @@ TEST_F(UploadToPcTest, APortThatWillNotOpenAgainInsideTheTickEndsOffline)
 
     EXPECT_EQ(steps, Loads() + QStringList({"PRO_Enter_Online_Mode", "MNU_Disconnect_Click"}));
     ASSERT_EQ(msgb.shown.size(), 1u);
-    EXPECT_EQ(msgb.shown[0].text, QStringLiteral("Error opening communication port"));
+    EXPECT_EQ(msgb.shown[0].text,
+              "Error opening communication port\r\n/dev/ttyUSB0: No such file or directory");
     EXPECT_FALSE(dialog.isVisible());
     ExpectEnded();
 }
