@@ -128,6 +128,8 @@ inline QStringList CutControlTexts(QWidget &window)
         if (!widget->isVisibleTo(&window))
             continue;
         for (const TextInArea &shown : TextsOf(*widget)) {
+            if (shown.text.isEmpty())
+                continue;
             const QSize needed = NeededFor(*widget, shown);
             const QRect inWindow(widget->mapTo(&window, shown.area.topLeft()), shown.area.size());
             if (!inWindow.intersects(window.rect()))
