@@ -66,11 +66,19 @@ void ConfigurationGrid::PRO_Fill_Configuration_Grid()
         grid.setTextMatrix(r, 1, model.Fields(r).Desc);
     for (int r = 0; r < FLX_Settings_.Rows(); ++r)
         FLX_Settings_.setRowHeight(r, SettingsGrid::RowHeightTwips);
+    grid.WidenColumnsToTexts();
     panelCommunication_.setText(QStringLiteral("Offline"));
     panelCommunication_.setEnabled(true);
 }
 
 void ConfigurationGrid::PRO_Apply_Column_Alignment()
+{
+    if (FillConfigurationValues())
+        ApplyAlignments();
+    FLX_Configuration_.WidenColumnsToTexts();
+}
+
+bool ConfigurationGrid::FillConfigurationValues()
 {
     const ModelRec &model = Declara_.Model;
     FlexGrid &grid = FLX_Configuration_;
@@ -78,11 +86,18 @@ void ConfigurationGrid::PRO_Apply_Column_Alignment()
         const FieldRec &block = model.Fields(r);
         for (int c = 1; c <= grid.Cols(); ++c) {
             if (!HasValue(block, c))
-                return;
+                return false;
             if (!block.ConfigValues(c).isEmpty())
                 grid.setTextMatrix(r, c - 1, block.ConfigValues(c));
         }
     }
+    return true;
+}
+
+void ConfigurationGrid::ApplyAlignments()
+{
+    const ModelRec &model = Declara_.Model;
+    FlexGrid &grid = FLX_Configuration_;
     for (int c = 0; c < grid.Cols(); ++c) {
         grid.setColAlignment(c, GridAlignmentCode(model.ConfigColumns(c + 1).Alignment));
         if (grid.FixedRows() >= 1)

@@ -27,11 +27,12 @@ public:
                       PrincipalFields &fields, QLabel &panelCommunication, FillSettingsGrid fillSettings,
                       QObject *parent = nullptr);
 
-    // The header, widths, row numbers and titles of the model's blocks; the settings grid's rows
-    // get their height too.
+    // The header, widths, row numbers and titles of the model's blocks, a column narrower than its
+    // texts shown wider; the settings grid's rows get their height too.
     void PRO_Fill_Configuration_Grid();
     // The blocks' configuration values and the columns' alignments. A block without a value for
-    // every column ends the filling there, and the alignments are left as they were.
+    // every column ends the filling there, and the alignments are left as they were. A column
+    // narrower than its texts then shows wider.
     void PRO_Apply_Column_Alignment();
     // Block 1 selected from its title on, and shown.
     void PRO_Select_First_Configuration_Row();
@@ -45,6 +46,10 @@ public:
     void FLX_Configuration_MouseUp(int Button, int Shift, double X, double Y);
 
 private:
+    // False when a block without a value for every column ended the filling.
+    bool FillConfigurationValues();
+    void ApplyAlignments();
+
     FlexGrid &FLX_Configuration_;
     FlexGrid &FLX_Settings_;
     Declara_Quorvex &Declara_;

@@ -6,14 +6,16 @@
 class QLabel;
 
 // StatusBar1: seven panels side by side. Panel 4, the message line, takes the width the others
-// leave; the others are at least as wide as designed, wider when a text needs it.
+// leave, and keeps a third of the line at the window's default width; the others are as wide as
+// designed, wider when a text needs it, and give way down to their texts in a narrow window.
 class MainStatusBar : public QStatusBar
 {
     Q_OBJECT
 public:
     static constexpr int PanelCount = 7;
 
-    explicit MainStatusBar(QWidget *parent = nullptr);
+    // defaultWidth: the window's default width, pixels.
+    explicit MainStatusBar(QWidget *parent = nullptr, int defaultWidth = 0);
 
     // By number, 1 to 7.
     QLabel &Panel(int number) const;

@@ -85,7 +85,7 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     CreateClientArea();
     Menus = std::make_unique<MainMenus>(*menuBar(), GridOption.MNU_Grid, Tray.MNU_Minimize,
                                         Tray.MNU_Minimizetotray);
-    StatusBar1 = new MainStatusBar(this);
+    StatusBar1 = new MainStatusBar(this, TwipsToPixels(DesignClientWidth));
     setStatusBar(StatusBar1);
     resize(TwipsToPixels(DesignClientWidth),
            menuBar()->sizeHint().height() + TwipsToPixels(DesignClientHeight));

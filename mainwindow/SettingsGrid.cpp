@@ -44,6 +44,7 @@ void SettingsGrid::PRO_Fill_Settings_Grid(std::int16_t Field, bool /*AfterOpen*/
     FillCells(Field);
     for (int i = 0; i < FLX_Settings_.Rows(); ++i)
         FLX_Settings_.setRowHeight(i, RowHeightTwips);
+    FLX_Settings_.WidenColumnsToTexts();
     shownField_ = Field;
     FLX_Settings_.setVisible(true);
 }

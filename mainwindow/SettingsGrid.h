@@ -25,7 +25,8 @@ public:
                  const RegisterSource &control, std::function<bool()> lostCommunication,
                  std::function<void()> PRO_Title_Modified, QObject *parent = nullptr);
 
-    // Lays the grid out for block Field and fills it while hidden, so it repaints once. AfterOpen
+    // Lays the grid out for block Field and fills it while hidden, so it repaints once; a column
+    // narrower than its texts at the grid's font shows wider, its width in the block unchanged. AfterOpen
     // builds the same grid. Online, a value the controller changed goes into the document and marks
     // it modified. A block the model does not hold leaves the grid as it was, shown.
     void PRO_Fill_Settings_Grid(std::int16_t Field, bool AfterOpen);

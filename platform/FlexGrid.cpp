@@ -526,11 +526,43 @@ int FlexGrid::CellLineHeight() const
 
 int FlexGrid::HeaderLineHeight() const
 {
+    return HeaderSectionSize(QStringLiteral("X")).height();
+}
+
+QSize FlexGrid::HeaderSectionSize(const QString &title) const
+{
     const QHeaderView &header = *horizontalHeader();
     QStyleOptionHeader option;
     option.initFrom(&header);
-    option.text = QStringLiteral("X");
-    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).height();
+    option.text = title;
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
+}
+
+// The widest of a column's title and cells as the header and the cells' delegate lay them out,
+// the grid line drawn inside the cell included.
+int FlexGrid::WidestTextWidth(int section) const
+{
+    const QString title = model()->headerData(section, Qt::Horizontal).toString();
+    int widest = title.isEmpty() || horizontalHeader()->isHidden() ? 0 : HeaderSectionSize(title).width();
+    const int gridLine = showGrid() ? 1 : 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int row = 0; row < rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, section);
+        if (!index.data().toString().isEmpty())
+            widest = std::max(widest, itemDelegate()->sizeHint(option, index).width() + gridLine);
+    }
+    return widest;
+}
+
+void FlexGrid::WidenColumnsToTexts()
+{
+    const QScopedValueRollback following(followingCode_, true);
+    for (int section = 0; section < columnCount(); ++section) {
+        const int needed = WidestTextWidth(section);
+        if (columnWidth(section) < needed)
+            horizontalHeader()->resizeSection(section, needed);
+    }
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -737,6 +769,26 @@ void FlexGrid::UserResizedColumn(int section, int pixels)
         return;
     resizedCol_ = section + fixedCols_;
     colTwips_[resizedCol_] = PixelsToTwips(pixels);
+}
+
+// Only the left button moves the current cell and selects; the others are told and do nothing
+// more.
+void FlexGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTableWidget::mousePressEvent(event);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTableWidget::mouseReleaseEvent(event);
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTableWidget::mouseDoubleClickEvent(event);
 }
 
 // Rows grow with the font, the fixed row too.

@@ -64,6 +64,10 @@ public:
     int FixedAlignment(int col) const;
     void setFixedAlignment(int col, int code);
 
+    // Shows each column at least as wide as its widest text, title and cells at the grid's font with
+    // a cell's padding, for a grid just built. The widths set read back as set.
+    void WidenColumnsToTexts();
+
     // The point size of every cell, the fixed ones included; rows grow when the font needs it.
     double FontSize() const;
     void setFontSize(double points);
@@ -127,6 +131,9 @@ protected:
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -147,6 +154,8 @@ private:
     void ApplySizes();
     int CellLineHeight() const;
     int HeaderLineHeight() const;
+    QSize HeaderSectionSize(const QString &title) const;
+    int WidestTextWidth(int section) const;
     void TellMouse(const QWidget &source, const QEvent &event);
     void UserResizedColumn(int section, int pixels);
 

@@ -1,5 +1,7 @@
 #include "transfer/LostCom.h"
 
+#include "platform/CaptionWidth.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -24,6 +26,10 @@ LostCom::LostCom(QWidget &owner) : QDialog(&owner)
     auto *inWindow = new QVBoxLayout(this);
     inWindow->addWidget(Frame1);
     inWindow->addWidget(OKButton, 0, Qt::AlignHCenter);
+    // Wide enough for the title bar to show the caption whole.
+    const QMargins margins = inWindow->contentsMargins();
+    inWindow->addItem(new QSpacerItem(CaptionWidth(*this) - margins.left() - margins.right(), 0,
+                                      QSizePolicy::Fixed, QSizePolicy::Fixed));
     // Sized by its texts at the user's font, never smaller.
     inWindow->setSizeConstraint(QLayout::SetFixedSize);
 }

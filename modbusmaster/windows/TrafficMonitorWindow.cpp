@@ -32,6 +32,8 @@ namespace
 constexpr int StatisticsLeft = 60;
 constexpr int StatisticsTop = 30;
 constexpr int StatisticsHeight = 675;
+constexpr int ConversionLeft = 4920;
+constexpr int ConversionWidth = 2325;
 constexpr int GridLeft = 60;
 constexpr int GridGap = 50;
 constexpr int GridRightMargin = 180;
@@ -99,6 +101,8 @@ TrafficMonitorWindow::TrafficMonitorWindow(QWidget *parent)
     BuildMenu();
     BuildStatusBar();
     layout_.Apply();
+    // Both frames whole, with the left margin on the right too, however narrow a placement asks.
+    setMinimumWidth(layout_.X(ConversionLeft + ConversionWidth + StatisticsLeft));
 
     connect(&Timer1, &ClassicTimer::Timer, this, &TrafficMonitorWindow::Timer1_Timer);
     connect(&TMR_Quita_Bit, &ClassicTimer::Timer, this, &TrafficMonitorWindow::TMR_Quita_Bit_Timer);
@@ -153,7 +157,7 @@ void TrafficMonitorWindow::BuildStatistics(QWidget *client)
 void TrafficMonitorWindow::BuildConversion(QWidget *client)
 {
     conversion_ = new QGroupBox(QStringLiteral(" Decimal Conversion "), client);
-    layout_.Add(*conversion_, QRect(4920, StatisticsTop, 2325, StatisticsHeight));
+    layout_.Add(*conversion_, QRect(ConversionLeft, StatisticsTop, ConversionWidth, StatisticsHeight));
     conversion_->setMouseTracking(true);
     conversion_->installEventFilter(this);
     QGridLayout &layout = TightGrid(*conversion_);

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(MonitorOnDesktop, OpensAgainAtItsSavedPlacementRunAfterRun)
 {
-    const QRect placement(1500, 1200, 9000, 6000);
+    const QRect placement(1500, 1200, 10500, 6000);
     ControlWindows::DLG_Modbus_monitor(placement.x(), placement.y(), placement.width(), placement.height());
     ASSERT_TRUE(SettlesAt(placement));
     for (int run = 1; run <= 4; ++run) {
@@ -116,7 +116,7 @@ protected:
         LetTheWindowManagerCatchUp();
     }
 
-    static inline const QRect Placement{1500, 1200, 9000, 6000};
+    static inline const QRect Placement{1500, 1200, 10500, 6000};
 };
 
 TEST_F(TrayOnDesktop, MinimisedInTrayModeItHidesAndShowsAgainNormal)

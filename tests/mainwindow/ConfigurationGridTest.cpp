@@ -314,4 +314,26 @@ TEST_F(ConfigurationGridTest, ALeftReleasePicksTheBlockUnderItsOwnPointNotARecor
     EXPECT_FALSE(fields.MouseTrackOff);
 }
 
+// A click of another button on a block's row, press and release, leaves the block shown as it was.
+TEST_F(ConfigurationGridTest, OnlyTheLeftButtonPicksABlock)
+{
+    Read(TemplateOf(AlignmentWords, FullValues()));
+    Open();
+    configuration.PRO_Select_First_Configuration_Row();
+    FLX_Configuration.resize(400, 2 + 19 * 5);
+    FLX_Configuration.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FLX_Configuration));
+    const QPoint thirdBlock = FLX_Configuration.visualItemRect(FLX_Configuration.item(2, 1)).center();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        fills.clear();
+        QTest::mouseClick(FLX_Configuration.viewport(), button, {}, thirdBlock);
+        EXPECT_TRUE(fills.isEmpty()) << button;
+        EXPECT_EQ(FLX_Configuration.Row(), 1) << button;
+    }
+    QTest::mouseClick(FLX_Configuration.viewport(), Qt::LeftButton, {}, thirdBlock);
+    EXPECT_EQ(FLX_Configuration.Row(), 3);
+    ASSERT_FALSE(fills.isEmpty());
+    EXPECT_EQ(fills.last(), std::pair(3, false));
+}
+
 } // namespace

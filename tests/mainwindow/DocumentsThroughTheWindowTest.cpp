@@ -35,12 +35,14 @@ const quint32 White = FUN_Color_From_Name(QStringLiteral("WHITE"));
 const quint32 Black = FUN_Color_From_Name(QStringLiteral("BLACK"));
 
 // The widths and heights the user sees, in pixels: both grids have no fixed column.
-QList<int> PixelWidths(const FlexGrid &grid)
+// The template's widths, read back as set and shown at least as wide: wider where a text needs it.
+void ExpectTemplateWidths(const FlexGrid &grid, const QList<int> &twips)
 {
-    QList<int> widths;
-    for (int c = 0; c < grid.columnCount(); ++c)
-        widths << grid.columnWidth(c);
-    return widths;
+    ASSERT_EQ(grid.columnCount(), twips.size());
+    for (int c = 0; c < twips.size(); ++c) {
+        EXPECT_EQ(grid.ColWidth(c), twips[c]) << c;
+        EXPECT_GE(grid.columnWidth(c), TwipsToPixels(twips[c])) << c;
+    }
 }
 
 QList<int> PixelHeights(const FlexGrid &grid)
@@ -49,14 +51,6 @@ QList<int> PixelHeights(const FlexGrid &grid)
     for (int r = 0; r < grid.rowCount(); ++r)
         heights << grid.rowHeight(r);
     return heights;
-}
-
-QList<int> TemplatePixels(const QList<int> &twips)
-{
-    QList<int> pixels;
-    for (const int width : twips)
-        pixels << TwipsToPixels(width);
-    return pixels;
 }
 
 quint32 Word(const QBrush &brush)
@@ -140,7 +134,7 @@ TEST_F(DocumentsThroughTheWindow, OpenShowPickWidenSaveAsCloseAndOpenAgain)
         (QStringList{"#|Block|Download|Notes", " 1|Output Setup|Yes|Descriptions are stored offline only",
                      " 2|Channel Setup|Yes|Descriptions are stored offline only", " 3|Timers|Yes|",
                      " 4|Communication|No|Slave address and baud rate are set on the keypad"}));
-    EXPECT_EQ(PixelWidths(configuration), TemplatePixels({400, 2400, 1000, 4200}));
+    ExpectTemplateWidths(configuration, {400, 2400, 1000, 4200});
     EXPECT_EQ(PixelHeights(configuration), QList<int>(5, 19));
     EXPECT_EQ(configuration.ColAlignment(0), 3);
     EXPECT_EQ(configuration.ColAlignment(1), 0);
@@ -155,7 +149,7 @@ TEST_F(DocumentsThroughTheWindow, OpenShowPickWidenSaveAsCloseAndOpenAgain)
               (QStringList{"Timer|Value|Description", "Start delay|0:30|Delay after power-up",
                            "Run time|12|Minutes of the run time", "Run time|45|Seconds of the run time",
                            "Cycle count|40000|Cycles before service", "Stop delay|1:30|Delay after stop"}));
-    EXPECT_EQ(PixelWidths(settingsGrid), TemplatePixels({1100, 800, 4415}));
+    ExpectTemplateWidths(settingsGrid, {1100, 800, 4415});
     EXPECT_EQ(PixelHeights(settingsGrid), QList<int>(6, 19));
     EXPECT_EQ(settingsGrid.ColAlignment(1), 6);
     ExpectColours({1});
@@ -175,7 +169,7 @@ TEST_F(DocumentsThroughTheWindow, OpenShowPickWidenSaveAsCloseAndOpenAgain)
                            "1|4-20 mA|x0.1|0|1000|-5|LT101|Level tank 1 (%)",
                            "2|PT100|x0.1|-500|1500|10|TT102|Temperature \u00b0C",
                            "3|0-10 V|x1|0|250|0|PT103|Pressure bar", "4|Not used|x1|0|0|0||Spare"}));
-    EXPECT_EQ(PixelWidths(settingsGrid), TemplatePixels({345, 555, 495, 495, 495, 555, 1115, 2625}));
+    ExpectTemplateWidths(settingsGrid, {345, 555, 495, 495, 495, 555, 1115, 2625});
     ExpectColours({1, 2, 3, 4, 5, 6});
 
     // The Tag column widened by 30 pixels, from 1 pixel inside its right border.

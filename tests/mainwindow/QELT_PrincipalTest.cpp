@@ -135,6 +135,9 @@ TEST_F(MainWindow, StatusBarPanelsKeepTheirWidthsAndTheMessageLineTakesTheRest)
                                               {"", "", 450}};
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // In a window wide enough for them; a narrower one takes from them before the message line.
+    window->resize(12000 / TwipsPerPixel, window->height());
+    QCoreApplication::processEvents();
     for (int number = 1; number <= MainStatusBar::PanelCount; ++number) {
         const PanelDesign &design = designs[number - 1];
         const QLabel &panel = Panel(*window, number);

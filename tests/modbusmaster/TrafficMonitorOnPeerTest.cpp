@@ -37,7 +37,7 @@ protected:
     {
         CreateControl();
         AddBlock(40001, 40010);
-        varbex_->DLG_Modbus_monitor(1500, 1200, 9000, 6000);
+        varbex_->DLG_Modbus_monitor(1500, 1200, 10500, 6000);
         StartPolling();
         if (pollIntervalMs > 0)
             varbex_->FUN_Define_Timers(pollIntervalMs, 200);
@@ -166,7 +166,7 @@ TEST_F(MonitorOnPeer, SaveDataSwitchesTheLog)
     QFile::remove(LogPath());
     CreateControl();
     AddBlock(40001, 40010);
-    varbex_->DLG_Modbus_monitor(1500, 1200, 9000, 6000);
+    varbex_->DLG_Modbus_monitor(1500, 1200, 10500, 6000);
     Find<QAction>("MNU_SaveData").trigger();
     EXPECT_EQ(SettingsStore::GetSetting("Varbex", "ModbusMonitor", "opc"), "1");
     StartPolling();
@@ -218,11 +218,11 @@ TEST_F(MonitorOnPeer, PlacementMembersFollowTheWindow)
         return QRect(varbex_->FUN_Left_Modbus_Dialog(), varbex_->FUN_Top_Modbus_Dialog(),
                      varbex_->FUN_Width_Modbus_Dialog(), varbex_->FUN_Height_Modbus_Dialog());
     };
-    EXPECT_EQ(placement(), QRect(1500, 1200, 9000, 6000));
+    EXPECT_EQ(placement(), QRect(1500, 1200, 10500, 6000));
     ControlWindows::Monitor().setGeometry(120, 90, 640, 420);
     const QRect moved = placement();
     EXPECT_EQ(moved, OuterGeometryTwips(ControlWindows::Monitor()));
-    EXPECT_NE(moved, QRect(1500, 1200, 9000, 6000));
+    EXPECT_NE(moved, QRect(1500, 1200, 10500, 6000));
 
     varbex_->Cierra_Modbus_Monitor();
     EXPECT_FALSE(varbex_->FUN_monitor());

@@ -193,7 +193,7 @@ protected:
     TrafficMonitorWindow &ShowMonitor()
     {
         ControlWindows::LoadMonitor();
-        ControlWindows::DLG_Modbus_monitor(1500, 1200, 9000, 6000);
+        ControlWindows::DLG_Modbus_monitor(1500, 1200, 10500, 6000);
         return ControlWindows::Monitor();
     }
 
@@ -461,10 +461,10 @@ TEST_F(MonitorWindow, IsPlacedWhereAskedOrWhereItWasLast)
     TrafficMonitorWindow &monitor = ShowMonitor();
     EXPECT_TRUE(declara().Monitor_Abierto);
     EXPECT_TRUE(ControlWindows::FUN_Estado_ModbusMonitor());
-    EXPECT_EQ(OuterGeometryTwips(monitor), QRect(1500, 1200, 9000, 6000));
+    EXPECT_EQ(OuterGeometryTwips(monitor), QRect(1500, 1200, 10500, 6000));
     EXPECT_EQ(QRect(declara().Left_Modbus_Dialog, declara().Top_Modbus_Dialog, declara().Width_Modbus_Dialog,
                     declara().Height_Modbus_Dialog),
-              QRect(1500, 1200, 9000, 6000));
+              QRect(1500, 1200, 10500, 6000));
 
     monitor.setGeometry(QRect(200, 150, 700, 500));
     EXPECT_EQ(QRect(declara().Left_Modbus_Dialog, declara().Top_Modbus_Dialog, declara().Width_Modbus_Dialog,
