@@ -52,9 +52,18 @@ until grep -qF "Path=$prefix/lib/quorvex/libvarbex.so" "$components" 2>/dev/null
   [ $SECONDS -lt $deadline ] || fail "the tool did not create its control from $prefix/lib/quorvex"
   sleep 0.2
 done
-# Up and waiting for the user, not ended by an error.
-sleep 2
-kill -0 "$tool" 2>/dev/null || fail "the tool ended on its own"
+# Up and waiting for the user, not ended by an error: it takes a SIGTERM as a close request once its
+# window is up, which /proc tells by the signals it catches (SIGTERM is bit 14 of SigCgt).
+catches_sigterm() {
+  local mask
+  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
+}
+until catches_sigterm "$tool"; do
+  kill -0 "$tool" 2>/dev/null || fail "the tool ended on its own"
+  [ $SECONDS -lt $deadline ] || fail "the tool did not come up to take a close request"
+  sleep 0.2
+done
 
 kill -TERM "$tool"
 status=0

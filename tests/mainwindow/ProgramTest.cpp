@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
 #include <sys/resource.h>
 
 namespace
@@ -20,6 +22,20 @@ namespace
 QString Setting(const QString &file, const QString &key)
 {
     return QSettings(file, QSettings::IniFormat).value(key).toString();
+}
+
+// Whether process pid has a handler of its own for SIGTERM, as /proc tells by the mask of the signals
+// it catches.
+bool CatchesSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
 }
 
 // Starts the program from its folder with the settings store under settingsHome, and waits until it
@@ -42,9 +58,13 @@ void StartProgram(QProcess &program, const QString &settingsHome)
            program.state() == QProcess::Running)
         QTest::qWait(100);
     EXPECT_EQ(Setting(components, pathKey), programFolder.filePath(VarbexLibraryName));
-    // Up and waiting for the user, not ended by an error.
-    QTest::qWait(500);
+    // Up and waiting for the user, not ended by an error: it takes a SIGTERM as a close request once
+    // its window is up.
+    while (!CatchesSigterm(program.processId()) && !deadline.hasExpired() &&
+           program.state() == QProcess::Running)
+        QTest::qWait(50);
     ASSERT_EQ(program.state(), QProcess::Running);
+    ASSERT_TRUE(CatchesSigterm(program.processId()));
 }
 
 TEST(Program, HostsTheControlAndClosesCleanlyWhenAsked)
