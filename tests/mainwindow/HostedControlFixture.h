@@ -1,4 +1,6 @@
 #pragma once
+#include "PortOfItsOwn.h"
+
 #include "mainwindow/HostedControl.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "tests/TemporarySettings.h"
@@ -10,10 +12,17 @@
 
 // The real control, created as the program creates it, from the program folder of the build, with
 // the tool's settings and the control library's own copy of the settings store (which follows
-// XDG_CONFIG_HOME) in a temporary folder.
+// XDG_CONFIG_HOME) in a temporary folder, and a port of the test's own.
 class HostedControlTest : public ::testing::Test
 {
 protected:
+    // Mapped before a derived SetUp, which may name the peer as port 1 instead.
+    HostedControlTest()
+    {
+        if (settings.IsValid())
+            ownPort_.MapAsTheOnlyPort(settings);
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(settings.IsValid());
@@ -32,5 +41,6 @@ protected:
     std::unique_ptr<_Varbex> control;
 
 private:
+    PortOfItsOwn ownPort_;
     QByteArray previousConfigHome_;
 };
