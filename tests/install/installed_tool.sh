@@ -6,16 +6,18 @@ set -euo pipefail
 
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_FOLDER" >&2; exit 2; }
 build=$1
+command -v socat >/dev/null || { echo "socat is missing: install it (.ci/setup --tests lists it)" >&2; exit 1; }
 command -v desktop-file-validate >/dev/null ||
   { echo "desktop-file-validate is missing: install desktop-file-utils (.ci/setup --tests lists it)" >&2; exit 1; }
 
 work=$(mktemp -d)
 tool=
+line=
 stop() {
-  if [ -n "$tool" ]; then
-    kill "$tool" 2>/dev/null || true
-    wait "$tool" 2>/dev/null || true
-  fi
+  for pid in $tool $line; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap stop EXIT
@@ -39,8 +41,19 @@ desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 command=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
 [ "$command" = "$prefix/bin/quorvex" ] || fail "the desktop entry starts \"$command\", not the launcher"
 
-# Started as the menu starts it: by the entry's command, from another folder, with settings of its own.
+# Started as the menu starts it: by the entry's command, from another folder, with settings of its own,
+# in which port 1 is a pseudo-terminal of the test's own, so that the control's probe finds a free port
+# whatever serial devices this machine has and whoever holds them.
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen
+socat pty,link="$work/com1",raw pty,link="$work/far",raw &
+line=$!
+deadline=$((SECONDS + 20))
+until [ -e "$work/com1" ]; do
+  [ $SECONDS -lt $deadline ] || fail "socat made no pseudo-terminal"
+  sleep 0.1
+done
+mkdir -p "$XDG_CONFIG_HOME/Varbex"
+printf '[Ports]\nCom1=%s\n' "$work/com1" >"$XDG_CONFIG_HOME/Varbex/Varbex.ini"
 (cd / && exec "$command") &
 tool=$!
 
