@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTime>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -343,6 +344,10 @@ void TrafficMonitorWindow::AskToClearStatistics()
 bool TrafficMonitorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Expose:
+        if (watched == windowHandle())
+            FollowShowingNormal();
+        break;
     case QEvent::MouseMove:
         if (watched == centralWidget() || watched == statistics_ || watched == conversion_)
             Lbl_bit->hide();
@@ -390,13 +395,17 @@ void TrafficMonitorWindow::moveEvent(QMoveEvent *event)
 
 // While the host lives in the tray, a minimised monitor leaves the task bar too. It hides once
 // the minimising is done, since showMinimized() shows the window after changing its state; a
-// restore or a show in between cancels that.
+// restore or a show in between cancels that. While ShowNormal shows the window, a minimise is
+// undone instead: nobody could minimise a window not on the screen yet, so it is the window
+// manager acting on how the window was before.
 void TrafficMonitorWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    trayHidePending_ = isMinimized() && declara().Minimizado_Tray && !showingNormal_;
+    FollowShowingNormal();
+    const bool showingNormal = showingNormal_ != ShowingNormal::No;
+    trayHidePending_ = isMinimized() && declara().Minimizado_Tray && !showingNormal;
     if (trayHidePending_)
         QMetaObject::invokeMethod(
             this,
@@ -405,6 +414,25 @@ void TrafficMonitorWindow::changeEvent(QEvent *event)
                     HideForTray();
             },
             Qt::QueuedConnection);
+    else if (isMinimized() && showingNormal)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (showingNormal_ != ShowingNormal::No && isVisible() && isMinimized())
+                    setWindowState(windowState() & ~Qt::WindowMinimized);
+            },
+            Qt::QueuedConnection);
+}
+
+// An exposure from before the show does not count: the window manager shows the window normal once
+// it has mapped it afresh (its earlier requests are done then) and the window is not minimised.
+void TrafficMonitorWindow::FollowShowingNormal()
+{
+    const bool exposed = windowHandle() && windowHandle()->isExposed();
+    if (showingNormal_ == ShowingNormal::UntilUnexposed && !exposed)
+        showingNormal_ = ShowingNormal::UntilShown;
+    else if (showingNormal_ == ShowingNormal::UntilShown && exposed && !isMinimized())
+        showingNormal_ = ShowingNormal::No;
 }
 
 void TrafficMonitorWindow::ShowAt(const QRect &twips)
@@ -424,17 +452,25 @@ void TrafficMonitorWindow::ShowNormal()
 {
     hiddenForTray_ = false;
     trayHidePending_ = false;
+    // Until the window manager maps the window afresh, a minimise it reports acts on how the window
+    // was before: one asked earlier, or the window mapped minimised as it was hidden (X11), even when
+    // it reads as not minimised since the window manager took the state from the hidden window. An
+    // exposure seen now is from before too, unless the window is shown normal already.
+    const bool exposed = windowHandle() && windowHandle()->isExposed();
+    if (!(isVisible() && exposed && !isMinimized()))
+        showingNormal_ = exposed ? ShowingNormal::UntilUnexposed : ShowingNormal::UntilShown;
     // A minimised window is shown afresh: the window manager handles requests in order, so once it
     // shows the fresh window it is done with any minimise asked of it before.
     if (isVisible() && isMinimized())
         hide();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    showingNormal_ = true;
     show();
-    if (!WaitUntilFramed())
-        return;
-    showingNormal_ = false;
-    SavePlacement();
+    windowHandle()->installEventFilter(this);
+    const QPointer<TrafficMonitorWindow> self(this);
+    YieldWhile([&self] { return self && self->isVisible() && self->showingNormal_ != ShowingNormal::No; },
+               FramingWaitMs);
+    if (self)
+        SavePlacement();
 }
 
 bool TrafficMonitorWindow::WaitUntilFramed()
@@ -448,12 +484,14 @@ bool TrafficMonitorWindow::WaitUntilFramed()
 void TrafficMonitorWindow::ShowMinimizedAgain()
 {
     hiddenForTray_ = false;
+    showingNormal_ = ShowingNormal::No;
     showMinimized();
 }
 
 void TrafficMonitorWindow::HideForTray()
 {
     trayHidePending_ = false;
+    showingNormal_ = ShowingNormal::No;
     hiddenForTray_ = true;
     hide();
 }

@@ -37,7 +37,9 @@ public:
     // since only then is its frame known.
     void ShowAt(const QRect &twips);
     // Shown in the normal state, and not back until the window manager shows it so (or a short
-    // while has passed), so that a minimise it still acts on cannot hide it again.
+    // while has passed). Until the window manager shows it so, however late, a minimise it reports
+    // is undone, so that one it still acts on can neither hide the window again nor leave it
+    // minimised.
     void ShowNormal();
     // Shown again as it was hidden for the tray: minimised.
     void ShowMinimizedAgain();
@@ -79,6 +81,8 @@ private:
 
     void LayOut();
     void SavePlacement();
+    // Moves ShowNormal on as the window's exposure and state change.
+    void FollowShowingNormal();
     // Yields until the window manager shows the window framed in the normal state, for a short
     // while at most. False when the window went meanwhile (closed by the user, say).
     bool WaitUntilFramed();
@@ -116,6 +120,8 @@ private:
     bool hiddenForTray_ = false;
     // A minimise in tray mode hides the window once the minimising is done; showing it cancels that.
     bool trayHidePending_ = false;
-    // While ShowNormal waits for the window manager, a minimise reported is one asked for earlier.
-    bool showingNormal_ = false;
+    // How far the window manager is from showing the window normal after ShowNormal: an exposure
+    // from before it is to go first; then the window is to be exposed and not minimised.
+    enum class ShowingNormal { No, UntilUnexposed, UntilShown };
+    ShowingNormal showingNormal_ = ShowingNormal::No;
 };

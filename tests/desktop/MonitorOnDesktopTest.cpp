@@ -3,6 +3,7 @@
 
 #include "runtime/Twips.h"
 #include "tests/WindowManagerSync.h"
+#include "tests/desktop/WindowManagerStates.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -129,6 +130,25 @@ TEST_F(TrayOnDesktop, MinimisedInTrayModeItHidesAndShowsAgainNormal)
         ControlWindows::Visible_ModbusMonitor();
         ExpectShownNormal();
     }
+}
+
+// The window hears of the window manager's minimise only once hidden for the tray, and of its
+// letting go of the hidden window later still: it reads as not minimised, yet still asks to be
+// mapped minimised as it was when hidden. It shows normal all the same, and stays so.
+TEST_F(TrayOnDesktop, ShownAgainNormalThoughTheHiddenWindowReadsNotMinimised)
+{
+    ControlWindows::Minimize_to_tray();
+    MinimiseAsTheUserDoes();
+    ASSERT_TRUE(WaitUntilShown(false));
+    LetTheWindowManagerCatchUp();
+    WindowManagerStates states(Monitor());
+    states.Iconic();
+    // The window reads the states in the order it is told of them: before the probes show.
+    LetTheWindowManagerCatchUp();
+    states.Withdrawn();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Monitor().isMinimized(); }, WaitMs));
+    ControlWindows::Visible_ModbusMonitor();
+    ExpectShownNormal();
 }
 
 // The host shows it again before the window manager has done the minimising.
