@@ -52,6 +52,20 @@ protected:
         SaveVarbexSetting("Ports", "Com1", settingsRoot_.FilePath("unplugged"));
     }
 
+    // Polling one block through `adapter` until the slave's first answer, then the adapter pulled
+    // out: returns once the control has lost communication.
+    void PollThroughAdapterPulledOut(SocatPair &adapter)
+    {
+        ASSERT_TRUE(adapter.IsRunning());
+        SaveVarbexSetting("Ports", "Com1", adapter.FirstLink());
+        CreateControl();
+        AddBlock(40001, 40010);
+        StartPolling();
+        ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 1000; }));
+        adapter.TearDown();
+        ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
+    }
+
     static std::vector<std::int32_t> PeerValues(int first, int last)
     {
         std::vector<std::int32_t> values;
@@ -379,15 +393,7 @@ TEST_F(PollCycle, VanishedPortIsLostCommunicationAtOnce)
 TEST_F(PollCycle, PortBackAtItsPathIsOpenedAgainAndPollingResumes)
 {
     SocatPair adapter(QString::fromStdString(peer_.MasterDevice()));
-    ASSERT_TRUE(adapter.IsRunning());
-    SaveVarbexSetting("Ports", "Com1", adapter.FirstLink());
-    CreateControl();
-    AddBlock(40001, 40010);
-    StartPolling();
-    ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 1000; }));
-
-    adapter.TearDown();
-    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
+    ASSERT_NO_FATAL_FAILURE(PollThroughAdapterPulledOut(adapter));
     EXPECT_FALSE(varbex_->Engine().comm2().PortOpen());
     peer_.SetRegister(0, 4321);
     ASSERT_TRUE(adapter.MakeAgain());
@@ -402,14 +408,7 @@ TEST_F(PollCycle, PortBackAtItsPathIsOpenedAgainAndPollingResumes)
 TEST_F(PollCycle, PortBackAfterTheEndOfPollingStaysClosed)
 {
     SocatPair adapter(QString::fromStdString(peer_.MasterDevice()));
-    ASSERT_TRUE(adapter.IsRunning());
-    SaveVarbexSetting("Ports", "Com1", adapter.FirstLink());
-    CreateControl();
-    AddBlock(40001, 40010);
-    StartPolling();
-    ASSERT_TRUE(WaitForRequests(1));
-    adapter.TearDown();
-    ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
+    ASSERT_NO_FATAL_FAILURE(PollThroughAdapterPulledOut(adapter));
 
     varbex_->Desactiva_comunicacion();
     varbex_->FUN_Cierra_Puerto();
