@@ -17,9 +17,11 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTime>
 #include <QWindow>
@@ -108,8 +110,6 @@ TrafficMonitorWindow::TrafficMonitorWindow(QWidget *parent)
     connect(&Timer1, &ClassicTimer::Timer, this, &TrafficMonitorWindow::Timer1_Timer);
     connect(&TMR_Quita_Bit, &ClassicTimer::Timer, this, &TrafficMonitorWindow::TMR_Quita_Bit_Timer);
     connect(&TMR_ultimo, &ClassicTimer::Timer, this, &TrafficMonitorWindow::TMR_ultimo_Timer);
-    Timer1.setEnabled(true);
-    TMR_Quita_Bit.setEnabled(true);
     Load();
 }
 
@@ -190,7 +190,6 @@ void TrafficMonitorWindow::Load()
     state.Monitor_Detenido = false;
     MNU_Start->setEnabled(false);
     MNU_stop->setEnabled(true);
-    TMR_ultimo.setEnabled(true);
     grid_->SetInspection(false);
     // Wide enough for the longer log text in panel 1 beside the clock.
     const QMargins frame = ExpectedFrame(*this);
@@ -207,6 +206,15 @@ void TrafficMonitorWindow::Load()
 void TrafficMonitorWindow::AddTrafficRow(const QString &row)
 {
     model_.QueueRow(row);
+    AddQueuedRowsSoon();
+}
+
+// The rows go in once a batch while the display runs; with no row waiting the timer rests, so a
+// monitor without traffic never wakes the tool.
+void TrafficMonitorWindow::AddQueuedRowsSoon()
+{
+    if (!declara().Monitor_Detenido && !TMR_ultimo.Enabled())
+        TMR_ultimo.setEnabled(true);
 }
 
 void TrafficMonitorWindow::ShowLogStatus(const QString &text)
@@ -254,7 +262,7 @@ void TrafficMonitorWindow::MNU_Start_Click()
     grid_->ScrollToStart();
     MNU_Start->setEnabled(false);
     MNU_stop->setEnabled(true);
-    TMR_ultimo.setEnabled(true);
+    AddQueuedRowsSoon();
     grid_->SetInspection(false);
     ShowConversion({QStringLiteral("0"), QStringLiteral("0")});
     Lbl_bit->hide();
@@ -273,6 +281,7 @@ void TrafficMonitorWindow::MNU_Clear_Click()
 
 void TrafficMonitorWindow::TMR_ultimo_Timer()
 {
+    TMR_ultimo.setEnabled(false);
     model_.AddQueuedRows();
 }
 
@@ -433,6 +442,22 @@ void TrafficMonitorWindow::FollowShowingNormal()
         showingNormal_ = ShowingNormal::UntilShown;
     else if (showingNormal_ == ShowingNormal::UntilShown && exposed && !isMinimized())
         showingNormal_ = ShowingNormal::No;
+}
+
+// The statistics, the clock and the bit hint are only kept up while they can be seen.
+void TrafficMonitorWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    Timer1_Timer();
+    Timer1.setEnabled(true);
+    TMR_Quita_Bit.setEnabled(true);
+}
+
+void TrafficMonitorWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    Timer1.setEnabled(false);
+    TMR_Quita_Bit.setEnabled(false);
 }
 
 void TrafficMonitorWindow::ShowAt(const QRect &twips)

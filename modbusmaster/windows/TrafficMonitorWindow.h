@@ -58,6 +58,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -74,6 +76,7 @@ private:
     void MNU_SaveData_Click(bool checked);
     void Timer1_Timer();
     void TMR_ultimo_Timer();
+    void AddQueuedRowsSoon();
     void TMR_Quita_Bit_Timer();
     void EDT_status_MouseMove(QPoint point);
     void EDT_status_MouseUp(Qt::MouseButton button);
@@ -109,8 +112,9 @@ private:
     QAction *MNU_SaveData = nullptr;
     ClassicTimer Timer1{this, 100};
     ClassicTimer TMR_Quita_Bit{this, 2000};
-    // Adds the queued rows while the display runs. The grid paints once a batch, a few milliseconds
-    // each time, which would otherwise fall between a reply and the next request for every frame.
+    // Adds the queued rows while the display runs and rows wait. The grid paints once a batch, a few
+    // milliseconds each time, which would otherwise fall between a reply and the next request for
+    // every frame.
     ClassicTimer TMR_ultimo{this, 100};
     // Where a double click, or a single click, asks to clear the statistics.
     QSet<QObject *> clearOnDoubleClick_;
