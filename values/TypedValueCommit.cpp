@@ -5,9 +5,9 @@
 #include "runtime/NumberReading.h"
 #include "runtime/NumberText.h"
 #include "runtime/WholeNumber.h"
+#include "values/TimePartMerge.h"
 #include "values/ValueRange.h"
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -68,17 +68,19 @@ void FillDefaultLimits(const ConstCellRec &E, const QString &ct, QString &min, Q
     }
 }
 
-TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QString &NewText)
+TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QString &f,
+                            const QString &NewText)
 {
     if (E.IsAscii)
         return Stored(DocumentValueText(NewText), Write::TextBlock);
     // An emptied number cell, or a text that is no number, holds no value: it is refused as lying
     // outside every range below, rather than taken as a 0 nobody typed.
-    const bool empty = !IsNumberText(NewText);
-    const QString V = empty ? QStringLiteral("0") : NewText;
-    // A minutes or seconds part is whole, as the register of seconds it merges into.
-    if (IsOneOf(E.Format.toUpper(), {QLatin1String("TIMEMM"), QLatin1String("TIMESS")}) && !empty &&
-        LeadingNumber(V) != std::trunc(LeadingNumber(V))) {
+    const bool noNumber = !IsNumberText(NewText);
+    const QString V = noNumber ? QStringLiteral("0") : NewText;
+    // A minutes or seconds part is whole by the rule it merges into the register of seconds with.
+    const bool timePart = IsOneOf(f, {QLatin1String("TIMEMM"), QLatin1String("TIMESS")});
+    if (timePart &&
+        MergeTimePart(TimePart::Minutes, FullValue(V), 0).refusal == MergedTimePart::Refusal::NotWhole) {
         TypedValueCommit commit;
         Refuse(commit, TimeRangeMessage(), true);
         return commit;
@@ -96,14 +98,14 @@ TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QStr
         const Limit lo = LimitOf(min, QLatin1String("-32768"));
         const Limit hi = LimitOf(max, QLatin1String("32767"));
         const double v = LeadingNumber(V);
-        if (empty || v > hi.value || v < lo.value) {
+        if (noNumber || v > hi.value || v < lo.value) {
             Refuse(commit, ValueRangeMessage(lo.text, hi.text), true);
             return commit;
         }
     }
     const RegisterRange range = RegisterRangeOf(E.Format);
     const double x = FullValue(V);
-    if (empty || x < range.low || x > range.high) {
+    if (noNumber || x < range.low || x > range.high) {
         Refuse(commit, ValueRangeMessage(range), false);
         return commit;
     }
@@ -119,7 +121,7 @@ TypedValueCommit TimePath(const ConstCellRec &E, const QString &ct, const QStrin
     TypedValueCommit commit;
     if (!FUN_Valid_Time_Text(T)) {
         if (f != QLatin1String("TIME") && IsNumberText(T))
-            return NumberPath(E, ct, NewText);
+            return NumberPath(E, ct, f, NewText);
         // An emptied cell or a text that is no time holds no value, never a 0:00 nobody typed.
         Refuse(commit, TimeRangeMessage(), true);
         return commit;
@@ -150,11 +152,11 @@ TypedValueCommit TypedValueCommitOf(const ConstCellRec &E, const QString &NewTex
     const bool timeFormat = f == QLatin1String("TIME");
     if (IsOneOf(ct, {QLatin1String("NUMERIC_UNSIGNED"), QLatin1String("NUMERIC"), QLatin1String("ASCII"),
                      QLatin1String("NUMERIC_OR_ASCII")}))
-        return timeFormat ? TimePath(E, ct, f, NewText) : NumberPath(E, ct, NewText);
+        return timeFormat ? TimePath(E, ct, f, NewText) : NumberPath(E, ct, f, NewText);
     if (ct == QLatin1String("TIME")) {
         const bool numberFormat = f.isEmpty() || IsOneOf(f, {QLatin1String("NUMERIC"), QLatin1String("ASCII"),
                                                              QLatin1String("NUMERIC_OR_ASCII")});
-        return numberFormat ? NumberPath(E, ct, NewText) : TimePath(E, ct, f, NewText);
+        return numberFormat ? NumberPath(E, ct, f, NewText) : TimePath(E, ct, f, NewText);
     }
     return Stored(DocumentValueText(NewText), Write::None);
 }
