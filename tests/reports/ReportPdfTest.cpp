@@ -270,13 +270,12 @@ TEST(ReportPdf, EverySamplesAllBlocksReportShowsItsTextsWholeAndApart)
                          QPageLayout::Point);
     const int printWidth = PrintableTwips(a4).width();
     const QTemporaryDir folder;
-    for (const auto &sample : samples)
+    for (const auto &sample : samples) {
+        const ModelRec Model = SampleDocumentModel(sample.templateName, sample.document, sample.older);
         for (const double size : {7.5, 8.25, 12.0})
             for (const bool grid : {false, true}) {
                 SCOPED_TRACE(std::string(sample.document) + " at " + std::to_string(size) +
                              (grid ? " points, grid" : " points"));
-                const ModelRec Model =
-                    SampleDocumentModel(sample.templateName, sample.document, sample.older);
                 const ReportDocument document = RunReport(
                     Model, ReportRequest{false, 0, BlockReportOptions{size, grid, false}}, FontTextMeasurer(),
                     RunStamp{FooterRoute("/home/op/Plants/LINE2.QELT200"), "3/1/26  9:05"}, a4, printWidth);
@@ -287,6 +286,7 @@ TEST(ReportPdf, EverySamplesAllBlocksReportShowsItsTextsWholeAndApart)
                     PageWords(Poppler(QStringLiteral("pdftotext"),
                                       {QStringLiteral("-bbox"), file, QStringLiteral("-")})));
             }
+    }
 }
 
 } // namespace
