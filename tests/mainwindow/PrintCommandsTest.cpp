@@ -3,6 +3,7 @@
 // reaching the previews that have run.
 #include "mainwindow/PrintCommands.h"
 
+#include "LeastOuterWidth.h"
 #include "NoFrameSeen.h"
 #include "Printers.h"
 #include "mainwindow/MainMenus.h"
@@ -114,7 +115,7 @@ TEST_F(PrintCommandsTest, ANewPreviewTakesThePlacementTheMarginsAndTheWindowsCho
     const QRect placed = OuterGeometryTwips(page);
     EXPECT_EQ(placed.topLeft(), QPoint(600, 450));
     EXPECT_EQ(placed.height(), 7500);
-    EXPECT_GE(placed.width(), 9000);
+    EXPECT_EQ(placed.width(), std::max(9000, LeastOuterWidthTwips(page)));
     EXPECT_DOUBLE_EQ(page.PrintWidth, DefaultPrintWidth());
     EXPECT_EQ(page.FontSize, 9.75);
     EXPECT_TRUE(page.OnePage);

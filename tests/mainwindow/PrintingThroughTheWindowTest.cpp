@@ -2,6 +2,7 @@
 // close, the previews closed with their document by File, Open as by File, Close, and the font size
 // from the store and from the File menu's dialog, on both grids, the block shown and the previews.
 #include "FontSizeChoice.h"
+#include "LeastOuterWidth.h"
 #include "NoFrameSeen.h"
 #include "PrincipalWindow.h"
 #include "Printers.h"
@@ -187,7 +188,7 @@ TEST_F(PrintingThroughTheWindow, ThePreviewOfTheSelectedBlock)
     const QRect shown = OuterGeometryTwips(preview);
     EXPECT_EQ(shown.topLeft(), main.topLeft());
     EXPECT_EQ(shown.height(), main.height());
-    EXPECT_GE(shown.width(), main.width());
+    EXPECT_EQ(shown.width(), std::max(main.width(), LeastOuterWidthTwips(preview)));
     EXPECT_EQ(preview.Opcion, 2);
     EXPECT_EQ(preview.FontSize, 8.25);
     ASSERT_EQ(preview.Report().Table().size(), 1);
