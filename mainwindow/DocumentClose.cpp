@@ -2,9 +2,9 @@
 
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/DocumentView.h"
-#include "mainwindow/MsgbStyle.h"
 #include "mainwindow/PrincipalFields.h"
 #include "mainwindow/SavePrompt.h"
+#include "platform/MsgbStyle.h"
 
 DocumentClose::DocumentClose(PrincipalFields &fields, DocumentState &document, DocumentView &view,
                              MsgbSeam &msgb, SaveAsCommand &saveAs)

@@ -10,13 +10,15 @@
 #include "mainwindow/FontSizeCommand.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MsgbSeam.h"
 #include "mainwindow/PrincipalDocumentView.h"
 #include "mainwindow/PrintCommands.h"
 #include "mainwindow/SettingsGrid.h"
 #include "mainwindow/ToolShutdown.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "platform/WindowTwips.h"
 #include "reports/GridFontSize.h"
 #include "transfer/ConnectionCommands.h"
@@ -81,7 +83,7 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     : Varbex(control), Tray(*this, tray, TrafficMonitor, msgb), Help(msgb, shell, programFolder), msgb_(msgb)
 {
     setObjectName(QStringLiteral("QELT_Principal"));
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(ProductName);
     CreateClientArea();
     Menus = std::make_unique<MainMenus>(*menuBar(), GridOption.MNU_Grid, Tray.MNU_Minimize,
                                         Tray.MNU_Minimizetotray);
@@ -210,7 +212,7 @@ void QELT_Principal::LoadUploadedBlock(std::int16_t Row, const ReadRegisters &re
                        "were kept as they were.")
             .arg(Row)
             .arg(titles.join(QLatin1String(", "))),
-        48, QStringLiteral("Quorvex"));
+        MsgbStyle::Exclamation, ProductName);
 }
 
 void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs,

@@ -1,11 +1,11 @@
 #include "mainwindow/ToolShutdown.h"
 
-#include "mainwindow/MsgbStyle.h"
 #include "mainwindow/PrincipalFields.h"
 #include "mainwindow/SavePrompt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowTray.h"
 #include "modbusmaster/VarbexInterface.h"
+#include "platform/MsgbStyle.h"
 
 ToolShutdown::ToolShutdown(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs,
                            WindowPlacement &placement, WindowTray &tray, _Varbex &Varbex,

@@ -1,11 +1,13 @@
 #include "transfer/DownloadToDevice.h"
 
-#include "mainwindow/MsgbSeam.h"
 #include "mainwindow/PrincipalFields.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
 #include "model/scanning/Blanks.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "platform/YieldWait.h"
 #include "transfer/ControlStall.h"
 #include "transfer/MergePartnerBlocks.h"
@@ -27,7 +29,6 @@ namespace
 
 using Kind = CellDownloadPlan::Kind;
 
-constexpr std::int16_t Exclamation = 48;
 constexpr int TextBlockPauseMs = 500;
 constexpr int EndPauseMs = 1000;
 // The end message names at most this many cells.
@@ -305,7 +306,7 @@ void DownloadToDevice::StopOnLostCommunication(const QList<DownloadCell> &unsent
     for (const DownloadCell &at : unsent)
         ListUnsent(at);
     if (!notWritten_.isEmpty())
-        msgb_.FUN_Show_Msgb(RecordsText(), Exclamation, QStringLiteral("Quorvex"));
+        msgb_.FUN_Show_Msgb(RecordsText(), MsgbStyle::Exclamation, ProductName);
 }
 
 // A cell the download never reached; the skip list's cells would send nothing anyway, and a text
@@ -344,7 +345,7 @@ void DownloadToDevice::End()
     if (!records_.TransferErrors.isEmpty()) {
         view_.MNU_Download.setEnabled(true);
         view_.MNU_Upload.setEnabled(true);
-        msgb_.FUN_Show_Msgb(RecordsText(), Exclamation, QStringLiteral("Quorvex"));
+        msgb_.FUN_Show_Msgb(RecordsText(), MsgbStyle::Exclamation, ProductName);
         return;
     }
     if (Declara_.AlwaysBlockCount > 0) {

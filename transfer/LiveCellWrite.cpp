@@ -1,9 +1,11 @@
 #include "transfer/LiveCellWrite.h"
 
-#include "mainwindow/MsgbSeam.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "platform/YieldWait.h"
 #include "transfer/ForcedWriteWait.h"
 #include "transfer/LiveWriteHold.h"
@@ -15,7 +17,6 @@
 namespace
 {
 
-constexpr std::int16_t Information = 64;
 constexpr int PauseMs = 500;
 
 QString WriteStatus(const QString &value, const QString &Address, const char *state)
@@ -60,7 +61,7 @@ LiveCellWrite::Outcome LiveCellWrite::Send(const CellWrite &write, const WriteTa
 {
     if (!target.target) {
         if (!target.refusal.isEmpty())
-            msgb_.FUN_Show_Msgb(target.refusal, Information, QStringLiteral("Quorvex"));
+            msgb_.FUN_Show_Msgb(target.refusal, MsgbStyle::Information, ProductName);
         return Outcome::NotWritten;
     }
     if (write.ShowPending)

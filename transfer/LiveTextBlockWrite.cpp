@@ -1,9 +1,11 @@
 #include "transfer/LiveTextBlockWrite.h"
 
-#include "mainwindow/MsgbSeam.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "platform/YieldWait.h"
 #include "transfer/AsciiBlockWrite.h"
 #include "transfer/ForcedWriteWait.h"
@@ -17,7 +19,6 @@
 namespace
 {
 
-constexpr std::int16_t Information = 64;
 constexpr int PauseMs = 500;
 
 // The registers that online polling reads again and again.
@@ -60,7 +61,7 @@ bool LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t
         AsciiBlockWrite(text, cell, IsK7290(Declara_.Model.Controller), Declara_.DownloadBlocks,
                         FreshRegisters{store_, polled, Declara_.SlaveNumber});
     if (write.Refused()) {
-        msgb_.FUN_Show_Msgb(write.refusal, Information, QStringLiteral("Quorvex"));
+        msgb_.FUN_Show_Msgb(write.refusal, MsgbStyle::Information, ProductName);
         PanelStatus_.setText(
             QStringLiteral("Writing ascii block: %1-%2 ...Not written").arg(cell.Address, cell.EndAddress));
         shown.Colour(Declara_.BCKGRND_ERRORWRITTINGCOMM, Declara_.TXT_ERRORWRITTINGCOMM);

@@ -3,6 +3,7 @@
 #include "mainwindow/PrincipalFields.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbStyle.h"
 #include "platform/YieldWait.h"
 #include "runtime/NumberText.h"
 #include "runtime/TextToNumber.h"
@@ -42,7 +43,7 @@ void OnlineMode::PRO_Enter_Online_Mode()
     } catch (const std::exception &failure) {
         // The port was there for the transfer a moment ago; offline is the one state left to offer.
         MNU_Disconnect_Click_();
-        FUN_Show_Msgb_(PortOpenErrorText(failure), 16, QStringLiteral("Config"));
+        FUN_Show_Msgb_(PortOpenErrorText(failure), MsgbStyle::Critical, QStringLiteral("Config"));
         return;
     }
     Varbex_.PRO_online();

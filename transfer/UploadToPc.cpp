@@ -1,10 +1,12 @@
 #include "transfer/UploadToPc.h"
 
-#include "mainwindow/MsgbSeam.h"
 #include "mainwindow/PrincipalFields.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "transfer/Porcentaje.h"
 #include "transfer/PortOpenErrorText.h"
 #include "transfer/TransferCancel.h"
@@ -22,8 +24,6 @@
 namespace
 {
 
-constexpr std::int16_t Critical = 16;
-constexpr std::int16_t Exclamation = 48;
 const QString NotResponding = QStringLiteral("Error. The controller does not respond.");
 const QString NothingToFollow =
     QStringLiteral("Ready. The template has no values to follow online: the tool stays offline.");
@@ -50,7 +50,7 @@ void UploadToPc::MNU_Upload_Click()
     if (Varbex_.FUN_Bloques_maximo() < 1) {
         msgb_.FUN_Show_Msgb(QStringLiteral("The template of this document has no polling blocks: "
                                            "there is nothing to upload from the controller."),
-                            Exclamation, QStringLiteral("Quorvex"));
+                            MsgbStyle::Exclamation, ProductName);
         return;
     }
     bool portOpened = false;
@@ -167,7 +167,7 @@ void UploadToPc::Complete()
     // needed a retry keep their records but do not keep the tool offline.
     const QString unread = UnreadBlocksText();
     if (!unread.isEmpty()) {
-        msgb_.FUN_Show_Msgb(unread, Exclamation, QStringLiteral("Quorvex"));
+        msgb_.FUN_Show_Msgb(unread, MsgbStyle::Exclamation, ProductName);
         return;
     }
     if (Declara_.AlwaysBlockCount > 0) {
@@ -210,7 +210,7 @@ void UploadToPc::FailInTick(const std::exception &failure)
     calls_.MNU_Disconnect_Click();
     dialog_.Unload();
     window_.setEnabled(true);
-    msgb_.FUN_Show_Msgb(PortOpenErrorText(failure), Critical, QStringLiteral("Config"));
+    msgb_.FUN_Show_Msgb(PortOpenErrorText(failure), MsgbStyle::Critical, QStringLiteral("Config"));
 }
 
 void UploadToPc::StopWatching()

@@ -1,5 +1,7 @@
 #include "values/CellCommit.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "runtime/NumberReading.h"
 #include "runtime/NumberText.h"
 #include "values/CellAddress.h"
@@ -9,14 +11,6 @@
 #include "values/TextToRegister.h"
 #include "values/TypedValueCommit.h"
 #include <utility>
-
-namespace
-{
-
-// The message box's information icon and its one button.
-constexpr std::int16_t Information = 64;
-
-} // namespace
 
 CellCommit::CellCommit(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration,
                        const bool &Online, std::function<void()> PRO_Title_Modified, ShowMsgb FUN_Show_Msgb,
@@ -42,7 +36,7 @@ bool CellCommit::PRO_Commit_Typed_Value(std::int32_t Row, std::int32_t Col, cons
     if (commit.refused) {
         ShowStored(block, Row, Col);
         if (!commit.message.isEmpty())
-            FUN_Show_Msgb_(commit.message, Information, QStringLiteral("Quorvex"));
+            FUN_Show_Msgb_(commit.message, MsgbStyle::Information, ProductName);
         return commit.OutOfRange;
     }
     if (!Online_ || !WriteTypedOnline(block, Row, Col, commit))

@@ -6,6 +6,7 @@
 #include "model/reading/CfxSyntax.h"
 #include "model/scanning/Blanks.h"
 #include "model/scanning/TextLines.h"
+#include "platform/MsgbStyle.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <utility>
@@ -47,7 +48,7 @@ ReadResult CfxReader::PRO_Leer_INIFIle(const QString &Path)
     if (result.outcome == ReadResult::Outcome::FileMissing) {
         result.reason = QStringLiteral("The CFX file (") + Path + QStringLiteral(") was not found in: \r\n") +
                         ProgramFolder();
-        result.messageStyle = 16;
+        result.messageStyle = MsgbStyle::Critical;
     } else {
         CountAlwaysBlocks();
     }
@@ -60,7 +61,7 @@ ReadResult CfxReader::PRO_Leer_DefaultFIle(const QString &Path)
     if (result.outcome == ReadResult::Outcome::FileMissing) {
         // The message names the program folder, not the document, as users know it.
         result.reason = QStringLiteral("The default file was not found in: \r\n") + ProgramFolder();
-        result.messageStyle = 64;
+        result.messageStyle = MsgbStyle::Information;
     }
     return result;
 }

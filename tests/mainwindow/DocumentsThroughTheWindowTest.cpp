@@ -10,10 +10,10 @@
 #include "mainwindow/ColumnWidthTip.h"
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MsgbStyle.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "model/writing/DocumentWriter.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbStyle.h"
 #include "platform/WindowTwips.h"
 
 #include <QFile>

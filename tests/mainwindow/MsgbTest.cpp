@@ -4,7 +4,7 @@
 
 #include "mainwindow/Msgb.h"
 #include "mainwindow/MsgbOnScreen.h"
-#include "mainwindow/MsgbStyle.h"
+#include "platform/MsgbStyle.h"
 #include "platform/YieldWait.h"
 #include "tests/ShownFont.h"
 

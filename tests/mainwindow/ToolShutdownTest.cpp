@@ -5,8 +5,8 @@
 #include "PrincipalWindow.h"
 #include "Printers.h"
 
-#include "mainwindow/MsgbStyle.h"
 #include "mainwindow/SaveAsCommand.h"
+#include "platform/MsgbStyle.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 
