@@ -4,8 +4,8 @@
 // fails, as the window shows it.
 #include "GridTexts.h"
 #include "PrincipalWindow.h"
-#include "Printers.h"
 #include "WritesRefused.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/ColumnWidthTip.h"
 #include "mainwindow/DocumentState.h"

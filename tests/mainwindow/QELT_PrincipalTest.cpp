@@ -2,7 +2,7 @@
 // bar, the document commands switched on and off, the Help menu, the debug window's chord and the
 // control's traffic during a transfer.
 #include "PrincipalWindow.h"
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/MainStatusBar.h"
 #include "platform/FlexGrid.h"

@@ -3,7 +3,7 @@
 // control's windows and port left behind.
 #include "ModbusPeer.h"
 #include "PrincipalWindow.h"
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/SaveAsCommand.h"
 #include "platform/MsgbStyle.h"

@@ -2,8 +2,8 @@
 // rebuilt and the block to show chosen, the frames hidden meanwhile and shown again with a document.
 #include "reports/GridFontSize.h"
 
-#include "../TemporarySettings.h"
 #include "platform/FlexGrid.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/PrincipalFields.h"
 #include "platform/FlexGrid.h"
-#include "tests/ScriptedVarbex.h"
-#include "tests/mainwindow/AnsweringMsgb.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/transfer/ScriptedVarbex.h"
 #include "transfer/ConnectionCommands.h"
 #include "transfer/OnlineMode.h"
 

@@ -4,8 +4,8 @@
 #include "transfer/Porcentaje.h"
 #include "mainwindow/PrincipalFields.h"
 #include "runtime/Twips.h"
-#include "tests/ScriptedVarbex.h"
-#include "tests/mainwindow/AnsweringMsgb.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/transfer/ScriptedVarbex.h"
 #include "transfer/TransferCancel.h"
 
 #include <QLabel>

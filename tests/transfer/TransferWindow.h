@@ -1,7 +1,7 @@
 #pragma once
 #include "mainwindow/PrincipalFields.h"
 #include "platform/FlexGrid.h"
-#include "tests/mainwindow/AnsweringMsgb.h"
+#include "tests/support/AnsweringMsgb.h"
 #include "transfer/ConnectionView.h"
 #include "transfer/Porcentaje.h"
 

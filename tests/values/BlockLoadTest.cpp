@@ -1,5 +1,5 @@
 #include "values/BlockLoad.h"
-#include "tests/values/ValueBlock.h"
+#include "tests/support/ValueBlock.h"
 #include "values/ReadRegisters.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The commits of an edited settings-grid cell over a model block and its grid: what the model, the
 // grid, the message box and the document's modified mark get, offline and with a live write.
 #include "values/CellCommit.h"
-#include "ValueBlock.h"
+#include "tests/support/ValueBlock.h"
 #include <gtest/gtest.h>
 
 namespace

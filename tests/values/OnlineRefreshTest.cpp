@@ -1,5 +1,5 @@
 #include "values/OnlineRefresh.h"
-#include "tests/values/ValueBlock.h"
+#include "tests/support/ValueBlock.h"
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
-#include "tests/FakeRegisters.h"
+#include "tests/support/FakeRegisters.h"
 
 enum class CellKind { Number, List, TextRange };
 
