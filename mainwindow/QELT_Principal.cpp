@@ -299,6 +299,8 @@ void QELT_Principal::ConnectMenus()
     connect(Menus->MNU_Port_Settings, &QAction::triggered, this,
             [this] { Connection->MNU_Port_Settings_Click(); });
     connect(Menus->separador4, &QAction::triggered, this, [this] { Connection->separador4_Click(); });
+    connect(&Tray, &WindowTray::MonitorWindowChosen, this,
+            [this] { OnlineSession->PRO_Check_Monitor_Now(); });
     connect(Menus->MNU_Exit, &QAction::triggered, this, [this] {
         if (!RefusedWhileWriting())
             shutdown_->MNU_Exit_Click();

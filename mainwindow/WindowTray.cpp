@@ -146,6 +146,7 @@ void WindowTray::MNU_Tray_Monitor_Window_Click()
         monitor_.DLG_Modbus_monitor();
     else if (!monitor_.FUN_Estado_ModbusMonitor())
         monitor_.Visible_ModbusMonitor();
+    emit MonitorWindowChosen();
 }
 
 // Brought back from the tray, the window comes to the front too. It is back once it is on the

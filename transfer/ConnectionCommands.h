@@ -29,6 +29,8 @@ public:
     void separador4_Click();
 
 private:
+    void ShowMonitor();
+
     PrincipalFields &fields_;
     _Varbex &Varbex_;
     OnlineMode &online_;

@@ -14,6 +14,7 @@
 #include <QLabel>
 
 #include <exception>
+#include <utility>
 
 namespace
 {
@@ -32,6 +33,10 @@ OnlineMode::OnlineMode(QWidget &window, PrincipalFields &fields, _Varbex &Varbex
     QObject::connect(&TMR_Actualiza_online, &ClassicTimer::Timer, [this] { TMR_Actualiza_online_Timer(); });
     QObject::connect(&TMR_TxRx, &ClassicTimer::Timer, [this] { TMR_TxRx_Timer(); });
     QObject::connect(&TMR_Verifica_monitor, &ClassicTimer::Timer, [this] { TMR_Verifica_monitor_Timer(); });
+    // Queued: the check reads the control, so it runs once the control's own handler is done.
+    QObject::connect(
+        &Varbex_, &_Varbex::CadenasTXRX, &TMR_Verifica_monitor, [this] { Varbex_CadenasTXRX(); },
+        Qt::QueuedConnection);
 }
 
 void OnlineMode::PRO_Enter_Online_Mode()
@@ -119,8 +124,9 @@ void OnlineMode::TMR_TxRx_Timer()
 void OnlineMode::TMR_Verifica_monitor_Timer()
 {
     TMR_Verifica_monitor.setEnabled(false);
+    const bool monitorOpen = Varbex_.FUN_monitor();
     // A monitor that is open but hidden (in the tray) can be brought back from the menu.
-    const bool monitorShown = Varbex_.FUN_monitor() && Varbex_.FUN_Estado_ModbusMonitor();
+    const bool monitorShown = monitorOpen && Varbex_.FUN_Estado_ModbusMonitor();
     view_.separador4.setEnabled(!monitorShown);
     const double slave = TextToNumber(Varbex_.FUN_RTU());
     if (slave > 0) {
@@ -128,7 +134,23 @@ void OnlineMode::TMR_Verifica_monitor_Timer()
         if (view_.PanelRTU.text().trimmed() != rtu)
             view_.PanelRTU.setText(rtu);
     }
+    const bool answerMayChange = std::exchange(trafficSinceCheck_, false) || monitorOpen;
+    TMR_Verifica_monitor.setInterval(answerMayChange ? MonitorCheckMs : 0);
     TMR_Verifica_monitor.setEnabled(true);
+}
+
+void OnlineMode::PRO_Check_Monitor_Now()
+{
+    if (TMR_Verifica_monitor.Enabled())
+        TMR_Verifica_monitor_Timer();
+}
+
+// Traffic after a rest may follow a start of communication, which applies the slave number.
+void OnlineMode::Varbex_CadenasTXRX()
+{
+    trafficSinceCheck_ = true;
+    if (TMR_Verifica_monitor.Interval() == 0)
+        PRO_Check_Monitor_Now();
 }
 
 void OnlineMode::ShowNotice()
