@@ -88,10 +88,15 @@ void Porcentaje::SetText(const QString &text)
     LayOut();
 }
 
+// The bar repaints itself at once on each visible change, and the transfer would wait for that
+// paint before its next request; with updates held, the new value is painted by the event loop.
 void Porcentaje::Step()
 {
-    if (Progress_Bar->value() < Progress_Bar->maximum())
-        Progress_Bar->setValue(Progress_Bar->value() + 1);
+    if (Progress_Bar->value() >= Progress_Bar->maximum())
+        return;
+    Progress_Bar->setUpdatesEnabled(false);
+    Progress_Bar->setValue(Progress_Bar->value() + 1);
+    Progress_Bar->setUpdatesEnabled(true);
 }
 
 void Porcentaje::Deshabilita_Cancelar()

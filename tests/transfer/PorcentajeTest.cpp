@@ -63,6 +63,30 @@ TEST_F(PorcentajeTest, EachStartOffersCancelAgainWithTheBarAtZero)
     EXPECT_EQ(dialog.Progress_Bar->value(), 5);
 }
 
+// Counts the paints a widget gets.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A transfer steps once per value; its next request must not wait for the bar's paint.
+TEST_F(PorcentajeTest, AStepIsPaintedByTheEventLoopNotAtOnce)
+{
+    dialog.Start(QStringLiteral("Downloading"), 4);
+    QCoreApplication::processEvents();
+    PaintCount count;
+    dialog.Progress_Bar->installEventFilter(&count);
+    dialog.Step();
+    EXPECT_EQ(dialog.Progress_Bar->value(), 1);
+    EXPECT_EQ(count.paints, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(count.paints, 1);
+}
+
 TEST_F(PorcentajeTest, FramelessAndCentredOnTheWindowWithRoomForItsWholeText)
 {
     window.setGeometry(100, 100, 800, 600);
