@@ -138,8 +138,8 @@ TEST(TextLines, CrLfCrAndLfAloneEndLines)
     }
 }
 
-// The ASCII shortcut of SameText answers as Qt's case-insensitive comparison does, also where
-// characters beyond ASCII fold to ASCII letters or to each other.
+// The ASCII shortcut of SameText, against a word and against another text, answers as Qt's case-insensitive
+// comparison does, also where characters beyond ASCII fold to ASCII letters or to each other.
 TEST(SameText, AnswersAsQtComparesWithoutCase)
 {
     const struct {
@@ -164,7 +164,10 @@ TEST(SameText, AnswersAsQtComparesWithoutCase)
     for (const auto &c : cases) {
         const QStringView text(c.text);
         const QLatin1String word(c.word);
-        EXPECT_EQ(SameText(text, word), text.compare(word, Qt::CaseInsensitive) == 0)
+        const bool same = text.compare(word, Qt::CaseInsensitive) == 0;
+        const QString other(word);
+        EXPECT_EQ(SameText(text, word), same) << text.toString().toStdString() << " / " << c.word;
+        EXPECT_EQ(SameText(text, QStringView(other)), same)
             << text.toString().toStdString() << " / " << c.word;
     }
 }
