@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-class FlexGrid;
+class SettingsGridView;
 
-// The online refresh of the block that the settings grid FLX_Settings shows: the cells of the
+// The online refresh of the block that the settings grid shows: the cells of the
 // active poll group's columns from the control's register store, in the grid and in the document
 // alike, save "???" in their plain-address cells while communication is lost, which only the grid
 // shows.
@@ -17,7 +17,7 @@ public:
     // lostCommunication is the control's FUN_Lost_communication. ActiveModbusGroup and RefreshGroup
     // are the main window's fields; rowHeightTwips is the height that every row of the grid takes.
     // PRO_Title_Modified marks the document modified.
-    OnlineRefresh(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control,
+    OnlineRefresh(Declara_Quorvex &Declara, SettingsGridView &grid, const RegisterSource &control,
                   std::function<bool()> lostCommunication, const QString &ActiveModbusGroup,
                   QString &RefreshGroup, int rowHeightTwips, std::function<void()> PRO_Title_Modified);
 
@@ -32,7 +32,7 @@ private:
     void ResetRowHeights();
 
     Declara_Quorvex &Declara_;
-    FlexGrid &FLX_Settings_;
+    SettingsGridView &grid_;
     const RegisterSource &control_;
     std::function<bool()> lostCommunication_;
     const QString &ActiveModbusGroup_;
