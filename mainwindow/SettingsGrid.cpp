@@ -76,10 +76,7 @@ void SettingsGrid::FillCells(std::int16_t Field)
             const SettingsCellText texts =
                 online ? OnlineSettingsCellText(Declara_.Model, Field, r, c + 1, *online)
                        : OfflineSettingsCellText(Declara_.Model, Field, r, c + 1);
-            if (texts.stored && *texts.stored != cell.Text) {
-                cell.Text = *texts.stored;
-                changed = true;
-            }
+            changed = StoreCellText(cell, texts) || changed;
             if (texts.shown)
                 FLX_Settings_.setTextMatrix(r, c, *texts.shown);
         }

@@ -1,7 +1,6 @@
 #include "values/OnlineRefresh.h"
 #include "values/BlockInModel.h"
 #include "values/CellAddress.h"
-#include "values/RegisterReadTexts.h"
 #include "values/SettingsGridView.h"
 #include <algorithm>
 #include <utility>
@@ -25,43 +24,33 @@ void OnlineRefresh::PRO_Refresh_Online_Values(std::int16_t Row)
     const int R = std::min<int>(block.Rows, grid_.Rows() - 1);
     const int C = std::min<int>(block.Cols, grid_.Cols());
     // Nothing yields during a refresh, so the control's state holds for all its cells.
-    const bool lost = lostCommunication_();
+    const OnlineRegisters online{control_, Declara_.SlaveNumber, RefreshGroup_, lostCommunication_()};
     bool changed = false;
     for (int r = 1; r <= R; ++r) {
         for (int k = 1; k <= C; ++k)
-            changed = RefreshCell(Row, r, k, lost) || changed;
+            changed = RefreshCell(Row, r, k, online) || changed;
     }
     ResetRowHeights();
     if (changed)
         PRO_Title_Modified_();
 }
 
-// The document takes what the grid shows, so that Save As and Download keep a value changed on the
-// controller; a grid cell is written only when its text changes.
-bool OnlineRefresh::RefreshCell(std::int16_t Row, int r, int k, bool lostCommunication)
+// By the rule of the grid's online build, for the cells whose registers the group polls: the
+// document takes what the grid shows, so that Save As and Download keep a value changed on the
+// controller. A grid cell is written only when its text changes.
+bool OnlineRefresh::RefreshCell(std::int16_t Row, int r, int k, const OnlineRegisters &online)
 {
     CellRec cell = Declara_.Model.Fields(Row).Cells(r, k);
     if (cell.ModbusRequest != RefreshGroup_)
         return false;
-    const int c = k - 1;
     const AddressForm form = CellAddressOf(cell.Address).form;
     if (form != AddressForm::Plain && form != AddressForm::ByteHalf)
         return false;
-    // Byte halves go on showing the store while communication is lost; the document keeps its value.
-    if (form == AddressForm::Plain && lostCommunication) {
-        grid_.SetText(r, c, QStringLiteral("???"));
-        return false;
-    }
-    const std::optional<CellTexts> texts =
-        RegisterReadTexts(Declara_.Model, Row, r, k, control_, Declara_.SlaveNumber);
-    if (!texts)
-        return false;
-    if (grid_.Text(r, c) != texts->shown)
-        grid_.SetText(r, c, texts->shown);
-    if (cell.Text == texts->stored)
-        return false;
-    cell.Text = texts->stored;
-    return true;
+    const SettingsCellText texts = OnlineSettingsCellText(Declara_.Model, Row, r, k, online);
+    const int c = k - 1;
+    if (texts.shown && grid_.Text(r, c) != *texts.shown)
+        grid_.SetText(r, c, *texts.shown);
+    return StoreCellText(cell, texts);
 }
 
 void OnlineRefresh::ResetRowHeights()

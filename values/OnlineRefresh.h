@@ -1,6 +1,7 @@
 #pragma once
 #include "model/records/Declara_Quorvex.h"
 #include "model/valuetexts/RegisterSource.h"
+#include "values/SettingsCellText.h"
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,7 @@ public:
 
 private:
     // True when the document's value changed.
-    bool RefreshCell(std::int16_t Row, int r, int k, bool lostCommunication);
+    bool RefreshCell(std::int16_t Row, int r, int k, const OnlineRegisters &online);
     void ResetRowHeights();
 
     Declara_Quorvex &Declara_;
