@@ -66,9 +66,9 @@ bool CellCommit::WriteTypedOnline(std::int16_t Field, std::int32_t Row, std::int
         return false;
 
     CellWrite write = WriteOf(Field, Row, Col);
-    const Declara_Quorvex &Declara = Declara_;
     if (commit.write == Write::Number) {
-        write.Target = [&Declara, Field, Row, Col, shown = commit.shown](const RegisterSource &control) {
+        write.Target = [&Declara = Declara_, Field, Row, Col,
+                        shown = commit.shown](const RegisterSource &control) {
             if (!HasDataCell(Declara.Model, Field, Row, Col + 1))
                 return TypedTarget{};
             return FUN_Text_To_Register(shown, Declara.Model.Fields(Field).Cells(Row, Col + 1), control,
@@ -79,7 +79,7 @@ bool CellCommit::WriteTypedOnline(std::int16_t Field, std::int32_t Row, std::int
                outcome.ModelText);
         return true;
     }
-    write.Target = [&Declara, Field, Row, Col, minutes = commit.minutes,
+    write.Target = [&Declara = Declara_, Field, Row, Col, minutes = commit.minutes,
                     stored = commit.stored](const RegisterSource &control) {
         if (!HasDataCell(Declara.Model, Field, Row, Col + 1))
             return TypedTarget{};
@@ -110,8 +110,8 @@ void CellCommit::PRO_Commit_List_Value(std::int32_t Row, std::int32_t Col, const
     if (Online_ && writes_) {
         CellWrite write = WriteOf(block, Row, Col);
         write.ShowPending = CellAddressOf(E.Address).form == AddressForm::Plain;
-        const Declara_Quorvex &Declara = Declara_;
-        write.Target = [&Declara, Field, Row, Col, value = item->Number](const RegisterSource &control) {
+        write.Target = [&Declara = Declara_, Field, Row, Col,
+                        value = item->Number](const RegisterSource &control) {
             if (!HasDataCell(Declara.Model, Field, Row, Col + 1))
                 return TypedTarget{};
             return TypedTarget{ListWriteTarget(Declara.Model.Fields(Field).Cells(Row, Col + 1).Address, value,
