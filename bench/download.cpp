@@ -12,6 +12,7 @@
 #include "Spread.h"
 #include "mainwindow/HostedControl.h"
 #include "mainwindow/PrincipalFields.h"
+#include "mainwindow/StatusLineOnLabel.h"
 #include "mainwindow/VarbexForModel.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/reading/CfxReader.h"
@@ -168,11 +169,12 @@ Run DownloadOnPeer(int baud, const QDir &settings, DocumentMaker makeDocument)
     FLX_Configuration.setRows(Declara.Model.FieldCount + 1);
     QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
     QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx, PanelRx;
+    StatusLineOnLabel status(PanelStatus);
     const ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
-                              PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
+                              PanelRTU,       status,       PanelTx,    PanelRx};
     PrintingMsgb msgb;
     Porcentaje dialog(window, control, msgb);
-    TransferCancel cancel(fields, window, dialog, PanelStatus, [] {});
+    TransferCancel cancel(fields, window, dialog, status, [] {});
     TransferRecords records(fields, [](const QString &) {});
     DownloadToDevice download(window, fields, Declara, control, store, FLX_Configuration, view, dialog,
                               cancel, records, msgb, [] {});

@@ -89,7 +89,7 @@ void DownloadToDevice::MNU_Download_Click()
         fields_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
         Varbex_.Activa_comunicacion();
         portOpened = true;
-        view_.PanelStatus.setText(Transferring);
+        view_.Status.Show(Transferring);
         view_.PanelTx.clear();
         view_.PanelRx.clear();
         const QList<DownloadCell> cells = DownloadCells(Declara_, FLX_Configuration_.Rows() - 1);
@@ -164,14 +164,14 @@ DownloadToDevice::Stop DownloadToDevice::TransferCell(const DownloadCell &at)
         DownloadPlanOfCell(Declara_, at.n, at.r, at.c, FreshRegisters{store_, read_, Declara_.SlaveNumber});
     switch (plan.kind) {
     case Kind::NotDownloadable:
-        view_.PanelStatus.setText(cell.Address + QStringLiteral(" ...No Download"));
+        view_.Status.Show(cell.Address + QStringLiteral(" ...No Download"));
         break;
     case Kind::Refused:
         RecordRefused(at, cell, plan.refusal);
-        view_.PanelStatus.setText(WriteStatus(cell, false));
+        view_.Status.Show(WriteStatus(cell, false));
         break;
     case Kind::WrittenWithNeighbour:
-        view_.PanelStatus.setText(WriteStatus(cell, !IsNotWritten({at.n, at.r, at.c - 1})));
+        view_.Status.Show(WriteStatus(cell, !IsNotWritten({at.n, at.r, at.c - 1})));
         break;
     case Kind::SingleRegister:
     case Kind::RegisterRange:
@@ -190,9 +190,9 @@ DownloadToDevice::Stop DownloadToDevice::TransferCell(const DownloadCell &at)
             read_.Add(plan.first, plan.first + std::int32_t(plan.values.size()) - 1);
         if (plan.kind == Kind::TextBlock) {
             YieldFor(TextBlockPauseMs);
-            view_.PanelStatus.setText(TextBlockStatus(plan, written));
+            view_.Status.Show(TextBlockStatus(plan, written));
         }
-        view_.PanelStatus.setText(WriteStatus(cell, written));
+        view_.Status.Show(WriteStatus(cell, written));
         break;
     }
     }
@@ -302,7 +302,7 @@ void DownloadToDevice::StopOnLostCommunication(const QList<DownloadCell> &unsent
     dialog_.Deshabilita_Cancelar();
     window_.setEnabled(true);
     view_.PanelCommunication.setText(QStringLiteral("Offline"));
-    view_.PanelStatus.setText(NotResponding);
+    view_.Status.Show(NotResponding);
     for (const DownloadCell &at : unsent)
         ListUnsent(at);
     if (!notWritten_.isEmpty())
@@ -339,7 +339,7 @@ void DownloadToDevice::End()
     Varbex_.FUN_Cierra_Puerto();
     YieldFor(EndPauseMs);
     dialog_.Unload();
-    view_.PanelStatus.setText(QStringLiteral("Ready"));
+    view_.Status.Show(QStringLiteral("Ready"));
     window_.setEnabled(true);
     // A download with records stays offline.
     if (!records_.TransferErrors.isEmpty()) {

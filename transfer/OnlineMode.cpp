@@ -77,7 +77,7 @@ void OnlineMode::TMR_Actualiza_online_Timer()
         if (Varbex_.FUN_Lost_communication()) {
             PRO_Show_Retrying();
             if (!fields_.LostComShown) {
-                view_.PanelStatus.setText(NoResponse);
+                view_.Status.Show(NoResponse);
                 ShowNotice();
                 fields_.LostComShown = true;
             }
@@ -85,8 +85,8 @@ void OnlineMode::TMR_Actualiza_online_Timer()
             if (!fields_.TransferInProgress)
                 view_.PanelCommunication.setText(QStringLiteral("Online"));
             // A message written since the loss stays.
-            if (view_.PanelStatus.text() == NoResponse && fields_.LostComShown)
-                view_.PanelStatus.clear();
+            if (view_.Status.Shown() == NoResponse && fields_.LostComShown)
+                view_.Status.Clear();
             fields_.LostComShown = false;
             UnloadNotice();
         }

@@ -62,7 +62,7 @@ void UploadToPc::MNU_Upload_Click()
         view_.PanelRx.clear();
         window_.setEnabled(false);
         view_.PanelCommunication.setText(QStringLiteral("Upload"));
-        view_.PanelStatus.setText(QStringLiteral("Uploading... Wait a moment please"));
+        view_.Status.Show(QStringLiteral("Uploading... Wait a moment please"));
         stepsToEnd_ = std::int64_t(std::max(fields_.UploadPasses, 1)) * Varbex_.FUN_Bloques_maximo();
         stepsEnded_ = 0;
         dialog_.Start(QStringLiteral("Uploading data from the controller..."),
@@ -147,7 +147,7 @@ void UploadToPc::StopOnLostCommunication()
     dialog_.Deshabilita_Cancelar();
     window_.setEnabled(true);
     view_.PanelCommunication.setText(QStringLiteral("Offline"));
-    view_.PanelStatus.setText(NotResponding);
+    view_.Status.Show(NotResponding);
 }
 
 void UploadToPc::Complete()
@@ -160,7 +160,7 @@ void UploadToPc::Complete()
         calls_.PRO_Load_Block_From_Registers(std::int16_t(row), read_);
     calls_.PRO_Fill_Settings_Grid(std::int16_t(FLX_Configuration_.Row()), false);
     fields_.TransferInProgress = false;
-    view_.PanelStatus.setText(QStringLiteral("Ready"));
+    view_.Status.Show(QStringLiteral("Ready"));
     dialog_.Unload();
     window_.setEnabled(true);
     // An upload with blocks unread stays offline, its menu items as they were. Requests that
@@ -173,7 +173,7 @@ void UploadToPc::Complete()
     if (Declara_.AlwaysBlockCount > 0) {
         calls_.PRO_Enter_Online_Mode();
     } else {
-        view_.PanelStatus.setText(NothingToFollow);
+        view_.Status.Show(NothingToFollow);
         view_.MNU_Download.setEnabled(true);
         view_.MNU_Upload.setEnabled(true);
     }

@@ -72,7 +72,7 @@ protected:
                         *menus.separador4,
                         statusBar.PanelCommunication(),
                         statusBar.PanelRTU(),
-                        statusBar.PanelStatus(),
+                        statusBar.Status(),
                         statusBar.PanelTx(),
                         statusBar.PanelRx()};
     OnlineMode online{window,

@@ -3,6 +3,7 @@
 // still open.
 #include "transfer/Porcentaje.h"
 #include "mainwindow/PrincipalFields.h"
+#include "mainwindow/StatusLineOnLabel.h"
 #include "runtime/Twips.h"
 #include "tests/support/AnsweringMsgb.h"
 #include "tests/transfer/ScriptedVarbex.h"
@@ -125,6 +126,7 @@ TEST_F(PorcentajeTest, TheControlPausesWhileTheQuestionIsOpenAndOnlyYesCancels)
 {
     PrincipalFields fields;
     QLabel PanelStatus;
+    StatusLineOnLabel status{PanelStatus};
     for (std::int16_t answer : {MsgbCode::No, MsgbCode::Cancel, MsgbCode::Yes}) {
         SCOPED_TRACE(answer);
         control.calls.clear();
@@ -135,7 +137,7 @@ TEST_F(PorcentajeTest, TheControlPausesWhileTheQuestionIsOpenAndOnlyYesCancels)
             return answer;
         };
         Porcentaje asking(window, control, box);
-        TransferCancel cancelAsked(fields, window, asking, PanelStatus, [] {});
+        TransferCancel cancelAsked(fields, window, asking, status, [] {});
         asking.Start(QStringLiteral("Uploading"), 3);
         asking.BOT_Cancel->click();
         EXPECT_EQ(callsWhileOpen, QStringList{"PRO_Pausa_Comunicacion"});
@@ -179,8 +181,9 @@ TEST_F(PorcentajeTest, TransferCancelledOnlyOnceCancelIsConfirmed)
         SCOPED_TRACE(IsUpload);
         PrincipalFields fields;
         QLabel PanelStatus;
+        StatusLineOnLabel status{PanelStatus};
         QStringList steps;
-        TransferCancel cancel(fields, window, dialog, PanelStatus, [&] {
+        TransferCancel cancel(fields, window, dialog, status, [&] {
             steps << QStringLiteral("MNU_Disconnect_Click");
             EXPECT_FALSE(fields.TransferInProgress);
         });

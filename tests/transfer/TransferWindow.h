@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwindow/PrincipalFields.h"
+#include "mainwindow/StatusLineOnLabel.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/AnsweringMsgb.h"
 #include "transfer/ConnectionView.h"
@@ -37,8 +38,9 @@ struct TransferWindow {
     QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
     QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},
         PanelRx{QStringLiteral("Rx")};
+    StatusLineOnLabel status{PanelStatus};
     ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
-                        PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
+                        PanelRTU,       status,       PanelTx,    PanelRx};
     HarnessMsgb msgb;
     Porcentaje dialog;
 };

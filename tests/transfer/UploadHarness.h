@@ -15,7 +15,7 @@
 struct UploadHarness : TransferWindow {
     explicit UploadHarness(_Varbex &Varbex)
         : TransferWindow(Varbex), control(Varbex),
-          cancel(fields, window, dialog, PanelStatus, [this] { steps << "MNU_Disconnect_Click"; }),
+          cancel(fields, window, dialog, status, [this] { steps << "MNU_Disconnect_Click"; }),
           upload(window, fields, Declara, Varbex, FLX_Configuration, view, dialog, cancel, records, msgb,
                  Calls())
     {

@@ -21,7 +21,7 @@ struct Refreshed : ValueBlock {
     QString ActiveModbusGroup = QStringLiteral("ALWAYS");
     QString RefreshGroup;
     int marks = 0; // the document marked modified
-    OnlineRefresh refresh{quorvex,           grid,         registers, [this] { return lost; },
+    OnlineRefresh refresh{quorvex,           view,         registers, [this] { return lost; },
                           ActiveModbusGroup, RefreshGroup, RowHeight, [this] { ++marks; }};
 };
 
