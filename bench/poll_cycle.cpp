@@ -108,10 +108,13 @@ Run ControlRun(const Case &c, const QDir &settings, Monitor monitor)
     varbex.PRO_Grupo_Modbus_Activo(QStringLiteral("NONE"));
     if (monitor == Monitor::Shown)
         varbex.DLG_Modbus_monitor(1500, 1200, 9000, 6000);
-    // The loop sleeps until the last reply, so that the wait adds no wake-ups of its own; the count
-    // is looked at once the control has handled the frame.
+    // The loop sleeps until the last reply, so that the wait adds no wake-ups of its own. A frame is
+    // shown before it is counted, so the count is looked at once the control has handled it; only
+    // near the end, as that costs a wake-up.
     QEventLoop polling;
     QObject::connect(&varbex, &_Varbex::CadenasTXRX, &polling, [&] {
+        if (varbex.FUN_Recibidos_puerto() < Requests - 1)
+            return;
         QMetaObject::invokeMethod(
             &polling,
             [&] {

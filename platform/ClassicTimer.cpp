@@ -6,6 +6,7 @@
 #include <sys/timerfd.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -24,7 +25,6 @@ ClassicTimer::ClassicTimer(QObject *parent, int intervalMs)
     : QObject(parent), descriptor_(NewTimerDescriptor()), notifier_(descriptor_, QSocketNotifier::Read),
       interval_(std::max(intervalMs, 0))
 {
-    notifier_.setEnabled(false);
     connect(&notifier_, &QSocketNotifier::activated, this, &ClassicTimer::expired);
 }
 
@@ -47,25 +47,38 @@ void ClassicTimer::setInterval(int intervalMs)
 }
 
 // Every change of either property starts the count anew, as the classic timer does. The notifier
-// is on only while the timer runs; turned on, it joins the GLib loop's watch list behind the serial
-// port's, so that a reply that comes in together with its time-out is read first, as with a QTimer.
+// stays on: switching it wakes the loop, and a stopped descriptor never becomes readable.
 void ClassicTimer::rearm()
 {
     const bool running = enabled_ && interval_ > 0;
+    // A stopped descriptor holds no expiries, and no tick of it waits.
+    if (!running && !armed_)
+        return;
     itimerspec period{};
     if (running) {
         period.it_value = {interval_ / 1000, static_cast<long>(interval_ % 1000) * 1'000'000};
         period.it_interval = period.it_value;
     }
     timerfd_settime(descriptor_, 0, &period, nullptr);
-    notifier_.setEnabled(running);
+    armed_ = running;
+    tickQueued_ = false;
 }
 
-// Setting the descriptor drops the expiries it had counted, so a tick the loop saw before the
-// timer was stopped or restarted finds nothing to read and is not delivered.
+// Setting the descriptor drops the expiries it had counted, and a tick queued before is dropped
+// with them, so a tick the loop saw before the timer was stopped or restarted is not delivered.
+// The tick waits for the loop's next pass: notifiers that the loop found ready together with the
+// timer's, such as the serial port's, are handled first, whatever order they were registered in.
 void ClassicTimer::expired()
 {
     std::uint64_t expiries = 0;
-    if (read(descriptor_, &expiries, sizeof expiries) == sizeof expiries && expiries > 0)
+    if (read(descriptor_, &expiries, sizeof expiries) != sizeof expiries || expiries == 0 || tickQueued_)
+        return;
+    tickQueued_ = true;
+    QMetaObject::invokeMethod(this, &ClassicTimer::deliverTick, Qt::QueuedConnection);
+}
+
+void ClassicTimer::deliverTick()
+{
+    if (std::exchange(tickQueued_, false))
         emit Timer();
 }

@@ -9,6 +9,8 @@
 // It runs on a timer descriptor, not a QTimer: the event loop waits for its timers in whole
 // milliseconds and rounds the rest up again each time anything else wakes it, so a QTimer comes up
 // to a millisecond late on a busy loop, which the poll cycle's Delay would add to every request.
+// A tick is delivered after the other events the loop met with it, so that a reply that comes in
+// together with its time-out is read first, as with a QTimer.
 class ClassicTimer : public QObject
 {
     Q_OBJECT
@@ -29,9 +31,12 @@ signals:
 private:
     void rearm();
     void expired();
+    void deliverTick();
 
     int descriptor_;
     QSocketNotifier notifier_;
     bool enabled_ = false;
     int interval_ = 0;
+    bool armed_ = false;
+    bool tickQueued_ = false;
 };

@@ -296,8 +296,25 @@ bool CommPort::Output(const QByteArray &bytes)
 {
     if (!port_.isOpen())
         return false;
-    // Hand the bytes to the driver now, as the caller starts its reply timers right after.
-    if (bytes.isEmpty() || (port_.write(bytes) == bytes.size() && port_.flush()))
+    // Hand the bytes to the driver now, as the caller starts its reply timers right after. They go
+    // straight to the device: the port's own writing switches its write notifier on and off around
+    // every frame, which wakes the loop twice. What the driver cannot take yet the port sends later.
+    qsizetype written = 0;
+    if (port_.bytesToWrite() == 0) {
+        while (written < bytes.size()) {
+            const ssize_t wrote = ::write(port_.handle(), bytes.constData() + written,
+                                          static_cast<size_t>(bytes.size() - written));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote < 0 && errno != EAGAIN)
+                return false;
+            if (wrote <= 0)
+                break;
+            written += wrote;
+        }
+    }
+    const QByteArray rest = bytes.mid(written);
+    if (rest.isEmpty() || (port_.write(rest) == rest.size() && port_.flush()))
         return true;
     // Nothing of a refused write may go out in front of a later one.
     port_.clear(QSerialPort::Output);
@@ -307,7 +324,8 @@ bool CommPort::Output(const QByteArray &bytes)
 
 void CommPort::onReadyRead()
 {
-    if (rThreshold_ > 0 && InBufferCount() >= rThreshold_)
+    // The port has mostly read the whole reply itself; only short of it is the driver asked.
+    if (rThreshold_ > 0 && (port_.bytesAvailable() >= rThreshold_ || InBufferCount() >= rThreshold_))
         notify(EventReceive);
     else
         applyWakeThreshold();

@@ -2,9 +2,11 @@
 #include "platform/YieldWait.h"
 
 #include <QElapsedTimer>
+#include <QSocketNotifier>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -114,4 +116,30 @@ TEST(ClassicTimer, TickDueWhileTheLoopWasBusyIsDroppedByAStopOrARestart)
         YieldFor(100);
         EXPECT_EQ(counter.ticks, 0) << (restart ? "restarted" : "stopped");
     }
+}
+
+// Input that the loop finds ready together with a tick is handled first, even from a notifier
+// registered after the timer started: stopping the timer there drops the tick (a reply that comes
+// in with its time-out is read, and the time-out is not delivered).
+TEST(ClassicTimer, InputReadyWithATickIsHandledFirst)
+{
+    ClassicTimer timer(nullptr, 10);
+    timer.setEnabled(true);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    QSocketNotifier input(pipeEnds[0], QSocketNotifier::Read);
+    QStringList order;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char byte = 0;
+        EXPECT_EQ(read(pipeEnds[0], &byte, 1), 1);
+        order << QStringLiteral("input");
+        timer.setEnabled(false);
+    });
+    QObject::connect(&timer, &ClassicTimer::Timer, [&] { order << QStringLiteral("tick"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_EQ(write(pipeEnds[1], "x", 1), 1);
+    YieldFor(50);
+    EXPECT_EQ(order, QStringList{QStringLiteral("input")});
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
 }
