@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(YieldWait, YieldOnceRunsPendingEvents)
 {
     bool ran = false;
@@ -89,6 +91,16 @@ struct WaitUntil : TimerEventCount {
     WaitUntil() { QCoreApplication::instance()->installEventFilter(this); }
     ~WaitUntil() override { QCoreApplication::instance()->removeEventFilter(this); }
 
+    // A timer of the wait's own, gone with it: none fires later, in another test's count.
+    void At(int ms, const std::function<void()> &act)
+    {
+        auto *timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, act);
+        timer->start(ms);
+    }
+
     bool Run()
     {
         clock.start();
@@ -107,7 +119,7 @@ TEST(YieldUntil, EndsOnTheEventThatClearsItsCondition)
 {
     WaitUntil wait;
     wait.deadline = QDeadlineTimer(10000);
-    QTimer::singleShot(100, Qt::PreciseTimer, &wait, [&] { wait.done = true; });
+    wait.At(100, [&] { wait.done = true; });
     EXPECT_TRUE(wait.Run());
     EXPECT_LT(wait.clock.elapsed(), 5000);
     EXPECT_LE(wait.timerEvents, 2);
@@ -146,11 +158,10 @@ TEST(YieldUntil, EndsAtADeadlineThatMoved)
         WaitUntil wait;
         wait.deadline = c.firstMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
                                       : QDeadlineTimer(c.firstMs, Qt::PreciseTimer);
-        QTimer::singleShot(30, Qt::PreciseTimer, &wait, [&] {
-            wait.deadline = QDeadlineTimer(c.movedMs - wait.clock.elapsed(), Qt::PreciseTimer);
-        });
+        wait.At(30,
+                [&] { wait.deadline = QDeadlineTimer(c.movedMs - wait.clock.elapsed(), Qt::PreciseTimer); });
         // A wait that missed the move must not hang the test.
-        QTimer::singleShot(6000, &wait, [&] { wait.done = true; });
+        wait.At(6000, [&] { wait.done = true; });
         EXPECT_FALSE(wait.Run());
         EXPECT_GE(wait.clock.elapsed(), c.movedMs);
         EXPECT_LT(wait.clock.elapsed(), 1500);
