@@ -6,7 +6,8 @@
 // request spends no line time on the pty). Then a sample document whose text ranges make the
 // download pause 0.5 s after each: its ideal counts every request the peer saw (Delay + its
 // reply's line time), each pause and the end pause. Each rate runs several rounds; the median is
-// held against the goal: at most 1.01 x the requests' part of the ideal, plus the pauses.
+// held against the goal: at most 1.01 x the requests' part of the ideal, plus the pauses. A round
+// that made records, or after which the slave does not hold every plain value, misses the goal.
 #include "BenchApplication.h"
 #include "ModbusPeer.h"
 #include "Spread.h"
@@ -119,10 +120,12 @@ void SaveVarbexSetting(const QString &section, const QString &key, const QString
     SettingsStore::SaveSetting(QStringLiteral("Varbex"), section, key, value);
 }
 
-// The download's wall time in ms, whether it made no record, and the ideal of what the peer saw.
+// The download's wall time in ms, whether it made no record, whether the slave holds every value
+// written (the plain cells'; the sample's are not checked), and the ideal of what the peer saw.
 struct Run {
     double ms;
     bool clean;
+    bool held;
     Ideal ideal;
 };
 
@@ -146,7 +149,16 @@ Ideal IdealOf(const std::vector<ModbusPeer::Request> &requests, const Declara_Qu
 
 using DocumentMaker = void (*)(Declara_Quorvex &, _Varbex &);
 
-Run DownloadOnPeer(int baud, const QDir &settings, DocumentMaker makeDocument)
+// The plain document's cell r holds 1000 + r, for register r - 1 of the slave.
+bool PlainValuesHeld(const ModbusPeer &peer)
+{
+    for (int r = 1; r <= Cells; ++r)
+        if (peer.Register(r - 1) != 1000 + r)
+            return false;
+    return true;
+}
+
+Run DownloadOnPeer(int baud, const QDir &settings, DocumentMaker makeDocument, bool plain)
 {
     ModbusPeer peer(1, PeerRegisters);
     peer.SetBaudRate(baud);
@@ -185,7 +197,8 @@ Run DownloadOnPeer(int baud, const QDir &settings, DocumentMaker makeDocument)
     download.MNU_Download_Click();
     const double ms = clock.nsecsElapsed() / 1e6;
 
-    return {ms, records.TransferErrors.isEmpty(), IdealOf(peer.Requests(), Declara, baud)};
+    return {ms, records.TransferErrors.isEmpty(), !plain || PlainValuesHeld(peer),
+            IdealOf(peer.Requests(), Declara, baud)};
 }
 
 // The plain cells' ideal is the fixed one, not what the peer saw.
@@ -201,17 +214,21 @@ void Measure(const char *name, DocumentMaker makeDocument, bool plain, const QDi
     for (const int baud : {9600, 115200}) {
         std::vector<double> times;
         Ideal ideal{};
+        bool right = true;
         for (int round = 0; round < Rounds; ++round) {
-            const Run run = DownloadOnPeer(baud, settings, makeDocument);
+            const Run run = DownloadOnPeer(baud, settings, makeDocument, plain);
             if (!run.clean)
                 std::printf("  (round %d: records were made)\n", round + 1);
+            if (!run.held)
+                std::printf("  (round %d: the slave does not hold every value written)\n", round + 1);
+            right = right && run.clean && run.held;
             times.push_back(run.ms);
             ideal = plain ? PlainIdeal(baud) : run.ideal;
         }
         const Spread spread = SpreadOf(times);
         std::printf("%6d %9.1f %9.1f | %10.1f / %8.1f %6.3f %s\n", baud, ideal.Ms(), ideal.PassMarkMs(),
                     spread.min, spread.median, spread.median / ideal.Ms(),
-                    spread.median <= ideal.PassMarkMs() ? "MET" : "MISSED");
+                    right && spread.median <= ideal.PassMarkMs() ? "MET" : "MISSED");
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
+
 namespace
 {
 // Longest time a wait sleeps before it looks at its condition and deadline again.
@@ -28,6 +30,27 @@ bool YieldWhile(const std::function<bool()> &keepWaiting, int timeoutMs)
     while (keepWaiting()) {
         if (timeoutMs >= 0 && clock.elapsed() >= timeoutMs)
             return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+bool YieldUntil(const std::function<bool()> &done, const std::function<QDeadlineTimer()> &deadline)
+{
+    QTimer wakeUp;
+    wakeUp.setTimerType(Qt::PreciseTimer);
+    wakeUp.setSingleShot(true);
+    QDeadlineTimer armed = QDeadlineTimer::Forever;
+    while (!done()) {
+        const QDeadlineTimer until = deadline();
+        if (until.hasExpired())
+            return false;
+        // A timer that fired a little early is armed again for what is left.
+        if (until.isForever())
+            wakeUp.stop();
+        else if (until != armed || !wakeUp.isActive())
+            wakeUp.start(std::chrono::ceil<std::chrono::milliseconds>(until.remainingTimeAsDuration()));
+        armed = until;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;

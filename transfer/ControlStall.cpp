@@ -25,18 +25,17 @@ ControlStall::ControlStall(const _Varbex &Varbex)
     // Slave, settings, port, retries, time-out, delay.
     const QStringList settings = Varbex.ReadSettingsComm();
     limitMs_ = Interval(settings, 4) + Interval(settings, 5) + MarginMs;
-    sinceProgress_.start();
+    deadline_ = QDeadlineTimer(limitMs_, Qt::PreciseTimer);
 }
 
-bool ControlStall::Stalled()
+QDeadlineTimer ControlStall::Deadline()
 {
     const std::int32_t transmitted = Varbex_.FUN_Transmitidos_puerto();
     const std::uint8_t retry = Varbex_.FUN_Obtiene_Retry();
     if (transmitted != transmitted_ || retry != retry_) {
         transmitted_ = transmitted;
         retry_ = retry;
-        sinceProgress_.restart();
-        return false;
+        deadline_ = QDeadlineTimer(limitMs_, Qt::PreciseTimer);
     }
-    return sinceProgress_.elapsed() > limitMs_;
+    return deadline_;
 }

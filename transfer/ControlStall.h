@@ -1,5 +1,5 @@
 #pragma once
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 
 #include <cstdint>
 
@@ -16,12 +16,14 @@ public:
     // The control's settings are those of its last Activa_comunicacion.
     explicit ControlStall(const _Varbex &Varbex);
 
-    bool Stalled();
+    // When the control has stalled if it makes no progress from now on; looking moves it on after
+    // each request or retry.
+    QDeadlineTimer Deadline();
 
 private:
     const _Varbex &Varbex_;
     int limitMs_;
-    QElapsedTimer sinceProgress_;
+    QDeadlineTimer deadline_;
     std::int32_t transmitted_;
     std::uint8_t retry_;
 };

@@ -132,10 +132,10 @@ DownloadToDevice::Stop DownloadToDevice::ReadMergePartners(const QList<DownloadC
     ControlStall stall(Varbex_);
     watch_.Start();
     Varbex_.PRO_online();
-    YieldWhile([&] {
+    const auto readOrStopped = [&] {
         if (Cancelled()) {
             stop = Stop::Cancelled;
-            return false;
+            return true;
         }
         for (const PollStepEvent &event : watch_.Take()) {
             if (event.kind == PollStepEvent::Kind::RequestFailed)
@@ -148,10 +148,11 @@ DownloadToDevice::Stop DownloadToDevice::ReadMergePartners(const QList<DownloadC
         }
         if (Varbex_.FUN_Lost_communication()) {
             stop = Stop::LostCommunication;
-            return false;
+            return true;
         }
-        return !unread.isEmpty() && !stall.Stalled();
-    });
+        return unread.isEmpty();
+    };
+    YieldUntil(readOrStopped, [&] { return stall.Deadline(); });
     watch_.Stop();
     Varbex_.PRO_offline();
     return stop;
@@ -218,11 +219,11 @@ DownloadToDevice::Outcome DownloadToDevice::AwaitRequest(const DownloadCell &at,
     int retries = 0;
     bool cancelled = false;
     ControlStall stall(Varbex_);
-    YieldWhile([&] {
+    const auto writeEnded = [&] {
         fields_.Forcing = Varbex_.FUN_Forzando_analoga();
         cancelled = Cancelled();
         if (cancelled)
-            return false;
+            return true;
         // The control moves its counter once per repetition, and back to 0 when it gives up.
         if (Varbex_.FUN_Obtiene_Retry() != r0) {
             const QString e = Varbex_.FUN_Obtiene_Exception_Response();
@@ -231,8 +232,9 @@ DownloadToDevice::Outcome DownloadToDevice::AwaitRequest(const DownloadCell &at,
             Varbex_.PRO_Limpia_Exception_Response();
             r0 = Varbex_.FUN_Obtiene_Retry();
         }
-        return fields_.Forcing && !stall.Stalled();
-    });
+        return !fields_.Forcing;
+    };
+    YieldUntil(writeEnded, [&] { return stall.Deadline(); });
     if (cancelled) {
         fields_.Forcing = false;
         return Outcome::Cancelled;

@@ -7,10 +7,12 @@
 bool AwaitForcedWrite(_Varbex &Varbex, bool &Forcing)
 {
     ControlStall stall(Varbex);
-    YieldWhile([&] {
-        Forcing = Varbex.FUN_Forzando_analoga();
-        return Forcing && !stall.Stalled();
-    });
+    YieldUntil(
+        [&] {
+            Forcing = Varbex.FUN_Forzando_analoga();
+            return !Forcing;
+        },
+        [&] { return stall.Deadline(); });
     if (!Forcing)
         return true;
     Varbex.PRO_offline();
