@@ -16,13 +16,13 @@ bool DocumentClose::PRO_Close_Document()
 {
     if (document_.Names.DocName.isEmpty())
         return true;
-    if (!fields_.Modified) {
+    if (!document_.Modified) {
         GoOffline();
         Dismantle();
         return true;
     }
     // The document is saved offline: Yes stops online mode before Save As.
-    const std::int16_t answer = AskToSave(fields_, msgb_, &saveAs_, [this] { GoOffline(); });
+    const std::int16_t answer = AskToSave(document_, msgb_, &saveAs_, [this] { GoOffline(); });
     if (answer == MsgbCode::No)
         GoOffline();
     if (answer == MsgbCode::Yes || answer == MsgbCode::No)

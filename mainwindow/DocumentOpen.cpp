@@ -71,7 +71,7 @@ bool DocumentOpen::ChooseDocument()
     const QStringList files = QDir(programFolder_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     const OpenFilters filters =
         OpenFiltersOf(files, SettingsStore::GetSetting(Application, MainWindow, OpenFilter));
-    fields_.OpenFilter = filters.OpenFilter();
+    document_.OpenFilter = filters.OpenFilter();
     if (filters.preselected > 0)
         CommonDialog2.FilterIndex = filters.preselected;
     if (filters.entries.isEmpty()) {
@@ -83,7 +83,7 @@ bool DocumentOpen::ChooseDocument()
     do {
         CommonDialog2.FileName.clear();
         CommonDialog2.DialogTitle = QStringLiteral("Open");
-        CommonDialog2.Filter = fields_.OpenFilter;
+        CommonDialog2.Filter = document_.OpenFilter;
         if (!dialogs_.ShowOpen(CommonDialog2))
             return false;
     } while (FindFileIgnoringCase(CommonDialog2.FileName).isEmpty());

@@ -5,7 +5,6 @@
 #include "mainwindow/FileDialogSeam.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MsgbSeam.h"
-#include "mainwindow/PrincipalFields.h"
 #include "model/files/CaseInsensitivePath.h"
 #include "model/records/Declara_Quorvex.h"
 #include "model/scanning/Blanks.h"
@@ -25,11 +24,11 @@ constexpr int SavedPauseMs = 1000;
 
 } // namespace
 
-DocumentSaveAs::DocumentSaveAs(PrincipalFields &fields, Declara_Quorvex &Declara, DocumentState &document,
-                               DocumentView &view, MainStatusBar &statusBar, FileDialogSeam &dialogs,
-                               MsgbSeam &msgb, MessageBoxSeam &standardBox)
-    : fields_(fields), Declara_(Declara), document_(document), view_(view), statusBar_(statusBar),
-      dialogs_(dialogs), msgb_(msgb), standardBox_(standardBox)
+DocumentSaveAs::DocumentSaveAs(Declara_Quorvex &Declara, DocumentState &document, DocumentView &view,
+                               MainStatusBar &statusBar, FileDialogSeam &dialogs, MsgbSeam &msgb,
+                               MessageBoxSeam &standardBox)
+    : Declara_(Declara), document_(document), view_(view), statusBar_(statusBar), dialogs_(dialogs),
+      msgb_(msgb), standardBox_(standardBox)
 {
 }
 
@@ -66,7 +65,7 @@ SaveAsResult DocumentSaveAs::Save(const QString &FileName)
     const SavedFile saved = NamesOfSavedFile(FileName, document_.Names.DocExt);
     if (RefusedAsDefault(saved))
         return SaveAsResult::Failed;
-    const QString error = FUN_Write_Configuration_File(Declara_.Model, saved.path, fields_.SaveFailed);
+    const QString error = FUN_Write_Configuration_File(Declara_.Model, saved.path, document_.SaveFailed);
     if (!error.isEmpty())
         return Failure(error);
     document_.Names = saved.names;
@@ -98,7 +97,7 @@ bool DocumentSaveAs::RefusedAsDefault(const SavedFile &saved)
     statusBar_.PanelStatus().setText(QStringLiteral("Default file can't be overwritted..."));
     msgb_.FUN_Show_Msgb(QStringLiteral("Default file can't be overwritted!"), 64, QStringLiteral("Quorvex"));
     statusBar_.PanelStatus().clear();
-    fields_.SaveFailed = true;
+    document_.SaveFailed = true;
     view_.SetEnabled(true);
     return true;
 }
@@ -106,7 +105,7 @@ bool DocumentSaveAs::RefusedAsDefault(const SavedFile &saved)
 // The title, the modified mark and the saving text stay as they are: the document was not saved.
 SaveAsResult DocumentSaveAs::Failure(const QString &description)
 {
-    fields_.SaveFailed = true;
+    document_.SaveFailed = true;
     view_.SetEnabled(true);
     standardBox_.ShowNotice(QStringLiteral("Can't Save file : path/file error or directory is read only.\n\r"
                                            "Extra info: ") +

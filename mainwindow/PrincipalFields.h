@@ -6,10 +6,6 @@
 // The main window's fields that the parts of the tool share. The window holds them; a part that
 // needs only these is given them, not the window.
 struct PrincipalFields {
-    // The open document has changes that are not saved.
-    bool Modified = false;
-    // The last save did not write the file: cleared before a save is asked for, set by the save.
-    bool SaveFailed = false;
     // Online mode: committed edits are written to the controller.
     bool Online = false;
     // A single-register write to the controller waits for its outcome.
@@ -22,8 +18,6 @@ struct PrincipalFields {
     // and the copy of it taken by the last online build or refresh of the settings grid.
     QString ActiveModbusGroup;
     QString RefreshGroup;
-    // The filter list of the Open dialog.
-    QString OpenFilter;
     // The configuration grid does not record the pointer's position.
     bool MouseTrackOff = false;
     // The configuration grid ignores button releases.

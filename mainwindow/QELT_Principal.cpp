@@ -96,10 +96,11 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     CreateEditing(msgb);
     CreatePrinting(programFolder);
 
-    shutdown_ = std::make_unique<ToolShutdown>(*this, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
-        unloaded_ = true;
-        emit ProgramEnds();
-    });
+    shutdown_ =
+        std::make_unique<ToolShutdown>(*Document, *this, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
+            unloaded_ = true;
+            emit ProgramEnds();
+        });
     ConnectMenus();
     connect(&Varbex, &_Varbex::CadenasTXRX, this, &QELT_Principal::Varbex_CadenasTXRX);
     connect(FLX_Settings, &FlexGrid::KeyDown, this, &QELT_Principal::FLX_Settings_KeyDown);
@@ -217,9 +218,9 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
                                             MessageBoxSeam &standardBox, const QString &programFolder)
 {
     documentView_ = std::make_unique<PrincipalDocumentView>(*this);
-    Document = std::make_unique<DocumentState>(*this, Declara, *documentView_, *StatusBar1);
-    SaveAs = std::make_unique<DocumentSaveAs>(*this, Declara, *Document, *documentView_, *StatusBar1, dialogs,
-                                              msgb, standardBox);
+    Document = std::make_unique<DocumentState>(Declara, *documentView_, *StatusBar1);
+    SaveAs = std::make_unique<DocumentSaveAs>(Declara, *Document, *documentView_, *StatusBar1, dialogs, msgb,
+                                              standardBox);
     Close = std::make_unique<DocumentClose>(*this, *Document, *documentView_, msgb, *SaveAs);
     Open = std::make_unique<DocumentOpen>(*this, Declara, *Document, *Close, *documentView_, *StatusBar1,
                                           dialogs, msgb, ModelControl, programFolder);

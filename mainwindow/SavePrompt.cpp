@@ -1,8 +1,8 @@
 #include "mainwindow/SavePrompt.h"
 
+#include "mainwindow/DocumentState.h"
 #include "mainwindow/MsgbSeam.h"
 #include "mainwindow/MsgbStyle.h"
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/SaveAsCommand.h"
 
 namespace
@@ -14,7 +14,7 @@ constexpr std::int16_t Information = 64;
 
 } // namespace
 
-std::int16_t AskToSave(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs,
+std::int16_t AskToSave(DocumentState &document, MsgbSeam &msgb, SaveAsCommand *saveAs,
                        const std::function<void()> &beforeSave)
 {
     const std::int16_t answer =
@@ -23,13 +23,13 @@ std::int16_t AskToSave(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *s
         return answer;
     if (beforeSave)
         beforeSave();
-    fields.SaveFailed = false;
+    document.SaveFailed = false;
     const SaveAsResult result = saveAs ? saveAs->MNU_Saveas_Click() : SaveAsResult::Failed;
-    fields.SaveFailed = result == SaveAsResult::Failed;
+    document.SaveFailed = result == SaveAsResult::Failed;
     if (result == SaveAsResult::Saved)
         return answer;
-    if (fields.SaveFailed) {
-        fields.Modified = true;
+    if (document.SaveFailed) {
+        document.Modified = true;
         msgb.FUN_Show_Msgb(
             QStringLiteral("The Quorvex can't write the file, please verify the read only properties..."),
             Information, Caption);

@@ -1,5 +1,6 @@
 #include "mainwindow/ToolShutdown.h"
 
+#include "mainwindow/DocumentState.h"
 #include "mainwindow/MsgbStyle.h"
 #include "mainwindow/PrincipalFields.h"
 #include "mainwindow/SavePrompt.h"
@@ -7,18 +8,18 @@
 #include "mainwindow/WindowTray.h"
 #include "modbusmaster/VarbexInterface.h"
 
-ToolShutdown::ToolShutdown(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs,
-                           WindowPlacement &placement, WindowTray &tray, _Varbex &Varbex,
-                           std::function<void()> endProgram)
-    : fields_(fields), msgb_(msgb), saveAs_(saveAs), placement_(placement), tray_(tray), Varbex_(Varbex),
-      endProgram_(std::move(endProgram))
+ToolShutdown::ToolShutdown(DocumentState &document, PrincipalFields &fields, MsgbSeam &msgb,
+                           SaveAsCommand *saveAs, WindowPlacement &placement, WindowTray &tray,
+                           _Varbex &Varbex, std::function<void()> endProgram)
+    : document_(document), fields_(fields), msgb_(msgb), saveAs_(saveAs), placement_(placement), tray_(tray),
+      Varbex_(Varbex), endProgram_(std::move(endProgram))
 {
 }
 
 void ToolShutdown::Form_QueryUnload(std::int16_t &Cancel)
 {
-    if (fields_.Modified) {
-        const std::int16_t answer = AskToSave(fields_, msgb_, saveAs_);
+    if (document_.Modified) {
+        const std::int16_t answer = AskToSave(document_, msgb_, saveAs_);
         if (answer == MsgbCode::Yes || answer == MsgbCode::No)
             RemoveTrayIcon();
         else if (answer == MsgbCode::Cancel)
@@ -34,8 +35,8 @@ void ToolShutdown::Form_QueryUnload(std::int16_t &Cancel)
 
 void ToolShutdown::MNU_Exit_Click()
 {
-    if (fields_.Modified) {
-        const std::int16_t answer = AskToSave(fields_, msgb_, saveAs_);
+    if (document_.Modified) {
+        const std::int16_t answer = AskToSave(document_, msgb_, saveAs_);
         if (answer != MsgbCode::Yes && answer != MsgbCode::No)
             return;
     }

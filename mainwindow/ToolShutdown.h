@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+class DocumentState;
 class MsgbSeam;
 class SaveAsCommand;
 class WindowPlacement;
@@ -16,8 +17,9 @@ class ToolShutdown
 {
 public:
     // Without a Save As (no document can be opened), the answer Yes is a failed save.
-    ToolShutdown(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs, WindowPlacement &placement,
-                 WindowTray &tray, _Varbex &Varbex, std::function<void()> endProgram);
+    ToolShutdown(DocumentState &document, PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs,
+                 WindowPlacement &placement, WindowTray &tray, _Varbex &Varbex,
+                 std::function<void()> endProgram);
 
     // Cancel becomes 1 when the window is to stay.
     void Form_QueryUnload(std::int16_t &Cancel);
@@ -27,6 +29,7 @@ public:
 private:
     void RemoveTrayIcon();
 
+    DocumentState &document_;
     PrincipalFields &fields_;
     MsgbSeam &msgb_;
     SaveAsCommand *saveAs_;

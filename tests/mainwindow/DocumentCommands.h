@@ -73,8 +73,8 @@ protected:
     RecordingStandardBox standardBox;
     ScriptedFileDialogs dialogs;
     RecordingControl control;
-    DocumentState document{fields, Declara, view, statusBar};
-    DocumentSaveAs saveAs{fields, Declara, document, view, statusBar, dialogs, msgb, standardBox};
+    DocumentState document{Declara, view, statusBar};
+    DocumentSaveAs saveAs{Declara, document, view, statusBar, dialogs, msgb, standardBox};
     DocumentClose close{fields, document, view, msgb, saveAs};
     DocumentOpen open{fields,    Declara, document, close,   view,
                       statusBar, dialogs, msgb,     control, programFolder.path()};

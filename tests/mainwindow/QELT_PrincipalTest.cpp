@@ -4,6 +4,7 @@
 #include "PrincipalWindow.h"
 #include "Printers.h"
 
+#include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
 #include "platform/FlexGrid.h"
 #include "runtime/Twips.h"
@@ -61,7 +62,7 @@ TEST_F(MainWindow, StartsWithNoDocumentAndReadsNone)
     EXPECT_FALSE(window->FrmDebugWindow.isVisible());
 
     EXPECT_FALSE(window->Online);
-    EXPECT_FALSE(window->Modified);
+    EXPECT_FALSE(window->Document->Modified);
     EXPECT_TRUE(window->MouseTrackOff);
     EXPECT_TRUE(window->RowClickHeld);
     EXPECT_TRUE(window->MonitorPlacementPending);
