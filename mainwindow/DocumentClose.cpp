@@ -2,13 +2,13 @@
 
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/DocumentView.h"
+#include "mainwindow/GridPointer.h"
 #include "mainwindow/MsgbStyle.h"
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/SavePrompt.h"
 
-DocumentClose::DocumentClose(PrincipalFields &fields, DocumentState &document, DocumentView &view,
+DocumentClose::DocumentClose(GridPointer &pointer, DocumentState &document, DocumentView &view,
                              MsgbSeam &msgb, SaveAsCommand &saveAs)
-    : fields_(fields), document_(document), view_(view), msgb_(msgb), saveAs_(saveAs)
+    : pointer_(pointer), document_(document), view_(view), msgb_(msgb), saveAs_(saveAs)
 {
 }
 
@@ -39,7 +39,7 @@ void DocumentClose::MNU_Close_Click()
 // Online stays set: File, Open ends online mode itself once the document is gone.
 void DocumentClose::GoOffline()
 {
-    fields_.MouseTrackOff = true;
+    pointer_.MouseTrackOff = true;
     view_.PRO_Disconnect_If_Online();
 }
 

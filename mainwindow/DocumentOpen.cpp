@@ -3,6 +3,7 @@
 #include "mainwindow/DocumentClose.h"
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/DocumentView.h"
+#include "mainwindow/GridPointer.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MsgbSeam.h"
 #include "mainwindow/OpenFilters.h"
@@ -40,11 +41,11 @@ void Step(const char *name, const std::function<void()> &step)
 
 } // namespace
 
-DocumentOpen::DocumentOpen(PrincipalFields &fields, Declara_Quorvex &Declara, DocumentState &document,
-                           DocumentClose &close, DocumentView &view, MainStatusBar &statusBar,
-                           FileDialogSeam &dialogs, MsgbSeam &msgb, TemplateControl &templateControl,
-                           const QString &programFolder)
-    : fields_(fields), Declara_(Declara), document_(document), close_(close), view_(view),
+DocumentOpen::DocumentOpen(PrincipalFields &fields, GridPointer &pointer, Declara_Quorvex &Declara,
+                           DocumentState &document, DocumentClose &close, DocumentView &view,
+                           MainStatusBar &statusBar, FileDialogSeam &dialogs, MsgbSeam &msgb,
+                           TemplateControl &templateControl, const QString &programFolder)
+    : fields_(fields), pointer_(pointer), Declara_(Declara), document_(document), close_(close), view_(view),
       statusBar_(statusBar), dialogs_(dialogs), msgb_(msgb), templateControl_(templateControl),
       programFolder_(programFolder)
 {
@@ -55,7 +56,7 @@ void DocumentOpen::MNU_Open_Click()
     Step("the choice of the document", [this] {
         if (!ChooseDocument())
             return;
-        fields_.MouseTrackOff = true;
+        pointer_.MouseTrackOff = true;
         // Cancelled, or not saved: the open document stays exactly as it was.
         if (!close_.PRO_Close_Document())
             return;

@@ -12,6 +12,7 @@ class MsgbSeam;
 class TemplateControl;
 struct Declara_Quorvex;
 struct OpenedFile;
+struct GridPointer;
 struct PrincipalFields;
 struct ReadResult;
 
@@ -25,9 +26,10 @@ struct ReadResult;
 class DocumentOpen
 {
 public:
-    DocumentOpen(PrincipalFields &fields, Declara_Quorvex &Declara, DocumentState &document,
-                 DocumentClose &close, DocumentView &view, MainStatusBar &statusBar, FileDialogSeam &dialogs,
-                 MsgbSeam &msgb, TemplateControl &templateControl, const QString &programFolder);
+    DocumentOpen(PrincipalFields &fields, GridPointer &pointer, Declara_Quorvex &Declara,
+                 DocumentState &document, DocumentClose &close, DocumentView &view, MainStatusBar &statusBar,
+                 FileDialogSeam &dialogs, MsgbSeam &msgb, TemplateControl &templateControl,
+                 const QString &programFolder);
 
     void MNU_Open_Click();
 
@@ -40,6 +42,7 @@ private:
     void ShowReaderMessage(const ReadResult &result);
 
     PrincipalFields &fields_;
+    GridPointer &pointer_;
     Declara_Quorvex &Declara_;
     DocumentState &document_;
     DocumentClose &close_;

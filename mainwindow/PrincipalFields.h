@@ -18,15 +18,6 @@ struct PrincipalFields {
     // and the copy of it taken by the last online build or refresh of the settings grid.
     QString ActiveModbusGroup;
     QString RefreshGroup;
-    // The configuration grid does not record the pointer's position.
-    bool MouseTrackOff = false;
-    // The configuration grid ignores button releases.
-    bool RowClickHeld = false;
-    // The pointer's last position over a grid, twips.
-    std::int16_t LastMouseX = 0;
-    std::int16_t LastMouseY = 0;
-    // The layout runs: a size change, not the user, moved the configuration grid's selection.
-    bool Resizing = false;
     // The traffic monitor has not been opened from the menu at its saved placement yet.
     bool MonitorPlacementPending = false;
     // A download or an upload runs: the control's traffic goes to the debug window.

@@ -123,7 +123,7 @@ void QELT_Principal::CreateClientArea()
     PicLineHoriz = new QWidget(client);
     PicLineHoriz->setObjectName(QStringLiteral("PicLineHoriz"));
     Frame3 = GridFrame(*client, "Frame3", QStringLiteral(" Settings "), FLX_Settings, "FLX_Settings");
-    layout_ = std::make_unique<MainLayout>(*client, *Line1, *Frame2, *PicLineHoriz, *Frame3, Resizing);
+    layout_ = std::make_unique<MainLayout>(*client, *Line1, *Frame2, *PicLineHoriz, *Frame3);
 }
 
 void QELT_Principal::CreateGrids()
@@ -132,9 +132,10 @@ void QELT_Principal::CreateGrids()
         *FLX_Settings, Declara, *this, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
         [this] { Document->PRO_Title_Modified(); });
     Configuration = std::make_unique<ConfigurationGrid>(
-        *FLX_Configuration, *FLX_Settings, Declara, *this, StatusBar1->PanelCommunication(),
+        *FLX_Configuration, *FLX_Settings, Declara, Pointer, [this] { return layout_->Resizing(); },
+        StatusBar1->PanelCommunication(),
         [this](std::int16_t Field, bool AfterOpen) { Settings->PRO_Fill_Settings_Grid(Field, AfterOpen); });
-    WidthTip = std::make_unique<ColumnWidthTip>(*FLX_Settings, *centralWidget(), *this);
+    WidthTip = std::make_unique<ColumnWidthTip>(*FLX_Settings, *centralWidget(), Pointer);
     FontSize = std::make_unique<GridFontSize>(
         *FLX_Configuration, *FLX_Settings, *Frame2, *Frame3, StatusBar1->PanelStatus(), Declara.CurrentField,
         GridRebuild{[this] { return !Document->Names.DocName.isEmpty(); },
@@ -221,9 +222,9 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
     Document = std::make_unique<DocumentState>(Declara, *documentView_, *StatusBar1);
     SaveAs = std::make_unique<DocumentSaveAs>(Declara, *Document, *documentView_, *StatusBar1, dialogs, msgb,
                                               standardBox);
-    Close = std::make_unique<DocumentClose>(*this, *Document, *documentView_, msgb, *SaveAs);
-    Open = std::make_unique<DocumentOpen>(*this, Declara, *Document, *Close, *documentView_, *StatusBar1,
-                                          dialogs, msgb, ModelControl, programFolder);
+    Close = std::make_unique<DocumentClose>(Pointer, *Document, *documentView_, msgb, *SaveAs);
+    Open = std::make_unique<DocumentOpen>(*this, Pointer, Declara, *Document, *Close, *documentView_,
+                                          *StatusBar1, dialogs, msgb, ModelControl, programFolder);
 }
 
 void QELT_Principal::CreateEditing(MsgbSeam &msgb)
@@ -322,10 +323,10 @@ void QELT_Principal::Form_Load()
 {
     Online = false;
     PRO_Disable_File_Menus();
-    MouseTrackOff = true;
+    Pointer.MouseTrackOff = true;
     Declara.CurrentField = FLX_Configuration->Row();
     Placement.PRO_Restore_Window_Placement();
-    RowClickHeld = true;
+    Pointer.RowClickHeld = true;
     MonitorPlacementPending = true;
     OnlineSession->TMR_Verifica_monitor.setEnabled(true);
     FontSize->LoadFontSize();

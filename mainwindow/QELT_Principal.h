@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwindow/FrmDebug.h"
+#include "mainwindow/GridPointer.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/PrincipalFields.h"
@@ -90,6 +91,7 @@ public:
     FlexGrid *FLX_Settings = nullptr;
     MainStatusBar *StatusBar1 = nullptr;
     FrmDebug FrmDebugWindow;
+    GridPointer Pointer;
 
     VarbexTrafficMonitor TrafficMonitor{Varbex};
     ReportGridOption GridOption;

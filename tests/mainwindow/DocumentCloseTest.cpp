@@ -91,7 +91,7 @@ TEST_P(Close, ClosesOrKeepsTheDocumentAsAnswered)
     EXPECT_EQ(document.Modified, c.modified && !c.goesOn);
     EXPECT_EQ(document.SaveFailed, c.saveAs == SaveAsAnswer::RefusedAsDefault);
     // The grid stops following the pointer as online mode stops.
-    EXPECT_EQ(fields.MouseTrackOff, c.calls.value(0) == "PRO_Disconnect_If_Online");
+    EXPECT_EQ(pointer.MouseTrackOff, c.calls.value(0) == "PRO_Disconnect_If_Online");
 }
 
 std::string CaseName(const ::testing::TestParamInfo<CloseCase> &info)

@@ -9,6 +9,7 @@
 #include "mainwindow/DocumentOpen.h"
 #include "mainwindow/DocumentSaveAs.h"
 #include "mainwindow/DocumentState.h"
+#include "mainwindow/GridPointer.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/PrincipalFields.h"
 #include "model/reading/CfxReader.h"
@@ -66,6 +67,7 @@ protected:
     TemporarySettings settings;
     QTemporaryDir programFolder;
     PrincipalFields fields;
+    GridPointer pointer;
     Declara_Quorvex Declara;
     RecordingDocumentView view;
     MainStatusBar statusBar;
@@ -75,7 +77,16 @@ protected:
     RecordingControl control;
     DocumentState document{Declara, view, statusBar};
     DocumentSaveAs saveAs{Declara, document, view, statusBar, dialogs, msgb, standardBox};
-    DocumentClose close{fields, document, view, msgb, saveAs};
-    DocumentOpen open{fields,    Declara, document, close,   view,
-                      statusBar, dialogs, msgb,     control, programFolder.path()};
+    DocumentClose close{pointer, document, view, msgb, saveAs};
+    DocumentOpen open{fields,
+                      pointer,
+                      Declara,
+                      document,
+                      close,
+                      view,
+                      statusBar,
+                      dialogs,
+                      msgb,
+                      control,
+                      programFolder.path()};
 };

@@ -63,8 +63,8 @@ TEST_F(MainWindow, StartsWithNoDocumentAndReadsNone)
 
     EXPECT_FALSE(window->Online);
     EXPECT_FALSE(window->Document->Modified);
-    EXPECT_TRUE(window->MouseTrackOff);
-    EXPECT_TRUE(window->RowClickHeld);
+    EXPECT_TRUE(window->Pointer.MouseTrackOff);
+    EXPECT_TRUE(window->Pointer.RowClickHeld);
     EXPECT_TRUE(window->MonitorPlacementPending);
     EXPECT_EQ(window->Declara.BCKGRND_MODIFIABLEVALUES, "YELLOW");
 }
