@@ -10,10 +10,10 @@
 #include "Spread.h"
 #include "mainwindow/HostedControl.h"
 #include "mainwindow/MsgbSeam.h"
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/VarbexForModel.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/DownloadToDevice.h"
 #include "transfer/Porcentaje.h"
 #include "transfer/TransferCancel.h"
@@ -102,7 +102,7 @@ Run DownloadMs(int baud, const QDir &settings)
     MakeDocument(Declara);
     const VarbexForModel store(control);
     QWidget window;
-    PrincipalFields fields;
+    ConnectionState link;
     FlexGrid FLX_Configuration;
     FLX_Configuration.setRows(2);
     QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
@@ -111,10 +111,10 @@ Run DownloadMs(int baud, const QDir &settings)
                               PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
     PrintingMsgb msgb;
     Porcentaje dialog(window, control, msgb);
-    TransferCancel cancel(fields, window, dialog, PanelStatus, [] {});
-    TransferRecords records(fields, [](const QString &) {});
-    DownloadToDevice download(window, fields, Declara, control, store, FLX_Configuration, view, dialog,
-                              cancel, records, msgb, [] {});
+    TransferCancel cancel(link, window, dialog, PanelStatus, [] {});
+    TransferRecords records(link, [](const QString &) {});
+    DownloadToDevice download(window, link, Declara, control, store, FLX_Configuration, view, dialog, cancel,
+                              records, msgb, [] {});
     window.show();
 
     QElapsedTimer clock;

@@ -162,9 +162,8 @@ int main(int argc, char **argv)
     Store store;
     bool lost = false;
     const QString active = QStringLiteral("ALWAYS");
-    QString refreshGroup;
     OnlineRefresh refresh(
-        quorvex, grid, store, [&lost] { return lost; }, active, refreshGroup, RowHeightTwips, [] {});
+        quorvex, grid, store, [&lost] { return lost; }, active, RowHeightTwips, [] {});
 
     std::printf("online_refresh: %d rows x %d columns, %d ticks each\n", Rows, ColumnCount, Rounds);
     Print("steady values", Ticks(refresh, [](int) {}));

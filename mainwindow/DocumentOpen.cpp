@@ -7,7 +7,6 @@
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MsgbSeam.h"
 #include "mainwindow/OpenFilters.h"
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/QuorvexLog.h"
 #include "mainwindow/QuorvexSettings.h"
 #include "mainwindow/ReadingProblem.h"
@@ -15,6 +14,7 @@
 #include "model/reading/CfxReader.h"
 #include "model/writing/OldDocumentUpdater.h"
 #include "platform/SettingsStore.h"
+#include "transfer/ConnectionState.h"
 
 #include <QDir>
 #include <QLabel>
@@ -41,12 +41,12 @@ void Step(const char *name, const std::function<void()> &step)
 
 } // namespace
 
-DocumentOpen::DocumentOpen(PrincipalFields &fields, GridPointer &pointer, Declara_Quorvex &Declara,
+DocumentOpen::DocumentOpen(ConnectionState &connection, GridPointer &pointer, Declara_Quorvex &Declara,
                            DocumentState &document, DocumentClose &close, DocumentView &view,
                            MainStatusBar &statusBar, FileDialogSeam &dialogs, MsgbSeam &msgb,
                            TemplateControl &templateControl, const QString &programFolder)
-    : fields_(fields), pointer_(pointer), Declara_(Declara), document_(document), close_(close), view_(view),
-      statusBar_(statusBar), dialogs_(dialogs), msgb_(msgb), templateControl_(templateControl),
+    : connection_(connection), pointer_(pointer), Declara_(Declara), document_(document), close_(close),
+      view_(view), statusBar_(statusBar), dialogs_(dialogs), msgb_(msgb), templateControl_(templateControl),
       programFolder_(programFolder)
 {
 }
@@ -97,7 +97,7 @@ void DocumentOpen::Load()
 {
     const QString FileName = CommonDialog2.FileName;
     Step("hiding the grids", [this] { view_.HideGridsForLoading(); });
-    if (fields_.Online)
+    if (connection_.Online)
         Step("MNU_Disconnect_Click", [this] { view_.MNU_Disconnect_Click(); });
     Step("PRO_Reset_Document", [this] { document_.PRO_Reset_Document(); });
     if (CommonDialog2.ReadOnly)
@@ -112,7 +112,7 @@ void DocumentOpen::Load()
         return;
     Step("PRO_Register_Polling_Blocks", [this] { view_.PRO_Register_Polling_Blocks(); });
     Step("PRO_Fill_Configuration_Grid", [this] { view_.PRO_Fill_Configuration_Grid(); });
-    fields_.UploadPasses = 1;
+    connection_.UploadPasses = 1;
 
     document_.Names = opened.names;
     ReadResult read = ReadDocument(reader, FileName);
@@ -151,7 +151,7 @@ void DocumentOpen::Load()
 
     Step("PRO_Apply_Column_Alignment", [this] { view_.PRO_Apply_Column_Alignment(); });
     Step("PRO_Enable_File_Menus", [this] { view_.PRO_Enable_File_Menus(); });
-    fields_.LostComShown = false;
+    connection_.LostComShown = false;
     Step("PRO_Select_First_Configuration_Row", [this] { view_.PRO_Select_First_Configuration_Row(); });
     Step("ShowFrames", [this] { view_.ShowFrames(); });
     Step("ApplyFontSize", [this] { view_.ApplyFontSize(); });

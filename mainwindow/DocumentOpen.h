@@ -12,8 +12,8 @@ class MsgbSeam;
 class TemplateControl;
 struct Declara_Quorvex;
 struct OpenedFile;
+struct ConnectionState;
 struct GridPointer;
-struct PrincipalFields;
 struct ReadResult;
 
 // File, Open: the document is chosen among the files of the templates in the program folder, the
@@ -26,7 +26,7 @@ struct ReadResult;
 class DocumentOpen
 {
 public:
-    DocumentOpen(PrincipalFields &fields, GridPointer &pointer, Declara_Quorvex &Declara,
+    DocumentOpen(ConnectionState &connection, GridPointer &pointer, Declara_Quorvex &Declara,
                  DocumentState &document, DocumentClose &close, DocumentView &view, MainStatusBar &statusBar,
                  FileDialogSeam &dialogs, MsgbSeam &msgb, TemplateControl &templateControl,
                  const QString &programFolder);
@@ -41,7 +41,7 @@ private:
     void LeaveNoDocument();
     void ShowReaderMessage(const ReadResult &result);
 
-    PrincipalFields &fields_;
+    ConnectionState &connection_;
     GridPointer &pointer_;
     Declara_Quorvex &Declara_;
     DocumentState &document_;

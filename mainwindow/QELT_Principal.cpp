@@ -97,7 +97,7 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     CreatePrinting(programFolder);
 
     shutdown_ =
-        std::make_unique<ToolShutdown>(*Document, *this, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
+        std::make_unique<ToolShutdown>(*Document, Link, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
             unloaded_ = true;
             emit ProgramEnds();
         });
@@ -129,7 +129,7 @@ void QELT_Principal::CreateClientArea()
 void QELT_Principal::CreateGrids()
 {
     Settings = std::make_unique<SettingsGrid>(
-        *FLX_Settings, Declara, *this, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
+        *FLX_Settings, Declara, Link, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
         [this] { Document->PRO_Title_Modified(); });
     Configuration = std::make_unique<ConfigurationGrid>(
         *FLX_Configuration, *FLX_Settings, Declara, Pointer, [this] { return layout_->Resizing(); },
@@ -151,8 +151,7 @@ void QELT_Principal::CreateConnection(MsgbSeam &msgb)
 {
     Refresh = std::make_unique<OnlineRefresh>(
         Declara, *FLX_Settings, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
-        ActiveModbusGroup, RefreshGroup, SettingsGrid::RowHeightTwips,
-        [this] { Document->PRO_Title_Modified(); });
+        Link.ActiveModbusGroup, SettingsGrid::RowHeightTwips, [this] { Document->PRO_Title_Modified(); });
     const ConnectionView view{*Menus->MNU_Disconnect,
                               *Menus->MNU_Download,
                               *Menus->MNU_Upload,
@@ -163,26 +162,26 @@ void QELT_Principal::CreateConnection(MsgbSeam &msgb)
                               StatusBar1->PanelTx(),
                               StatusBar1->PanelRx()};
     OnlineSession = std::make_unique<OnlineMode>(
-        *this, *this, Varbex, *FLX_Configuration, view,
+        *this, Link, Varbex, *FLX_Configuration, view,
         [this](std::int16_t Row) { Refresh->PRO_Refresh_Online_Values(Row); },
         [&msgb](const QString &Text, std::int16_t Style, const QString &Caption) {
             return msgb.FUN_Show_Msgb(Text, Style, Caption);
         },
         [this] { Connection->MNU_Disconnect_Click(); });
     Connection =
-        std::make_unique<ConnectionCommands>(*this, Varbex, *OnlineSession, view, Placement.MonitorPlacement);
+        std::make_unique<ConnectionCommands>(Link, Varbex, *OnlineSession, view, Placement.MonitorPlacement);
 }
 
 void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
 {
     Records = std::make_unique<TransferRecords>(
-        *this, [this](const QString &text) { FrmDebugWindow.AddNewest(text); });
+        Link, [this](const QString &text) { FrmDebugWindow.AddNewest(text); });
     Progress = std::make_unique<Porcentaje>(*this, Varbex, msgb);
-    Cancellation = std::make_unique<TransferCancel>(*this, *this, *Progress, StatusBar1->PanelStatus(),
+    Cancellation = std::make_unique<TransferCancel>(Link, *this, *Progress, StatusBar1->PanelStatus(),
                                                     [this] { Connection->MNU_Disconnect_Click(); });
     Loader = std::make_unique<BlockLoad>(Declara, *FLX_Settings, ModelControl);
     Upload = std::make_unique<UploadToPc>(
-        *this, *this, Declara, Varbex, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1), *Progress,
+        *this, Link, Declara, Varbex, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1), *Progress,
         *Cancellation, *Records, msgb,
         UploadCalls{[this](std::int16_t Row, const ReadRegisters &read) { LoadUploadedBlock(Row, read); },
                     [this](std::int16_t Field, bool AfterOpen) {
@@ -191,10 +190,9 @@ void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
                     [this] { Document->PRO_Title_Modified(); },
                     [this] { OnlineSession->PRO_Enter_Online_Mode(); },
                     [this] { Connection->MNU_Disconnect_Click(); }});
-    Download = std::make_unique<DownloadToDevice>(*this, *this, Declara, Varbex, ModelControl,
-                                                  *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1),
-                                                  *Progress, *Cancellation, *Records, msgb,
-                                                  [this] { OnlineSession->PRO_Enter_Online_Mode(); });
+    Download = std::make_unique<DownloadToDevice>(
+        *this, Link, Declara, Varbex, ModelControl, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1),
+        *Progress, *Cancellation, *Records, msgb, [this] { OnlineSession->PRO_Enter_Online_Mode(); });
 }
 
 // A column whose negative format is not a number keeps its values; the user is told which.
@@ -223,7 +221,7 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
     SaveAs = std::make_unique<DocumentSaveAs>(Declara, *Document, *documentView_, *StatusBar1, dialogs, msgb,
                                               standardBox);
     Close = std::make_unique<DocumentClose>(Pointer, *Document, *documentView_, msgb, *SaveAs);
-    Open = std::make_unique<DocumentOpen>(*this, Pointer, Declara, *Document, *Close, *documentView_,
+    Open = std::make_unique<DocumentOpen>(Link, Pointer, Declara, *Document, *Close, *documentView_,
                                           *StatusBar1, dialogs, msgb, ModelControl, programFolder);
 }
 
@@ -231,12 +229,13 @@ void QELT_Principal::CreateEditing(MsgbSeam &msgb)
 {
     ValueWrite =
         std::make_unique<LiveCellWrite>(Declara, Varbex, ModelControl, *FLX_Settings, *FLX_Configuration,
-                                        StatusBar1->PanelStatus(), msgb, Forcing, LiveWriteWaiting);
+                                        StatusBar1->PanelStatus(), msgb, Link.Forcing, LiveWriteWaiting);
     TextBlockWrite =
         std::make_unique<LiveTextBlockWrite>(Declara, Varbex, ModelControl, *FLX_Settings, *FLX_Configuration,
-                                             StatusBar1->PanelStatus(), msgb, Forcing, LiveWriteWaiting);
+                                             StatusBar1->PanelStatus(), msgb, Link.Forcing, LiveWriteWaiting);
     Commit = std::make_unique<CellCommit>(
-        Declara, *FLX_Settings, *FLX_Configuration, Online, [this] { Document->PRO_Title_Modified(); },
+        Declara, *FLX_Settings, *FLX_Configuration, [this] { return Link.Online; },
+        [this] { Document->PRO_Title_Modified(); },
         [&msgb](const QString &Text, std::int16_t Style, const QString &Caption) {
             return msgb.FUN_Show_Msgb(Text, Style, Caption);
         },
@@ -321,13 +320,12 @@ bool QELT_Principal::RefusedWhileWriting()
 // debug window is there, hidden, from the start.
 void QELT_Principal::Form_Load()
 {
-    Online = false;
+    Link.Online = false;
     PRO_Disable_File_Menus();
     Pointer.MouseTrackOff = true;
     Declara.CurrentField = FLX_Configuration->Row();
     Placement.PRO_Restore_Window_Placement();
     Pointer.RowClickHeld = true;
-    MonitorPlacementPending = true;
     OnlineSession->TMR_Verifica_monitor.setEnabled(true);
     FontSize->LoadFontSize();
     Printing->LoadSettingsPrint();

@@ -2,17 +2,17 @@
 
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/MsgbStyle.h"
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/SavePrompt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowTray.h"
 #include "modbusmaster/VarbexInterface.h"
+#include "transfer/ConnectionState.h"
 
-ToolShutdown::ToolShutdown(DocumentState &document, PrincipalFields &fields, MsgbSeam &msgb,
+ToolShutdown::ToolShutdown(DocumentState &document, const ConnectionState &connection, MsgbSeam &msgb,
                            SaveAsCommand *saveAs, WindowPlacement &placement, WindowTray &tray,
                            _Varbex &Varbex, std::function<void()> endProgram)
-    : document_(document), fields_(fields), msgb_(msgb), saveAs_(saveAs), placement_(placement), tray_(tray),
-      Varbex_(Varbex), endProgram_(std::move(endProgram))
+    : document_(document), connection_(connection), msgb_(msgb), saveAs_(saveAs), placement_(placement),
+      tray_(tray), Varbex_(Varbex), endProgram_(std::move(endProgram))
 {
 }
 
@@ -50,7 +50,7 @@ void ToolShutdown::Form_Unload()
     Varbex_.Cierra_Modbus_Monitor();
     RemoveTrayIcon();
     // An upload holds the port; online mode alone is left to end with the control.
-    if (fields_.TransferInProgress) {
+    if (connection_.Running == ConnectionState::Transfer::Upload) {
         Varbex_.Desactiva_comunicacion();
         Varbex_.FUN_Cierra_Puerto();
     }

@@ -8,7 +8,7 @@ class SaveAsCommand;
 class WindowPlacement;
 class WindowTray;
 class _Varbex;
-struct PrincipalFields;
+struct ConnectionState;
 
 // The three ways out of the tool: the window's close request, File, Exit, and the unload that both
 // end in, with the question whether to save a modified document. The tool ends only in
@@ -17,8 +17,8 @@ class ToolShutdown
 {
 public:
     // Without a Save As (no document can be opened), the answer Yes is a failed save.
-    ToolShutdown(DocumentState &document, PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs,
-                 WindowPlacement &placement, WindowTray &tray, _Varbex &Varbex,
+    ToolShutdown(DocumentState &document, const ConnectionState &connection, MsgbSeam &msgb,
+                 SaveAsCommand *saveAs, WindowPlacement &placement, WindowTray &tray, _Varbex &Varbex,
                  std::function<void()> endProgram);
 
     // Cancel becomes 1 when the window is to stay.
@@ -30,7 +30,7 @@ private:
     void RemoveTrayIcon();
 
     DocumentState &document_;
-    PrincipalFields &fields_;
+    const ConnectionState &connection_;
     MsgbSeam &msgb_;
     SaveAsCommand *saveAs_;
     WindowPlacement &placement_;

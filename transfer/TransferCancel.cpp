@@ -1,13 +1,13 @@
 #include "transfer/TransferCancel.h"
 
-#include "mainwindow/PrincipalFields.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/Porcentaje.h"
 
 #include <QLabel>
 
-TransferCancel::TransferCancel(PrincipalFields &fields, QWidget &window, Porcentaje &dialog,
+TransferCancel::TransferCancel(ConnectionState &connection, QWidget &window, Porcentaje &dialog,
                                QLabel &PanelStatus, std::function<void()> MNU_Disconnect_Click)
-    : fields_(fields), window_(window), dialog_(dialog), PanelStatus_(PanelStatus),
+    : connection_(connection), window_(window), dialog_(dialog), PanelStatus_(PanelStatus),
       MNU_Disconnect_Click_(std::move(MNU_Disconnect_Click))
 {
     connect(&dialog, &Porcentaje::CancelConfirmed, this, [this] { CancelTransfer = true; });
@@ -18,7 +18,7 @@ void TransferCancel::FUN_Transfer_Cancelled(bool IsUpload, bool &Cancelled)
     Cancelled = CancelTransfer;
     if (!CancelTransfer)
         return;
-    fields_.TransferInProgress = false;
+    connection_.Running = ConnectionState::Transfer::None;
     MNU_Disconnect_Click_();
     dialog_.Unload();
     PanelStatus_.setText(IsUpload ? QStringLiteral("Upload cancelled...")

@@ -6,7 +6,7 @@
 class Porcentaje;
 class QLabel;
 class QWidget;
-struct PrincipalFields;
+struct ConnectionState;
 
 // A confirmed Cancel in the progress dialog does not stop a transfer at once: it is kept here,
 // and the transfer ends itself at its next check. (A QObject so that the dialog's answer never
@@ -15,7 +15,7 @@ class TransferCancel : public QObject
 {
 public:
     // The dialog's Yes to its question sets CancelTransfer.
-    TransferCancel(PrincipalFields &fields, QWidget &window, Porcentaje &dialog, QLabel &PanelStatus,
+    TransferCancel(ConnectionState &connection, QWidget &window, Porcentaje &dialog, QLabel &PanelStatus,
                    std::function<void()> MNU_Disconnect_Click);
 
     // Cleared by each transfer as it starts.
@@ -27,7 +27,7 @@ public:
     void FUN_Transfer_Cancelled(bool IsUpload, bool &Cancelled);
 
 private:
-    PrincipalFields &fields_;
+    ConnectionState &connection_;
     QWidget &window_;
     Porcentaje &dialog_;
     QLabel &PanelStatus_;

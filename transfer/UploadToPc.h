@@ -15,8 +15,8 @@ class QWidget;
 class TransferCancel;
 class TransferRecords;
 class _Varbex;
+struct ConnectionState;
 struct Declara_Quorvex;
-struct PrincipalFields;
 
 // What the upload has others do.
 struct UploadCalls {
@@ -37,7 +37,7 @@ struct UploadCalls {
 class UploadToPc
 {
 public:
-    UploadToPc(QWidget &window, PrincipalFields &fields, const Declara_Quorvex &Declara, _Varbex &Varbex,
+    UploadToPc(QWidget &window, ConnectionState &connection, const Declara_Quorvex &Declara, _Varbex &Varbex,
                const FlexGrid &FLX_Configuration, const ConnectionView &view, Porcentaje &dialog,
                TransferCancel &cancel, TransferRecords &records, MsgbSeam &msgb, UploadCalls calls);
 
@@ -58,7 +58,7 @@ private:
     void StopWatching();
 
     QWidget &window_;
-    PrincipalFields &fields_;
+    ConnectionState &connection_;
     const Declara_Quorvex &Declara_;
     _Varbex &Varbex_;
     const FlexGrid &FLX_Configuration_;

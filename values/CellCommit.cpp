@@ -19,11 +19,11 @@ constexpr std::int16_t Information = 64;
 } // namespace
 
 CellCommit::CellCommit(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration,
-                       const bool &Online, std::function<void()> PRO_Title_Modified, ShowMsgb FUN_Show_Msgb,
-                       LiveWrites writes)
-    : Declara_(Declara), FLX_Settings_(FLX_Settings), FLX_Configuration_(FLX_Configuration), Online_(Online),
-      PRO_Title_Modified_(std::move(PRO_Title_Modified)), FUN_Show_Msgb_(std::move(FUN_Show_Msgb)),
-      writes_(std::move(writes))
+                       std::function<bool()> IsOnline, std::function<void()> PRO_Title_Modified,
+                       ShowMsgb FUN_Show_Msgb, LiveWrites writes)
+    : Declara_(Declara), FLX_Settings_(FLX_Settings), FLX_Configuration_(FLX_Configuration),
+      IsOnline_(std::move(IsOnline)), PRO_Title_Modified_(std::move(PRO_Title_Modified)),
+      FUN_Show_Msgb_(std::move(FUN_Show_Msgb)), writes_(std::move(writes))
 {
 }
 
@@ -45,7 +45,7 @@ bool CellCommit::PRO_Commit_Typed_Value(std::int32_t Row, std::int32_t Col, cons
             FUN_Show_Msgb_(commit.message, Information, QStringLiteral("Quorvex"));
         return commit.OutOfRange;
     }
-    if (!Online_ || !WriteTypedOnline(block, Row, Col, commit))
+    if (!IsOnline_() || !WriteTypedOnline(block, Row, Col, commit))
         Store(block, Row, Col, commit.stored, commit.shown);
     PRO_Title_Modified_();
     return false;
@@ -110,7 +110,7 @@ void CellCommit::PRO_Commit_List_Value(std::int32_t Row, std::int32_t Col, const
         return;
     }
     const QString number = QString::number(item->Number);
-    if (Online_ && writes_.PRO_Write_Cell_Value) {
+    if (IsOnline_() && writes_.PRO_Write_Cell_Value) {
         CellWrite write = WriteOf(block, Row, Col);
         write.ShowPending = CellAddressOf(E.Address).form == AddressForm::Plain;
         write.Target = [&](const RegisterSource &control) {

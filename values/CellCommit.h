@@ -20,10 +20,10 @@ public:
     using ShowMsgb =
         std::function<std::int16_t(const QString &Text, std::int16_t Style, const QString &Caption)>;
 
-    // Online is the main window's field; PRO_Title_Modified marks the document modified.
+    // IsOnline tells whether online mode is on; PRO_Title_Modified marks the document modified.
     CellCommit(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration,
-               const bool &Online, std::function<void()> PRO_Title_Modified, ShowMsgb FUN_Show_Msgb,
-               LiveWrites writes = {});
+               std::function<bool()> IsOnline, std::function<void()> PRO_Title_Modified,
+               ShowMsgb FUN_Show_Msgb, LiveWrites writes = {});
 
     // NewText, which the editor has left in grid cell (Row, Col); true when it was refused for lying
     // outside the cell's own limits.
@@ -43,7 +43,7 @@ private:
     Declara_Quorvex &Declara_;
     FlexGrid &FLX_Settings_;
     const FlexGrid &FLX_Configuration_;
-    const bool &Online_;
+    std::function<bool()> IsOnline_;
     std::function<void()> PRO_Title_Modified_;
     ShowMsgb FUN_Show_Msgb_;
     LiveWrites writes_;

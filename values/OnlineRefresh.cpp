@@ -8,12 +8,10 @@
 
 OnlineRefresh::OnlineRefresh(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control,
                              std::function<bool()> lostCommunication, const QString &ActiveModbusGroup,
-                             QString &RefreshGroup, int rowHeightTwips,
-                             std::function<void()> PRO_Title_Modified)
+                             int rowHeightTwips, std::function<void()> PRO_Title_Modified)
     : Declara_(Declara), FLX_Settings_(FLX_Settings), control_(control),
       lostCommunication_(std::move(lostCommunication)), ActiveModbusGroup_(ActiveModbusGroup),
-      RefreshGroup_(RefreshGroup), rowHeightTwips_(rowHeightTwips),
-      PRO_Title_Modified_(std::move(PRO_Title_Modified))
+      rowHeightTwips_(rowHeightTwips), PRO_Title_Modified_(std::move(PRO_Title_Modified))
 {
 }
 

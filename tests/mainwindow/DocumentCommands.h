@@ -11,10 +11,10 @@
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/GridPointer.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/PrincipalFields.h"
 #include "model/reading/CfxReader.h"
 #include "tests/TemporarySettings.h"
 #include "tests/model/ModelHarness.h"
+#include "transfer/ConnectionState.h"
 
 #include <QDir>
 #include <QLabel>
@@ -66,7 +66,7 @@ protected:
 
     TemporarySettings settings;
     QTemporaryDir programFolder;
-    PrincipalFields fields;
+    ConnectionState link;
     GridPointer pointer;
     Declara_Quorvex Declara;
     RecordingDocumentView view;
@@ -78,7 +78,7 @@ protected:
     DocumentState document{Declara, view, statusBar};
     DocumentSaveAs saveAs{Declara, document, view, statusBar, dialogs, msgb, standardBox};
     DocumentClose close{pointer, document, view, msgb, saveAs};
-    DocumentOpen open{fields,
+    DocumentOpen open{link,
                       pointer,
                       Declara,
                       document,

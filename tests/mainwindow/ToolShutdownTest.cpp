@@ -174,7 +174,7 @@ TEST_P(ShutdownWhilePolling, StopsPollingAndClosesThePortOnlyForAnUpload)
     control->PRO_online();
     ASSERT_TRUE(YieldWhile([&] { return peer.RequestCount() < 2; }, 15000));
 
-    window->TransferInProgress = uploading;
+    window->Link.Running = uploading ? ConnectionState::Transfer::Upload : ConnectionState::Transfer::None;
     window->Menus->MNU_Exit->trigger();
     ASSERT_EQ(ends->size(), 1);
     const std::size_t requests = peer.RequestCount();

@@ -135,7 +135,7 @@ struct LiveWriteBench {
         block.quorvex,
         block.grid,
         configuration,
-        Online,
+        [this] { return Online; },
         [] {},
         [this](const QString &Text, std::int16_t Style, const QString &Caption) {
             return msgb.FUN_Show_Msgb(Text, Style, Caption);

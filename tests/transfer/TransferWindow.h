@@ -1,7 +1,7 @@
 #pragma once
-#include "mainwindow/PrincipalFields.h"
 #include "platform/FlexGrid.h"
 #include "tests/mainwindow/AnsweringMsgb.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/ConnectionView.h"
 #include "transfer/Porcentaje.h"
 
@@ -32,7 +32,7 @@ struct TransferWindow {
     }
 
     QWidget window;
-    PrincipalFields fields;
+    ConnectionState link;
     FlexGrid FLX_Configuration;
     QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
     QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},

@@ -35,7 +35,7 @@ protected:
     CellCommit Commit(LiveWrites writes = {})
     {
         return CellCommit(
-            block.quorvex, block.grid, configuration, Online, [this] { ++marks; },
+            block.quorvex, block.grid, configuration, [this] { return Online; }, [this] { ++marks; },
             [this](const QString &Text, std::int16_t Style, const QString &Caption) {
                 told << QStringLiteral("%1 (%2, %3)").arg(Text).arg(Style).arg(Caption);
                 return std::int16_t{1};
