@@ -113,8 +113,9 @@ Run DownloadMs(int baud, const QDir &settings)
     Porcentaje dialog(window, control, msgb);
     TransferCancel cancel(link, window, dialog, PanelStatus, [] {});
     TransferRecords records(link, [](const QString &) {});
-    DownloadToDevice download(window, link, Declara, control, store, FLX_Configuration, view, dialog, cancel,
-                              records, msgb, [] {});
+    DownloadToDevice download(
+        {window, link, Declara, control, FLX_Configuration, view, dialog, cancel, records, msgb}, store,
+        [] {});
     window.show();
 
     QElapsedTimer clock;

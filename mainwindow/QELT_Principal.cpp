@@ -180,9 +180,11 @@ void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
     Cancellation = std::make_unique<TransferCancel>(Link, *this, *Progress, StatusBar1->PanelStatus(),
                                                     [this] { Connection->MNU_Disconnect_Click(); });
     Loader = std::make_unique<BlockLoad>(Declara, *FLX_Settings, ModelControl);
+    const TransferParts parts{
+        *this,     Link,          Declara,  Varbex, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1),
+        *Progress, *Cancellation, *Records, msgb};
     Upload = std::make_unique<UploadToPc>(
-        *this, Link, Declara, Varbex, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1), *Progress,
-        *Cancellation, *Records, msgb,
+        parts,
         UploadCalls{[this](std::int16_t Row, const ReadRegisters &read) { LoadUploadedBlock(Row, read); },
                     [this](std::int16_t Field, bool AfterOpen) {
                         Settings->PRO_Fill_Settings_Grid(Field, AfterOpen);
@@ -190,9 +192,8 @@ void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
                     [this] { Document->PRO_Title_Modified(); },
                     [this] { OnlineSession->PRO_Enter_Online_Mode(); },
                     [this] { Connection->MNU_Disconnect_Click(); }});
-    Download = std::make_unique<DownloadToDevice>(
-        *this, Link, Declara, Varbex, ModelControl, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1),
-        *Progress, *Cancellation, *Records, msgb, [this] { OnlineSession->PRO_Enter_Online_Mode(); });
+    Download = std::make_unique<DownloadToDevice>(parts, ModelControl,
+                                                  [this] { OnlineSession->PRO_Enter_Online_Mode(); });
 }
 
 // A column whose negative format is not a number keeps its values; the user is told which.

@@ -66,14 +66,12 @@ QString TextBlockStatus(const CellDownloadPlan &plan, bool written)
 
 } // namespace
 
-DownloadToDevice::DownloadToDevice(QWidget &window, ConnectionState &connection, Declara_Quorvex &Declara,
-                                   _Varbex &Varbex, const RegisterSource &store,
-                                   const FlexGrid &FLX_Configuration, const ConnectionView &view,
-                                   Porcentaje &dialog, TransferCancel &cancel, TransferRecords &records,
-                                   MsgbSeam &msgb, std::function<void()> PRO_Enter_Online_Mode)
-    : window_(window), connection_(connection), Declara_(Declara), Varbex_(Varbex), store_(store),
-      FLX_Configuration_(FLX_Configuration), view_(view), dialog_(dialog), cancel_(cancel), records_(records),
-      msgb_(msgb), PRO_Enter_Online_Mode_(std::move(PRO_Enter_Online_Mode)), watch_(Varbex)
+DownloadToDevice::DownloadToDevice(const TransferParts &parts, const RegisterSource &store,
+                                   std::function<void()> PRO_Enter_Online_Mode)
+    : window_(parts.window), connection_(parts.connection), Declara_(parts.Declara), Varbex_(parts.Varbex),
+      store_(store), FLX_Configuration_(parts.FLX_Configuration), view_(parts.view), dialog_(parts.dialog),
+      cancel_(parts.cancel), records_(parts.records), msgb_(parts.msgb),
+      PRO_Enter_Online_Mode_(std::move(PRO_Enter_Online_Mode)), watch_(parts.Varbex)
 {
 }
 

@@ -4,6 +4,7 @@
 #include "transfer/DownloadCells.h"
 #include "transfer/Info_Rec_Errors.h"
 #include "transfer/PollStepWatch.h"
+#include "transfer/TransferParts.h"
 #include "values/ReadRegisters.h"
 
 #include <QList>
@@ -34,10 +35,8 @@ class DownloadToDevice
 {
 public:
     // store: the control's register store as the model reads it.
-    DownloadToDevice(QWidget &window, ConnectionState &connection, Declara_Quorvex &Declara, _Varbex &Varbex,
-                     const RegisterSource &store, const FlexGrid &FLX_Configuration,
-                     const ConnectionView &view, Porcentaje &dialog, TransferCancel &cancel,
-                     TransferRecords &records, MsgbSeam &msgb, std::function<void()> PRO_Enter_Online_Mode);
+    DownloadToDevice(const TransferParts &parts, const RegisterSource &store,
+                     std::function<void()> PRO_Enter_Online_Mode);
 
     // Runs the whole download, yielding while it waits; no failure leaves it.
     void MNU_Download_Click();

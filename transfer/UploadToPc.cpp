@@ -30,13 +30,11 @@ const QString NothingToFollow =
 
 } // namespace
 
-UploadToPc::UploadToPc(QWidget &window, ConnectionState &connection, const Declara_Quorvex &Declara,
-                       _Varbex &Varbex, const FlexGrid &FLX_Configuration, const ConnectionView &view,
-                       Porcentaje &dialog, TransferCancel &cancel, TransferRecords &records, MsgbSeam &msgb,
-                       UploadCalls calls)
-    : window_(window), connection_(connection), Declara_(Declara), Varbex_(Varbex),
-      FLX_Configuration_(FLX_Configuration), view_(view), dialog_(dialog), cancel_(cancel), records_(records),
-      msgb_(msgb), calls_(std::move(calls)), watch_(Varbex)
+UploadToPc::UploadToPc(const TransferParts &parts, UploadCalls calls)
+    : window_(parts.window), connection_(parts.connection), Declara_(parts.Declara), Varbex_(parts.Varbex),
+      FLX_Configuration_(parts.FLX_Configuration), view_(parts.view), dialog_(parts.dialog),
+      cancel_(parts.cancel), records_(parts.records), msgb_(parts.msgb), calls_(std::move(calls)),
+      watch_(parts.Varbex)
 {
     QObject::connect(&TMR_Actualiza_valores, &ClassicTimer::Timer, [this] { TMR_Actualiza_valores_Timer(); });
 }

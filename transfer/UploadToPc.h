@@ -2,6 +2,7 @@
 #include "platform/ClassicTimer.h"
 #include "transfer/ConnectionView.h"
 #include "transfer/PollStepWatch.h"
+#include "transfer/TransferParts.h"
 #include "values/ReadRegisters.h"
 
 #include <cstdint>
@@ -37,9 +38,7 @@ struct UploadCalls {
 class UploadToPc
 {
 public:
-    UploadToPc(QWidget &window, ConnectionState &connection, const Declara_Quorvex &Declara, _Varbex &Varbex,
-               const FlexGrid &FLX_Configuration, const ConnectionView &view, Porcentaje &dialog,
-               TransferCancel &cancel, TransferRecords &records, MsgbSeam &msgb, UploadCalls calls);
+    UploadToPc(const TransferParts &parts, UploadCalls calls);
 
     void MNU_Upload_Click();
     void TMR_Actualiza_valores_Timer();

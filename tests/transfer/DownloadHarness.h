@@ -22,8 +22,8 @@ struct DownloadHarness : TransferWindow {
                      control.FUN_Cierra_Puerto();
                      control.PRO_offline();
                  }),
-          download(window, link, Declara, control, store, FLX_Configuration, view, dialog, cancel, records,
-                   msgb, [this] { steps << QStringLiteral("PRO_Enter_Online_Mode"); })
+          download({window, link, Declara, control, FLX_Configuration, view, dialog, cancel, records, msgb},
+                   store, [this] { steps << QStringLiteral("PRO_Enter_Online_Mode"); })
     {
         Declara.HoldingBlocks.Redim(1);
         Declara.HoldingBlocks(1) = {40001, 40010, QStringLiteral("ALWAYS")};

@@ -16,7 +16,7 @@ struct UploadHarness : TransferWindow {
     explicit UploadHarness(_Varbex &Varbex)
         : TransferWindow(Varbex), control(Varbex),
           cancel(link, window, dialog, PanelStatus, [this] { steps << "MNU_Disconnect_Click"; }),
-          upload(window, link, Declara, Varbex, FLX_Configuration, view, dialog, cancel, records, msgb,
+          upload({window, link, Declara, Varbex, FLX_Configuration, view, dialog, cancel, records, msgb},
                  Calls())
     {
         Declara.HoldingBlocks.Redim(3);
