@@ -1,21 +1,27 @@
 // How close the download comes to what the serial line allows. The tool's own download, with its
-// progress dialog, writes N plain cells (one single-register write each) through the real control
-// to the serial test peer, whose replies are paced at 9600 and 115200 baud; the Delay is 50 ms. The
-// ideal is N x (Delay + line time) + the 1 s pause at the end: the control waits the Delay before
-// each write, and the line time is the echo's (the peer paces only replies, so a request spends no
-// line time on the pty). Each rate runs several rounds; min and median are printed against the
-// ideal.
+// progress dialog, runs through the real control to the serial test peer, whose replies are paced
+// at 9600 and 115200 baud; the Delay is 50 ms. First N plain cells (one single-register write
+// each): the ideal is N x (Delay + line time) + the 1 s pause at the end, the control waiting the
+// Delay before each write and the line time being the echo's (the peer paces only replies, so a
+// request spends no line time on the pty). Then a sample document whose text ranges make the
+// download pause 0.5 s after each: its ideal counts every request the peer saw (Delay + its
+// reply's line time), each pause and the end pause. Each rate runs several rounds; the median is
+// held against the goal: at most 1.01 x the requests' part of the ideal, plus the pauses.
 #include "BenchApplication.h"
 #include "ModbusPeer.h"
 #include "Spread.h"
 #include "mainwindow/HostedControl.h"
-#include "mainwindow/MsgbSeam.h"
+#include "mainwindow/StatusLineOnLabel.h"
 #include "mainwindow/VarbexForModel.h"
 #include "modbusmaster/VarbexInterface.h"
+#include "model/reading/CfxReader.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbSeam.h"
 #include "transfer/ConnectionState.h"
+#include "transfer/DownloadRangeHolding.h"
 #include "transfer/DownloadToDevice.h"
 #include "transfer/Porcentaje.h"
+#include "transfer/RegisterPollingBlocks.h"
 #include "transfer/TransferCancel.h"
 #include "transfer/TransferRecords.h"
 
@@ -35,16 +41,34 @@ constexpr int Cells = 100;
 constexpr int DelayMs = 50;
 constexpr int EndPauseMs = 1000;
 constexpr int Rounds = 5;
+constexpr int TextBlockPauseMs = 500;
 constexpr int BitsPerByte = 10;
-// A single-register write's echo: unit, function, address, value, CRC.
-constexpr int EchoBytes = 8;
+// A write's reply (the single write's echo, or the multiple write's answer): unit, function,
+// address, value or count, CRC.
+constexpr int WriteReplyBytes = 8;
+// A read's reply before its registers: unit, function, byte count, CRC.
+constexpr int ReadReplyBytes = 5;
 constexpr std::int32_t FirstRegister = 40001;
-constexpr double RatioTarget = 1.03;
+constexpr int PeerRegisters = 1000;
+constexpr std::int32_t HoldingBase = 40001;
+constexpr int TextBlockType = 2;
+constexpr double Goal = 1.01;
+const char SampleTemplate[] = "QELT200.CFX";
+const char SampleDocument[] = "LINE2.QELT200";
 
-double IdealMs(int baud)
+double LineMs(int bytes, int baud)
 {
-    return Cells * (DelayMs + 1000.0 * EchoBytes * BitsPerByte / baud) + EndPauseMs;
+    return 1000.0 * bytes * BitsPerByte / baud;
 }
+
+// What the download cannot do faster: each request's Delay and reply, and the pauses it makes.
+struct Ideal {
+    double requestsMs;
+    double pausesMs;
+
+    double Ms() const { return requestsMs + pausesMs; }
+    double PassMarkMs() const { return Goal * requestsMs + pausesMs; }
+};
 
 // A bench has no one to answer: a message is a failure, printed.
 struct PrintingMsgb : MsgbSeam {
@@ -56,10 +80,11 @@ struct PrintingMsgb : MsgbSeam {
 };
 
 // One block of N rows whose one modifiable column holds a plain value per register.
-void MakeDocument(Declara_Quorvex &Declara)
+void MakePlainDocument(Declara_Quorvex &Declara, _Varbex &)
 {
     Declara.PrepareForTemplate();
     Declara.Model.Controller = QStringLiteral("Q103-STD");
+    Declara.Model.FieldCount = 1;
     Declara.Model.Fields.Redim(1);
     FieldRec &block = Declara.Model.Fields(1);
     block.Rows = Cells;
@@ -73,20 +98,57 @@ void MakeDocument(Declara_Quorvex &Declara)
     }
 }
 
+// The sample template and document as the tool opens them, polling blocks included; a failure is
+// printed.
+void ReadSampleDocument(Declara_Quorvex &Declara, _Varbex &control)
+{
+    Declara.PrepareForTemplate();
+    VarbexForModel templateControl(control);
+    CfxReader reader(Declara, templateControl);
+    const QString folder = QStringLiteral(QUORVEX_PROGRAM_DIR "/");
+    const ReadResult read = reader.PRO_Leer_INIFIle(folder + QLatin1String(SampleTemplate));
+    const ReadResult document = reader.PRO_Leer_DefaultFIle(folder + QLatin1String(SampleDocument));
+    if (!read.Fits() || !document.Fits())
+        std::printf("  (the sample does not read: %s%s)\n", qPrintable(read.reason),
+                    qPrintable(document.reason));
+    PRO_Register_Polling_Blocks(Declara, control);
+}
+
 void SaveVarbexSetting(const QString &section, const QString &key, const QString &value)
 {
     SettingsStore::SaveSetting(QStringLiteral("Varbex"), section, key, value);
 }
 
-// The download's wall time in ms, and whether the slave holds every value with no record made.
+// The download's wall time in ms, whether it made no record, and the ideal of what the peer saw.
 struct Run {
     double ms;
     bool clean;
+    Ideal ideal;
 };
 
-Run DownloadMs(int baud, const QDir &settings)
+// Each request's Delay and its reply's line time, and the pause after each text range written.
+Ideal IdealOf(const std::vector<ModbusPeer::Request> &requests, const Declara_Quorvex &Declara, int baud)
 {
-    ModbusPeer peer(1, Cells);
+    Ideal ideal{0, EndPauseMs};
+    for (const ModbusPeer::Request &request : requests) {
+        const std::vector<std::uint8_t> &bytes = request.bytes;
+        const int function = bytes.size() > 1 ? bytes[1] : 0;
+        const int first = bytes.size() > 3 ? (bytes[2] << 8 | bytes[3]) : 0;
+        const int count = bytes.size() > 5 ? (bytes[4] << 8 | bytes[5]) : 0;
+        const int replyBytes = function == 3 ? ReadReplyBytes + 2 * count : WriteReplyBytes;
+        ideal.requestsMs += DelayMs + LineMs(replyBytes, baud);
+        if (function == 16 &&
+            DownloadRangeHolding(Declara.DownloadBlocks, TextBlockType, HoldingBase + first))
+            ideal.pausesMs += TextBlockPauseMs;
+    }
+    return ideal;
+}
+
+using DocumentMaker = void (*)(Declara_Quorvex &, _Varbex &);
+
+Run DownloadOnPeer(int baud, const QDir &settings, DocumentMaker makeDocument)
+{
+    ModbusPeer peer(1, PeerRegisters);
     peer.SetBaudRate(baud);
     SaveVarbexSetting("Ports", "Com1", QString::fromStdString(peer.MasterDevice()));
     for (int port = 2; port <= 16; ++port)
@@ -97,21 +159,22 @@ Run DownloadMs(int baud, const QDir &settings)
 
     const std::unique_ptr<_Varbex> hosted = CreateHostedControl(QStringLiteral(QUORVEX_PROGRAM_DIR));
     _Varbex &control = *hosted;
-    control.Define_DB_Analogas(1, Cells, true, 1);
+    control.Define_DB_Analogas(1, PeerRegisters, true, 1);
     Declara_Quorvex Declara;
-    MakeDocument(Declara);
+    makeDocument(Declara, control);
     const VarbexForModel store(control);
     QWidget window;
     ConnectionState link;
     FlexGrid FLX_Configuration;
-    FLX_Configuration.setRows(2);
+    FLX_Configuration.setRows(Declara.Model.FieldCount + 1);
     QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
     QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx, PanelRx;
+    StatusLineOnLabel status(PanelStatus);
     const ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
-                              PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
+                              PanelRTU,       status,       PanelTx,    PanelRx};
     PrintingMsgb msgb;
     Porcentaje dialog(window, control, msgb);
-    TransferCancel cancel(link, window, dialog, PanelStatus, [] {});
+    TransferCancel cancel(link, window, dialog, status, [] {});
     TransferRecords records(link, [](const QString &) {});
     DownloadToDevice download(
         {window, link, Declara, control, FLX_Configuration, view, dialog, cancel, records, msgb}, store,
@@ -123,10 +186,34 @@ Run DownloadMs(int baud, const QDir &settings)
     download.MNU_Download_Click();
     const double ms = clock.nsecsElapsed() / 1e6;
 
-    bool clean = records.TransferErrors.isEmpty();
-    for (int r = 1; r <= Cells; ++r)
-        clean = clean && peer.Register(r - 1) == 1000 + r;
-    return {ms, clean};
+    return {ms, records.TransferErrors.isEmpty(), IdealOf(peer.Requests(), Declara, baud)};
+}
+
+// The plain cells' ideal is the fixed one, not what the peer saw.
+Ideal PlainIdeal(int baud)
+{
+    return {Cells * (DelayMs + LineMs(WriteReplyBytes, baud)), EndPauseMs};
+}
+
+void Measure(const char *name, DocumentMaker makeDocument, bool plain, const QDir &settings)
+{
+    std::printf("%s\n", name);
+    std::printf("%6s %9s %9s | %21s %6s\n", "baud", "ideal ms", "goal ms", "measured min / median", "ratio");
+    for (const int baud : {9600, 115200}) {
+        std::vector<double> times;
+        Ideal ideal{};
+        for (int round = 0; round < Rounds; ++round) {
+            const Run run = DownloadOnPeer(baud, settings, makeDocument);
+            if (!run.clean)
+                std::printf("  (round %d: records were made)\n", round + 1);
+            times.push_back(run.ms);
+            ideal = plain ? PlainIdeal(baud) : run.ideal;
+        }
+        const Spread spread = SpreadOf(times);
+        std::printf("%6d %9.1f %9.1f | %10.1f / %8.1f %6.3f %s\n", baud, ideal.Ms(), ideal.PassMarkMs(),
+                    spread.min, spread.median, spread.median / ideal.Ms(),
+                    spread.median <= ideal.PassMarkMs() ? "MET" : "MISSED");
+    }
 }
 
 } // namespace
@@ -137,26 +224,11 @@ int main(int argc, char **argv)
     const QDir settings(bench.SettingsPath());
     // The control keeps its own copy of the settings store, which follows XDG_CONFIG_HOME.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
-    const int bauds[] = {9600, 115200};
-
-    std::printf("Download of %d single-register cells, Delay %d ms, %d rounds a rate\n"
-                "ideal = cells x (Delay + the echo's line time) + %d ms end pause (target: ratio at most "
-                "%.2f)\n",
-                Cells, DelayMs, Rounds, EndPauseMs, RatioTarget);
-    std::printf("%6s %9s | %21s %6s\n", "baud", "ideal ms", "measured min / median", "ratio");
-    for (const int baud : bauds) {
-        std::vector<double> times;
-        for (int round = 0; round < Rounds; ++round) {
-            const Run run = DownloadMs(baud, settings);
-            if (!run.clean)
-                std::printf("  (round %d: the slave does not hold every value, or records were made)\n",
-                            round + 1);
-            times.push_back(run.ms);
-        }
-        const double ideal = IdealMs(baud);
-        const Spread spread = SpreadOf(times);
-        std::printf("%6d %9.1f | %10.1f / %8.1f %6.3f %s\n", baud, ideal, spread.min, spread.median,
-                    spread.median / ideal, spread.median / ideal <= RatioTarget ? "met" : "MISSED");
-    }
+    std::printf("Download, Delay %d ms, %d rounds a rate. Goal: median at most %.2f x (each request's "
+                "Delay + its reply's line time) + the pauses (%d ms after each text range, %d ms at the "
+                "end)\n",
+                DelayMs, Rounds, Goal, TextBlockPauseMs, EndPauseMs);
+    Measure("100 single-register cells", MakePlainDocument, true, settings);
+    Measure("Sample document with text ranges", ReadSampleDocument, false, settings);
     return 0;
 }

@@ -3,9 +3,16 @@
 # monitor hidden, its settings in a folder of its own. A wake-up is a voluntary context switch of any
 # of its threads, counted over 10 s once the start has settled.
 # Usage: bench/idle_wakeups.sh [program, by default build-release/bin/quorvex]
+# Build the targets quorvex and varbex first.
 set -euo pipefail
 
 program=${1:-build-release/bin/quorvex}
+# Without its control the program only shows why it cannot start, which would measure as at rest.
+control=$(dirname "$program")/libvarbex.so
+if [[ ! -e $control ]]; then
+  echo "No $control beside the program: build the target varbex too" >&2
+  exit 1
+fi
 settleSeconds=3
 spanSeconds=10
 

@@ -5,6 +5,7 @@
 // the repaint that follows it, and those against the 400 ms period of the online timer.
 #include "BenchApplication.h"
 #include "Spread.h"
+#include "mainwindow/SettingsGridOnFlexGrid.h"
 #include "platform/FlexGrid.h"
 #include "values/OnlineRefresh.h"
 #include <QCoreApplication>
@@ -159,11 +160,13 @@ int main(int argc, char **argv)
     MakeBlock(quorvex);
     FlexGrid grid;
     MakeGrid(grid, quorvex);
+    const FlexGrid configuration;
+    SettingsGridOnFlexGrid view(grid, configuration, quorvex);
     Store store;
     bool lost = false;
     const QString active = QStringLiteral("ALWAYS");
     OnlineRefresh refresh(
-        quorvex, grid, store, [&lost] { return lost; }, active, RowHeightTwips, [] {});
+        quorvex, view, store, [&lost] { return lost; }, active, RowHeightTwips, [] {});
 
     std::printf("online_refresh: %d rows x %d columns, %d ticks each\n", Rows, ColumnCount, Rounds);
     Print("steady values", Ticks(refresh, [](int) {}));

@@ -1,9 +1,10 @@
 // Opening a large document: reading a template and a document of 100 blocks x 100 rows x 8
 // columns into the model, against a bare read of the same bytes split into lines. The rounds of
 // each reading are interleaved, so that a slower spell of the machine weighs on both; it prints
-// the minimum and median times, their ratios (goal: at most 3), the heap the open document holds
-// over the heap before it was opened (goal: at most 20 MB) and the file sizes against the limit;
-// then how long files that repeat costly lines take to read. It never fails on the figures.
+// the minimum and median times, their ratios (goal: at most 2.5 at both), the heap the open
+// document holds over the heap before it was opened (goal: at most 15 MiB), whether each goal is
+// met, and the file sizes against the limit; then how long files that repeat costly lines take to
+// read. It never fails on the figures.
 #include "Spread.h"
 #include "model/reading/CfxReader.h"
 #include "model/reading/CfxSyntax.h"
@@ -27,6 +28,11 @@ constexpr int Blocks = 100;
 constexpr int Rows = 100;
 constexpr int Columns = 8;
 constexpr int Rounds = 15;
+
+// The goals: the model's reading against the bare one, at the minimum and at the median, and the
+// heap the open document holds.
+constexpr double RatioGoal = 2.5;
+constexpr double HeapGoalMiB = 15;
 
 // Sizes a register store as the control does, so that a file that sizes it costs what it would.
 class StoreControl : public TemplateControl
@@ -183,10 +189,15 @@ void PrintTimes(const char *what, const Times &times)
     std::printf("%s: min %.1f ms, median %.1f ms\n", what, times.Min(), times.Median());
 }
 
-void PrintRatio(const char *what, const Times &times, const Times &against, const char *goal)
+void PrintRatio(const char *what, const Times &times, const Times &against)
 {
-    std::printf("%s: %.2f at the minimum, %.2f at the median%s\n", what, times.Min() / against.Min(),
-                times.Median() / against.Median(), goal);
+    std::printf("%s: %.2f at the minimum, %.2f at the median\n", what, times.Min() / against.Min(),
+                times.Median() / against.Median());
+}
+
+const char *Verdict(bool met)
+{
+    return met ? "MET" : "MISSED";
 }
 
 // The sanitizers' allocator keeps the heap to itself: only a build without them counts it.
@@ -282,13 +293,17 @@ int main()
                 fits ? "completely" : "WITH AN EARLY END", Rounds);
     PrintTimes("bare read and split", bare);
     PrintTimes("read into the model", model);
-    PrintRatio("ratio", model, bare, " (goal: at most 3)");
+    const double minRatio = model.Min() / bare.Min();
+    const double medianRatio = model.Median() / bare.Median();
+    std::printf("ratio: %.2f at the minimum, %.2f at the median (goal: at most %.1f at both): %s\n", minRatio,
+                medianRatio, RatioGoal, Verdict(minRatio <= RatioGoal && medianRatio <= RatioGoal));
     PrintTimes("read and split down to the comma entries, no model", entries);
-    PrintRatio("model reading against that", model, entries, "");
-    std::printf("heap held by the open document: %.1f MB (%.1f MiB) over the heap before it (goal: at most "
-                "20 MB)%s\n",
-                heapHeld / 1e6, heapHeld / (1024.0 * 1024.0),
-                HeapCounted ? "" : "; NOT COUNTED in this build");
+    PrintRatio("model reading against that", model, entries);
+    const double heapHeldMiB = heapHeld / (1024.0 * 1024.0);
+    std::printf("heap held by the open document: %.1f MB (%.2f MiB) over the heap before it (goal: at most "
+                "%.0f MiB): %s\n",
+                heapHeld / 1e6, heapHeldMiB, HeapGoalMiB,
+                HeapCounted ? Verdict(heapHeldMiB <= HeapGoalMiB) : "NOT COUNTED in this build");
     std::printf("template %.1f MiB, document %.1f MiB; a file may have %lld MiB\n",
                 QFileInfo(templatePath).size() / (1024.0 * 1024.0),
                 QFileInfo(documentPath).size() / (1024.0 * 1024.0), MaxFileBytes / (1024 * 1024));

@@ -4,6 +4,8 @@
 // with a Delay of 50 ms. The ideal cycle is the Delay plus the reply's line time: the peer paces
 // only replies, so a request spends no line time on the pty. A master's overhead is its mean cycle
 // beyond the ideal. The two masters take turns, round after round; min and median are printed.
+// Each master also gives its CPU per request: the CPU time of its thread (the bench's main thread)
+// while it polls, over the requests. The peer runs on threads of its own, which are not counted.
 // The control also runs with its traffic monitor shown (offscreen), which takes a row for every
 // frame; what the monitor costs is the control's efficiency (ideal / median cycle) without it less
 // that with it.
@@ -14,13 +16,16 @@
 #include "modbusmaster/Varbex.h"
 #include "modbusmaster/engine/Declara.h"
 #include "platform/SettingsStore.h"
-#include "platform/YieldWait.h"
 
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <iterator>
 #include <thread>
@@ -33,7 +38,9 @@ constexpr int DelayMs = 50;
 constexpr int Requests = 30;
 constexpr int Rounds = 5;
 constexpr int BitsPerByte = 10;
-constexpr double OverheadTarget = 1.3;
+constexpr int RunTimeOutMs = 120000;
+constexpr double OverheadTarget = 1.0;
+constexpr double CpuTarget = 1.2;
 constexpr double MonitorCostTarget = 0.01;
 
 struct Case {
@@ -42,6 +49,25 @@ struct Case {
 };
 
 enum class Monitor { Hidden, Shown };
+
+// What one run of a master gives.
+struct Run {
+    double cycleMs;         // mean time between requests
+    double cpuMsPerRequest; // CPU time of the master's thread over the requests
+};
+
+// CPU time the calling thread has used, in ms.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+const char *Verdict(bool met)
+{
+    return met ? "MET" : "MISSED";
+}
 
 double IdealCycleMs(const Case &c)
 {
@@ -64,7 +90,7 @@ void SaveVarbexSetting(const QString &section, const QString &key, const QString
     SettingsStore::SaveSetting(QStringLiteral("Varbex"), section, key, value);
 }
 
-double ControlCycleMs(const Case &c, const QDir &settings, Monitor monitor)
+Run ControlRun(const Case &c, const QDir &settings, Monitor monitor)
 {
     ModbusPeer peer(1, 200);
     peer.SetBaudRate(c.baud);
@@ -82,10 +108,25 @@ double ControlCycleMs(const Case &c, const QDir &settings, Monitor monitor)
     varbex.PRO_Grupo_Modbus_Activo(QStringLiteral("NONE"));
     if (monitor == Monitor::Shown)
         varbex.DLG_Modbus_monitor(1500, 1200, 9000, 6000);
+    // The loop sleeps until the last reply, so that the wait adds no wake-ups of its own; the count
+    // is looked at once the control has handled the frame.
+    QEventLoop polling;
+    QObject::connect(&varbex, &_Varbex::CadenasTXRX, &polling, [&] {
+        QMetaObject::invokeMethod(
+            &polling,
+            [&] {
+                if (varbex.FUN_Recibidos_puerto() >= Requests)
+                    polling.quit();
+            },
+            Qt::QueuedConnection);
+    });
+    QTimer::singleShot(RunTimeOutMs, &polling, &QEventLoop::quit);
     varbex.Activa_comunicacion();
     varbex.PRO_online();
-    YieldWhile([&] { return varbex.FUN_Recibidos_puerto() < Requests; }, 120000);
+    const double cpuStart = ThreadCpuMs();
+    polling.exec();
     varbex.Desactiva_comunicacion();
+    const double cpuMs = ThreadCpuMs() - cpuStart;
     varbex.FUN_Cierra_Puerto();
     varbex.PRO_offline();
     if (monitor == Monitor::Shown) {
@@ -95,51 +136,64 @@ double ControlCycleMs(const Case &c, const QDir &settings, Monitor monitor)
     if (declara().counters.Perdidos_puerto + declara().counters.Errores_CRC > 0)
         std::printf("  (control: %d lost, %d bad replies)\n", declara().counters.Perdidos_puerto,
                     declara().counters.Errores_CRC);
-    return MeanCycleMs(peer);
+    return {MeanCycleMs(peer), cpuMs / Requests};
 }
 
-double LibmodbusCycleMs(const Case &c)
+Run LibmodbusRun(const Case &c)
 {
     ModbusPeer peer(1, 200);
     peer.SetBaudRate(c.baud);
     const LibmodbusMaster master(peer.MasterDevice(), 1, std::chrono::milliseconds(2000));
     std::vector<std::uint16_t> registers(static_cast<std::size_t>(c.registers));
     int failures = 0;
+    const double cpuStart = ThreadCpuMs();
     for (int i = 0; i < Requests; ++i) {
         if (i > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(DelayMs));
         if (modbus_read_registers(master.Context(), 0, c.registers, registers.data()) != c.registers)
             ++failures;
     }
+    const double cpuMs = ThreadCpuMs() - cpuStart;
     if (failures > 0)
         std::printf("  (libmodbus: %d failed reads)\n", failures);
-    return MeanCycleMs(peer);
+    return {MeanCycleMs(peer), cpuMs / Requests};
+}
+
+std::vector<double> Figures(const std::vector<Run> &runs, double Run::*figure)
+{
+    std::vector<double> figures;
+    for (const Run &run : runs)
+        figures.push_back(run.*figure);
+    return figures;
 }
 
 } // namespace
 
+// One optional argument: the number of rounds (fewer for a profiler's run).
 int main(int argc, char **argv)
 {
     const BenchApplication bench(argc, argv);
     const QDir settings(bench.SettingsPath());
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : Rounds;
     const std::vector<Case> cases = {{9600, 10}, {9600, 125}, {115200, 10}, {115200, 125}};
 
     std::printf("Poll cycle, Delay %d ms, %d requests per run, %d rounds of the masters in turn\n"
-                "ideal = Delay + the reply's line time; overhead = median cycle - ideal (target: the "
-                "control's at most %.1f x libmodbus')\n",
-                DelayMs, Requests, Rounds, OverheadTarget);
-    std::vector<std::vector<double>> control(cases.size()), shown(cases.size()), libmodbus(cases.size());
-    for (int round = 0; round < Rounds; ++round) {
+                "ideal = Delay + the reply's line time; overhead = median cycle - ideal\n"
+                "goal: the control's overhead at most %.1f x libmodbus', its CPU per request at most "
+                "%.1f x libmodbus'\n",
+                DelayMs, Requests, rounds, OverheadTarget, CpuTarget);
+    std::vector<std::vector<Run>> control(cases.size()), shown(cases.size()), libmodbus(cases.size());
+    for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const std::function<void()> turns[] = {
-                [&] { control[i].push_back(ControlCycleMs(cases[i], settings, Monitor::Hidden)); },
-                [&] { shown[i].push_back(ControlCycleMs(cases[i], settings, Monitor::Shown)); },
-                [&] { libmodbus[i].push_back(LibmodbusCycleMs(cases[i])); }};
+                [&] { control[i].push_back(ControlRun(cases[i], settings, Monitor::Hidden)); },
+                [&] { shown[i].push_back(ControlRun(cases[i], settings, Monitor::Shown)); },
+                [&] { libmodbus[i].push_back(LibmodbusRun(cases[i])); }};
             // Each master goes first in every other round, so none always meets a settled machine.
             for (std::size_t turn = 0; turn < std::size(turns); ++turn)
                 turns[round % 2 == 0 ? turn : std::size(turns) - 1 - turn]();
         }
-        std::printf("  round %d of %d done\n", round + 1, Rounds);
+        std::printf("  round %d of %d done\n", round + 1, rounds);
     }
 
     std::printf("%6s %5s %8s | %21s %6s | %21s %6s | %20s %6s\n", "baud", "regs", "ideal",
@@ -147,31 +201,43 @@ int main(int argc, char **argv)
                 "ratio");
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const double ideal = IdealCycleMs(cases[i]);
-        const Spread c = SpreadOf(control[i]);
-        const Spread l = SpreadOf(libmodbus[i]);
+        const Spread c = SpreadOf(Figures(control[i], &Run::cycleMs));
+        const Spread l = SpreadOf(Figures(libmodbus[i], &Run::cycleMs));
         const double controlOverhead = c.median - ideal;
         const double libmodbusOverhead = l.median - ideal;
         std::printf("%6d %5d %8.2f | %10.2f / %8.2f %6.3f | %10.2f / %8.2f %6.3f | %9.3f / %8.3f %6.2f %s\n",
                     cases[i].baud, cases[i].registers, ideal, c.min, c.median, c.median / ideal, l.min,
                     l.median, l.median / ideal, controlOverhead, libmodbusOverhead,
                     controlOverhead / libmodbusOverhead,
-                    controlOverhead <= OverheadTarget * libmodbusOverhead ? "met" : "MISSED");
+                    Verdict(controlOverhead <= OverheadTarget * libmodbusOverhead));
     }
 
-    std::printf("\nControl with its traffic monitor shown: efficiency = ideal / median cycle (target: the "
+    std::printf("\nCPU per request, ms of the master's thread (goal: the control's at most %.1f x "
+                "libmodbus')\n",
+                CpuTarget);
+    std::printf("%6s %5s | %21s | %21s | %6s\n", "baud", "regs", "control min / median",
+                "libmodbus min / med.", "ratio");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Spread c = SpreadOf(Figures(control[i], &Run::cpuMsPerRequest));
+        const Spread l = SpreadOf(Figures(libmodbus[i], &Run::cpuMsPerRequest));
+        std::printf("%6d %5d | %10.4f / %8.4f | %10.4f / %8.4f | %6.2f %s\n", cases[i].baud,
+                    cases[i].registers, c.min, c.median, l.min, l.median, c.median / l.median,
+                    Verdict(c.median <= CpuTarget * l.median));
+    }
+
+    std::printf("\nControl with its traffic monitor shown: efficiency = ideal / median cycle (goal: the "
                 "monitor costs at most %.3f)\n",
                 MonitorCostTarget);
     std::printf("%6s %5s | %21s %6s | %21s %6s | %10s\n", "baud", "regs", "hidden min / median", "effic.",
                 "shown min / median", "effic.", "cost");
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const double ideal = IdealCycleMs(cases[i]);
-        const Spread hidden = SpreadOf(control[i]);
-        const Spread withMonitor = SpreadOf(shown[i]);
+        const Spread hidden = SpreadOf(Figures(control[i], &Run::cycleMs));
+        const Spread withMonitor = SpreadOf(Figures(shown[i], &Run::cycleMs));
         const double cost = ideal / hidden.median - ideal / withMonitor.median;
         std::printf("%6d %5d | %10.2f / %8.2f %6.3f | %10.2f / %8.2f %6.3f | %6.3f %s\n", cases[i].baud,
                     cases[i].registers, hidden.min, hidden.median, ideal / hidden.median, withMonitor.min,
-                    withMonitor.median, ideal / withMonitor.median, cost,
-                    cost <= MonitorCostTarget ? "met" : "MISSED");
+                    withMonitor.median, ideal / withMonitor.median, cost, Verdict(cost <= MonitorCostTarget));
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "mainwindow/Acercade.h"
 
-#include "mainwindow/MsgbSeam.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -65,5 +67,5 @@ void Acercade::PRO_Credits()
 {
     msgb_.FUN_Show_Msgb(
         ProductLine + QStringLiteral("\nThe configuration tool of the QELT controllers.\nMade by Halvane."),
-        64, QStringLiteral("Quorvex"));
+        MsgbStyle::Information, ProductName);
 }

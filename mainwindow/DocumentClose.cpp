@@ -3,8 +3,8 @@
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/DocumentView.h"
 #include "mainwindow/GridPointer.h"
-#include "mainwindow/MsgbStyle.h"
 #include "mainwindow/SavePrompt.h"
+#include "platform/MsgbStyle.h"
 
 DocumentClose::DocumentClose(GridPointer &pointer, DocumentState &document, DocumentView &view,
                              MsgbSeam &msgb, SaveAsCommand &saveAs)

@@ -5,14 +5,16 @@
 #include "mainwindow/DocumentView.h"
 #include "mainwindow/GridPointer.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MsgbSeam.h"
 #include "mainwindow/OpenFilters.h"
 #include "mainwindow/QuorvexLog.h"
-#include "mainwindow/QuorvexSettings.h"
 #include "mainwindow/ReadingProblem.h"
 #include "model/files/CaseInsensitivePath.h"
 #include "model/reading/CfxReader.h"
 #include "model/writing/OldDocumentUpdater.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
+#include "platform/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
 #include "transfer/ConnectionState.h"
 
@@ -22,10 +24,6 @@
 
 namespace
 {
-
-const QString Caption = QStringLiteral("Quorvex");
-constexpr std::int16_t Critical = 16;
-constexpr std::int16_t Information = 64;
 
 // The command goes on past a step that fails, as its users know it: that step ends there.
 void Step(const char *name, const std::function<void()> &step)
@@ -78,7 +76,7 @@ bool DocumentOpen::ChooseDocument()
     if (filters.entries.isEmpty()) {
         msgb_.FUN_Show_Msgb(QStringLiteral("Does not exist any .CFX file in this directory: \r\n") +
                                 programFolder_,
-                            Information, Caption);
+                            MsgbStyle::Information, ProductName);
         return false;
     }
     do {
@@ -119,7 +117,7 @@ void DocumentOpen::Load()
     if (read.outcome == ReadResult::Outcome::NothingRecognised) {
         // No document to show, and none to convert.
         msgb_.FUN_Show_Msgb(QStringLiteral("The document can't be read: \r\n") + ReadingProblem(read),
-                            Critical, Caption);
+                            MsgbStyle::Critical, ProductName);
         LeaveNoDocument();
         return;
     }
@@ -175,7 +173,7 @@ bool DocumentOpen::ReadTemplate(CfxReader &reader, const OpenedFile &opened)
         ShowReaderMessage(read);
     else
         msgb_.FUN_Show_Msgb(QStringLiteral("The CFX file can't be read: \r\n") + ReadingProblem(read),
-                            Critical, Caption);
+                            MsgbStyle::Critical, ProductName);
     LeaveNoDocument();
     return false;
 }
@@ -196,5 +194,5 @@ ReadResult DocumentOpen::ReadDocument(CfxReader &reader, const QString &path)
 
 void DocumentOpen::ShowReaderMessage(const ReadResult &result)
 {
-    msgb_.FUN_Show_Msgb(result.reason, static_cast<std::int16_t>(result.messageStyle), Caption);
+    msgb_.FUN_Show_Msgb(result.reason, static_cast<std::int16_t>(result.messageStyle), ProductName);
 }

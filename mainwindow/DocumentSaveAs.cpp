@@ -4,12 +4,14 @@
 #include "mainwindow/DocumentView.h"
 #include "mainwindow/FileDialogSeam.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MsgbSeam.h"
 #include "model/files/CaseInsensitivePath.h"
 #include "model/records/Declara_Quorvex.h"
 #include "model/scanning/Blanks.h"
 #include "model/writing/DocumentWriter.h"
 #include "platform/MessageBoxSeam.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "platform/YieldWait.h"
 #include "runtime/WholeNumber.h"
 
@@ -95,7 +97,8 @@ bool DocumentSaveAs::RefusedAsDefault(const SavedFile &saved)
     if (FindFileIgnoringCase(target).isEmpty())
         return false;
     statusBar_.PanelStatus().setText(QStringLiteral("Default file can't be overwritted..."));
-    msgb_.FUN_Show_Msgb(QStringLiteral("Default file can't be overwritted!"), 64, QStringLiteral("Quorvex"));
+    msgb_.FUN_Show_Msgb(QStringLiteral("Default file can't be overwritted!"), MsgbStyle::Information,
+                        ProductName);
     statusBar_.PanelStatus().clear();
     document_.SaveFailed = true;
     view_.SetEnabled(true);

@@ -1,10 +1,10 @@
 #include "mainwindow/DocumentTitle.h"
+#include "platform/ProductName.h"
 
 QString DocumentTitle(const DocumentNames &names, bool Modified)
 {
-    const QString program = QStringLiteral("Quorvex");
     if (names.DocName.isEmpty())
-        return program;
+        return ProductName;
     const QString fileName = names.DocName.toLower() + QLatin1Char('.') + names.DocExt.toLower();
-    return (Modified ? QStringLiteral("* ") : QString()) + fileName + QLatin1String(" - ") + program;
+    return (Modified ? QStringLiteral("* ") : QString()) + fileName + QLatin1String(" - ") + ProductName;
 }

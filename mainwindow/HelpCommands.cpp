@@ -2,8 +2,10 @@
 
 #include "mainwindow/Acercade.h"
 #include "mainwindow/MakerLinks.h"
-#include "mainwindow/MsgbSeam.h"
 #include "mainwindow/RunShellExecute.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,9 +13,7 @@
 namespace
 {
 
-const QString Caption = QStringLiteral("Quorvex");
 const QString HelpFile = QStringLiteral("Quorvex.chm");
-constexpr std::int16_t Information = 64;
 
 } // namespace
 
@@ -33,7 +33,7 @@ void HelpCommands::MNU_HelpIndex_Click()
 {
     if (!QFileInfo(QDir(programFolder_).filePath(HelpFile)).isFile()) {
         msgb_.FUN_Show_Msgb(QStringLiteral("The help file ") + HelpFile + QStringLiteral(" does not exist."),
-                            Information, Caption);
+                            MsgbStyle::Information, ProductName);
         return;
     }
     RunShellExecute(shell_, HelpFile, programFolder_, programFolder_);
@@ -57,5 +57,5 @@ void HelpCommands::OpenMakerLink(const QUrl &link, const QString &refusal)
 {
     if (link.isEmpty() ||
         !RunShellExecute(shell_, link.toString(QUrl::FullyEncoded), programFolder_, programFolder_))
-        msgb_.FUN_Show_Msgb(refusal, Information, Caption);
+        msgb_.FUN_Show_Msgb(refusal, MsgbStyle::Information, ProductName);
 }

@@ -87,6 +87,7 @@ MainStatusBar::MainStatusBar(QWidget *parent, int defaultWidth) : QStatusBar(par
         addWidget(panel, message ? 1 : 0);
         panels_[index] = panel;
     }
+    status_ = std::make_unique<StatusLineOnLabel>(PanelStatus());
 }
 
 QLabel &MainStatusBar::Panel(int number) const

@@ -1,7 +1,10 @@
 #pragma once
+#include "mainwindow/StatusLineOnLabel.h"
+
 #include <QStatusBar>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 
@@ -25,7 +28,10 @@ public:
     QLabel &PanelStatus() const { return Panel(4); }
     QLabel &PanelTx() const { return Panel(5); }
     QLabel &PanelRx() const { return Panel(6); }
+    // The message line, for the work that tells the user through it.
+    StatusLine &Status() const { return *status_; }
 
 private:
     std::array<QLabel *, PanelCount> panels_ = {};
+    std::unique_ptr<StatusLineOnLabel> status_;
 };

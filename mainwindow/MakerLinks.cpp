@@ -1,5 +1,6 @@
 #include "mainwindow/MakerLinks.h"
 
+#include "platform/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
 
 #include <QUrlQuery>
@@ -7,20 +8,19 @@
 namespace
 {
 
-const QString Application = QStringLiteral("Quorvex");
 const QString Section = QStringLiteral("Maker");
 
 } // namespace
 
 QString MakerWebAddress()
 {
-    return SettingsStore::GetSetting(Application, Section, QStringLiteral("Web"),
+    return SettingsStore::GetSetting(QuorvexSettings::Application, Section, QStringLiteral("Web"),
                                      QStringLiteral("https://www.qelt-controls.example/"));
 }
 
 QString MakerMailAddress()
 {
-    return SettingsStore::GetSetting(Application, Section, QStringLiteral("Mail"),
+    return SettingsStore::GetSetting(QuorvexSettings::Application, Section, QStringLiteral("Mail"),
                                      QStringLiteral("info@qelt-controls.example"));
 }
 
@@ -45,7 +45,7 @@ QUrl MakerMailLink()
     link.setScheme(QStringLiteral("mailto"));
     link.setPath(address);
     QUrlQuery subject;
-    subject.addQueryItem(QStringLiteral("subject"), QStringLiteral("Quorvex"));
+    subject.addQueryItem(QStringLiteral("subject"), ProductName);
     link.setQuery(subject);
     return link;
 }

@@ -1,6 +1,6 @@
 #include "mainwindow/Msgb.h"
 
-#include "mainwindow/MsgbStyle.h"
+#include "platform/MsgbStyle.h"
 #include "platform/WindowTwips.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/MsgbSeam.h"
+#include "platform/MsgbSeam.h"
 
 // Shows a new modal Msgb for each call; the tool's timers and windows go on being served while it
 // waits.

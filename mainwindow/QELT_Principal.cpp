@@ -10,19 +10,21 @@
 #include "mainwindow/FontSizeCommand.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MsgbSeam.h"
 #include "mainwindow/PrincipalDocumentView.h"
 #include "mainwindow/PrintCommands.h"
 #include "mainwindow/SettingsGrid.h"
+#include "mainwindow/SettingsGridOnFlexGrid.h"
 #include "mainwindow/ToolShutdown.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "platform/WindowTwips.h"
 #include "reports/GridFontSize.h"
 #include "transfer/ConnectionCommands.h"
 #include "transfer/DownloadToDevice.h"
-#include "transfer/LiveCellWrite.h"
-#include "transfer/LiveTextBlockWrite.h"
+#include "transfer/LiveWriteToController.h"
 #include "transfer/OnlineMode.h"
 #include "transfer/Porcentaje.h"
 #include "transfer/TransferCancel.h"
@@ -54,7 +56,7 @@ ConnectionView ConnectionViewOf(const MainMenus &menus, const MainStatusBar &sta
             *menus.separador4,
             statusBar.PanelCommunication(),
             statusBar.PanelRTU(),
-            statusBar.PanelStatus(),
+            statusBar.Status(),
             statusBar.PanelTx(),
             statusBar.PanelRx()};
 }
@@ -81,7 +83,7 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     : Varbex(control), Tray(*this, tray, TrafficMonitor, msgb), Help(msgb, shell, programFolder), msgb_(msgb)
 {
     setObjectName(QStringLiteral("QELT_Principal"));
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(ProductName);
     CreateClientArea();
     Menus = std::make_unique<MainMenus>(*menuBar(), GridOption.MNU_Grid, Tray.MNU_Minimize,
                                         Tray.MNU_Minimizetotray);
@@ -128,6 +130,7 @@ void QELT_Principal::CreateClientArea()
 
 void QELT_Principal::CreateGrids()
 {
+    SettingsView = std::make_unique<SettingsGridOnFlexGrid>(*FLX_Settings, *FLX_Configuration, Declara);
     Settings = std::make_unique<SettingsGrid>(
         *FLX_Settings, Declara, Link, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
         [this] { Document->PRO_Title_Modified(); });
@@ -137,7 +140,7 @@ void QELT_Principal::CreateGrids()
         [this](std::int16_t Field, bool AfterOpen) { Settings->PRO_Fill_Settings_Grid(Field, AfterOpen); });
     WidthTip = std::make_unique<ColumnWidthTip>(*FLX_Settings, *centralWidget(), Pointer);
     FontSize = std::make_unique<GridFontSize>(
-        *FLX_Configuration, *FLX_Settings, *Frame2, *Frame3, StatusBar1->PanelStatus(), Declara.CurrentField,
+        *FLX_Configuration, *SettingsView, *Frame2, *Frame3, StatusBar1->Status(), Declara.CurrentField,
         GridRebuild{[this] { return !Document->Names.DocName.isEmpty(); },
                     [this] {
                         Configuration->PRO_Fill_Configuration_Grid();
@@ -150,7 +153,7 @@ void QELT_Principal::CreateGrids()
 void QELT_Principal::CreateConnection(MsgbSeam &msgb)
 {
     Refresh = std::make_unique<OnlineRefresh>(
-        Declara, *FLX_Settings, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
+        Declara, *SettingsView, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
         Link.ActiveModbusGroup, SettingsGrid::RowHeightTwips, [this] { Document->PRO_Title_Modified(); });
     const ConnectionView view{*Menus->MNU_Disconnect,
                               *Menus->MNU_Download,
@@ -158,7 +161,7 @@ void QELT_Principal::CreateConnection(MsgbSeam &msgb)
                               *Menus->separador4,
                               StatusBar1->PanelCommunication(),
                               StatusBar1->PanelRTU(),
-                              StatusBar1->PanelStatus(),
+                              StatusBar1->Status(),
                               StatusBar1->PanelTx(),
                               StatusBar1->PanelRx()};
     OnlineSession = std::make_unique<OnlineMode>(
@@ -177,9 +180,9 @@ void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
     Records = std::make_unique<TransferRecords>(
         Link, [this](const QString &text) { FrmDebugWindow.AddNewest(text); });
     Progress = std::make_unique<Porcentaje>(*this, Varbex, msgb);
-    Cancellation = std::make_unique<TransferCancel>(Link, *this, *Progress, StatusBar1->PanelStatus(),
+    Cancellation = std::make_unique<TransferCancel>(Link, *this, *Progress, StatusBar1->Status(),
                                                     [this] { Connection->MNU_Disconnect_Click(); });
-    Loader = std::make_unique<BlockLoad>(Declara, *FLX_Settings, ModelControl);
+    Loader = std::make_unique<BlockLoad>(Declara, *SettingsView, ModelControl);
     const TransferParts parts{
         *this,     Link,          Declara,  Varbex, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1),
         *Progress, *Cancellation, *Records, msgb};
@@ -211,7 +214,7 @@ void QELT_Principal::LoadUploadedBlock(std::int16_t Row, const ReadRegisters &re
                        "were kept as they were.")
             .arg(Row)
             .arg(titles.join(QLatin1String(", "))),
-        48, QStringLiteral("Quorvex"));
+        MsgbStyle::Exclamation, ProductName);
 }
 
 void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs,
@@ -228,24 +231,20 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
 
 void QELT_Principal::CreateEditing(MsgbSeam &msgb)
 {
-    ValueWrite =
-        std::make_unique<LiveCellWrite>(Declara, Varbex, ModelControl, *FLX_Settings, *FLX_Configuration,
-                                        StatusBar1->PanelStatus(), msgb, Link.Forcing, LiveWriteWaiting);
-    TextBlockWrite =
-        std::make_unique<LiveTextBlockWrite>(Declara, Varbex, ModelControl, *FLX_Settings, *FLX_Configuration,
-                                             StatusBar1->PanelStatus(), msgb, Link.Forcing, LiveWriteWaiting);
+    ValueWrite = std::make_unique<LiveWriteToController>(Declara, Varbex, ModelControl, *SettingsView,
+                                                         StatusBar1->Status(), Link.Forcing, LiveWriteWaiting);
     Commit = std::make_unique<CellCommit>(
-        Declara, *FLX_Settings, *FLX_Configuration, [this] { return Link.Online; },
-        [this] { Document->PRO_Title_Modified(); },
+        Declara, *SettingsView, [this] { return Link.Online; }, [this] { Document->PRO_Title_Modified(); },
         [&msgb](const QString &Text, std::int16_t Style, const QString &Caption) {
             return msgb.FUN_Show_Msgb(Text, Style, Caption);
         },
-        LiveWrites{[this](const CellWrite &write) { ValueWrite->PRO_Write_Cell_Value(write); },
-                   [this](const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col) {
-                       return TextBlockWrite->FUN_Write_Ascii_Block(text, Field, Row, Col);
-                   }});
-    Edits = std::make_unique<SettingsEditEvents>(*FLX_Settings, *FLX_Configuration, Declara,
-                                                 Document->ReadOnlyDoc, StatusBar1->PanelStatus(), *Commit);
+        ValueWrite.get());
+    Edits = std::make_unique<SettingsEditEvents>(*SettingsView, Declara, Document->ReadOnlyDoc,
+                                                 StatusBar1->Status(), *Commit);
+    FLX_Settings->setEditable(true);
+    connect(FLX_Settings, &FlexGrid::StartEdit, Edits.get(), &SettingsEditEvents::FLX_Settings_StartEdit);
+    connect(FLX_Settings, &FlexGrid::BeforeEdit, Edits.get(), &SettingsEditEvents::FLX_Settings_BeforeEdit);
+    connect(FLX_Settings, &FlexGrid::AfterEdit, Edits.get(), &SettingsEditEvents::FLX_Settings_AfterEdit);
 }
 
 void QELT_Principal::CreatePrinting(const QString &programFolder)
@@ -299,6 +298,8 @@ void QELT_Principal::ConnectMenus()
     connect(Menus->MNU_Port_Settings, &QAction::triggered, this,
             [this] { Connection->MNU_Port_Settings_Click(); });
     connect(Menus->separador4, &QAction::triggered, this, [this] { Connection->separador4_Click(); });
+    connect(&Tray, &WindowTray::MonitorWindowChosen, this,
+            [this] { OnlineSession->PRO_Check_Monitor_Now(); });
     connect(Menus->MNU_Exit, &QAction::triggered, this, [this] {
         if (!RefusedWhileWriting())
             shutdown_->MNU_Exit_Click();

@@ -35,8 +35,7 @@ class GridFontSize;
 class MainLayout;
 class MainStatusBar;
 class MessageBoxSeam;
-class LiveCellWrite;
-class LiveTextBlockWrite;
+class LiveWriteToController;
 class MsgbSeam;
 class OnlineMode;
 class OnlineRefresh;
@@ -48,6 +47,7 @@ class ReadRegisters;
 class QGroupBox;
 class SettingsEditEvents;
 class SettingsGrid;
+class SettingsGridOnFlexGrid;
 class TransferCancel;
 class TransferRecords;
 class UploadToPc;
@@ -100,7 +100,9 @@ public:
     HelpCommands Help;
     std::unique_ptr<MainMenus> Menus;
 
-    // The grids' work, the font size and the document commands.
+    // The grids' work, the font size and the document commands. The work below the window reaches
+    // the settings grid through SettingsView only.
+    std::unique_ptr<SettingsGridOnFlexGrid> SettingsView;
     std::unique_ptr<SettingsGrid> Settings;
     std::unique_ptr<ConfigurationGrid> Configuration;
     std::unique_ptr<ColumnWidthTip> WidthTip;
@@ -130,8 +132,7 @@ public:
     std::unique_ptr<SettingsEditEvents> Edits;
     // Online, a committed value goes to the controller at once. While a write waits for it, the
     // commands that would take the document or the port from under it are refused.
-    std::unique_ptr<LiveCellWrite> ValueWrite;
-    std::unique_ptr<LiveTextBlockWrite> TextBlockWrite;
+    std::unique_ptr<LiveWriteToController> ValueWrite;
     bool LiveWriteWaiting = false;
 
     // The previews with page setup and export, and the font-size command.

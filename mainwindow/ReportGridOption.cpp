@@ -1,6 +1,6 @@
 #include "mainwindow/ReportGridOption.h"
 
-#include "mainwindow/QuorvexSettings.h"
+#include "platform/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
 #include "runtime/NumberReading.h"
 

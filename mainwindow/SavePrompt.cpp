@@ -1,24 +1,16 @@
 #include "mainwindow/SavePrompt.h"
 
 #include "mainwindow/DocumentState.h"
-#include "mainwindow/MsgbSeam.h"
-#include "mainwindow/MsgbStyle.h"
 #include "mainwindow/SaveAsCommand.h"
-
-namespace
-{
-
-const QString Caption = QStringLiteral("Quorvex");
-constexpr std::int16_t QuestionYesNoCancel = 35;
-constexpr std::int16_t Information = 64;
-
-} // namespace
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 
 std::int16_t AskToSave(DocumentState &document, MsgbSeam &msgb, SaveAsCommand *saveAs,
                        const std::function<void()> &beforeSave)
 {
-    const std::int16_t answer =
-        msgb.FUN_Show_Msgb(QStringLiteral("Do you want to save this file?"), QuestionYesNoCancel, Caption);
+    const std::int16_t answer = msgb.FUN_Show_Msgb(QStringLiteral("Do you want to save this file?"),
+                                                   MsgbStyle::QuestionYesNoCancel, ProductName);
     if (answer != MsgbCode::Yes)
         return answer;
     if (beforeSave)
@@ -32,7 +24,7 @@ std::int16_t AskToSave(DocumentState &document, MsgbSeam &msgb, SaveAsCommand *s
         document.Modified = true;
         msgb.FUN_Show_Msgb(
             QStringLiteral("The Quorvex can't write the file, please verify the read only properties..."),
-            Information, Caption);
+            MsgbStyle::Information, ProductName);
     }
     return MsgbCode::Cancel;
 }

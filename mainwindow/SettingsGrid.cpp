@@ -1,21 +1,11 @@
 #include "mainwindow/SettingsGrid.h"
 #include "mainwindow/GridAlignment.h"
 #include "model/scanning/Blanks.h"
-#include "model/valuetexts/ColorFromName.h"
 #include "platform/FlexGrid.h"
 #include "values/BlockInModel.h"
+#include "values/CellColour.h"
 #include "values/SettingsCellText.h"
 #include <utility>
-
-namespace
-{
-
-struct CellColours {
-    std::int32_t background;
-    std::int32_t text;
-};
-
-} // namespace
 
 SettingsGrid::SettingsGrid(FlexGrid &FLX_Settings, Declara_Quorvex &Declara,
                            const ConnectionState &connection, const RegisterSource &control,
@@ -68,10 +58,8 @@ void SettingsGrid::FillCells(std::int16_t Field)
     FieldRec &block = Declara_.Model.Fields(Field);
     const int n = block.Rows;
     const int m = block.Cols;
-    const CellColours modifiable{FUN_Color_From_Name(Declara_.BCKGRND_MODIFIABLEVALUES),
-                                 FUN_Color_From_Name(Declara_.TXT_MODIFIABLEVALUES)};
-    const CellColours normal{FUN_Color_From_Name(Declara_.BCKGRND_NORMAL),
-                             FUN_Color_From_Name(Declara_.TXT_NORMAL)};
+    const CellColours modifiable = ColoursOf(Declara_, CellColour::Modifiable);
+    const CellColours normal = ColoursOf(Declara_, CellColour::Normal);
     std::optional<OnlineRegisters> online;
     if (connection_.Online) {
         RefreshGroup_ = connection_.ActiveModbusGroup;
@@ -84,15 +72,12 @@ void SettingsGrid::FillCells(std::int16_t Field)
             const CellColours &colours = cell.Modifiable ? modifiable : normal;
             FLX_Settings_.setRow(r);
             FLX_Settings_.setCol(c);
-            FLX_Settings_.setCellBackColor(static_cast<quint32>(colours.background));
-            FLX_Settings_.setCellForeColor(static_cast<quint32>(colours.text));
+            FLX_Settings_.setCellBackColor(colours.background);
+            FLX_Settings_.setCellForeColor(colours.text);
             const SettingsCellText texts =
                 online ? OnlineSettingsCellText(Declara_.Model, Field, r, c + 1, *online)
                        : OfflineSettingsCellText(Declara_.Model, Field, r, c + 1);
-            if (texts.stored && *texts.stored != cell.Text) {
-                cell.Text = *texts.stored;
-                changed = true;
-            }
+            changed = StoreCellText(cell, texts) || changed;
             if (texts.shown)
                 FLX_Settings_.setTextMatrix(r, c, *texts.shown);
         }

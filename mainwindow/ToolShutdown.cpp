@@ -1,11 +1,11 @@
 #include "mainwindow/ToolShutdown.h"
 
 #include "mainwindow/DocumentState.h"
-#include "mainwindow/MsgbStyle.h"
 #include "mainwindow/SavePrompt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowTray.h"
 #include "modbusmaster/VarbexInterface.h"
+#include "platform/MsgbStyle.h"
 #include "transfer/ConnectionState.h"
 
 ToolShutdown::ToolShutdown(DocumentState &document, const ConnectionState &connection, MsgbSeam &msgb,

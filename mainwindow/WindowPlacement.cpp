@@ -1,8 +1,8 @@
 #include "mainwindow/WindowPlacement.h"
 
 #include "mainwindow/OntoPrimaryScreen.h"
-#include "mainwindow/QuorvexSettings.h"
 #include "mainwindow/TrafficMonitorControl.h"
+#include "platform/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
 #include "platform/WindowTwips.h"
 #include "runtime/NumberReading.h"

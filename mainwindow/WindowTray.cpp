@@ -1,8 +1,10 @@
 #include "mainwindow/WindowTray.h"
 
-#include "mainwindow/MsgbSeam.h"
 #include "mainwindow/TrafficMonitorControl.h"
 #include "mainwindow/TraySeam.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -54,7 +56,8 @@ bool WindowTray::PRO_Add_Tray_Icon()
 {
     if (tray_.Add(window_.windowIcon(), QStringLiteral("Quorvex software")))
         return true;
-    msgb_.FUN_Show_Msgb(QStringLiteral("Unable to add icon to system tray!"), 16, QStringLiteral("Quorvex"));
+    msgb_.FUN_Show_Msgb(QStringLiteral("Unable to add icon to system tray!"), MsgbStyle::Critical,
+                        ProductName);
     return false;
 }
 
@@ -143,6 +146,7 @@ void WindowTray::MNU_Tray_Monitor_Window_Click()
         monitor_.DLG_Modbus_monitor();
     else if (!monitor_.FUN_Estado_ModbusMonitor())
         monitor_.Visible_ModbusMonitor();
+    emit MonitorWindowChosen();
 }
 
 // Brought back from the tray, the window comes to the front too. It is back once it is on the

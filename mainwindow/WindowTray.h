@@ -13,7 +13,8 @@ class TrafficMonitorControl;
 //
 // How the main window wires it: it puts MNU_Minimize and MNU_Minimizetotray (connected here) in its
 // "&Windows" menu; its changeEvent passes each QEvent::WindowStateChange to Form_WindowStateChange;
-// its close request and its unload call PRO_Remove_Tray_Icon while TrayMode() is set.
+// its close request and its unload call PRO_Remove_Tray_Icon while TrayMode() is set; it checks the
+// monitor's menu item at MonitorWindowChosen.
 class WindowTray : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,10 @@ public:
     QAction MNU_Minimizetotray{QStringLiteral("Minimize to &tray")};
     // Opens only as the tray icon's pop-up.
     QMenu MNU_Tray{QStringLiteral("Tray")};
+
+signals:
+    // The tray's Monitor Window item has opened the monitor or shown it.
+    void MonitorWindowChosen();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

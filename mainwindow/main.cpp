@@ -6,6 +6,8 @@
 #include "mainwindow/SystemTray.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/ComponentLoader.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "platform/StandardMessageBox.h"
 #include "platform/TerminationRequests.h"
 
@@ -19,7 +21,7 @@ int main(int argc, char *argv[])
     // full disk is, not the end of the tool with the user's unsaved edits.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvex"));
+    QApplication::setApplicationName(ProductName);
     // The tool ends in its main window's unload only: a last window closed, the main window hidden
     // in the tray or behind its save prompt, ends nothing.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -33,14 +35,14 @@ int main(int argc, char *argv[])
         msgb.FUN_Show_Msgb(
             QStringLiteral("Quorvex cannot start: the Varbex control could not be created.\n") +
                 QString::fromLocal8Bit(error.what()),
-            16, QStringLiteral("Quorvex"));
+            MsgbStyle::Critical, ProductName);
         return 1;
     }
 
     DesktopShell shell;
     SystemTray tray;
     FileDialogsOnScreen dialogs;
-    StandardMessageBox standardBox(QStringLiteral("Quorvex"));
+    StandardMessageBox standardBox(ProductName);
     QELT_Principal window(*control, msgb, shell, tray, dialogs, standardBox, programFolder);
     QObject::connect(&window, &QELT_Principal::ProgramEnds, [] { QCoreApplication::exit(0); });
     // A desktop or a service manager that asks the program to end is a close request like the

@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 #include <utility>
 
 namespace
@@ -14,6 +19,8 @@ namespace
 
 // Far more than the longest Modbus frame (256 bytes); what comes beyond waits in the driver.
 constexpr qint64 InputBufferBytes = 4096;
+// The most bytes the driver can be asked to gather before it wakes the port.
+constexpr int LongestWakeThreshold = 255;
 
 struct LineSettings {
     qint32 baudRate;
@@ -169,7 +176,9 @@ void CommPort::setPortOpen(bool open)
     }
     ++openGeneration_;
     failurePending_ = false;
+    wakeThreshold_ = -1; // the open set the driver's own
     applyLineControls();
+    applyWakeThreshold();
 }
 
 void CommPort::setRTSEnable(bool enable)
@@ -209,7 +218,7 @@ int CommPort::InBufferCount() const
 {
     if (!port_.isOpen())
         return 0;
-    return static_cast<int>(qMin<qint64>(port_.bytesAvailable(), INT_MAX));
+    return static_cast<int>(std::min(port_.bytesAvailable() + heldByDriver(), InputBufferBytes));
 }
 
 void CommPort::setInBufferCount(int count)
@@ -221,6 +230,7 @@ void CommPort::setInBufferCount(int count)
     port_.clear(QSerialPort::Input);
     port_.readAll(); // what the device object had already taken in
     port_.clearError();
+    applyWakeThreshold();
 }
 
 void CommPort::setRThreshold(int threshold)
@@ -228,13 +238,58 @@ void CommPort::setRThreshold(int threshold)
     if (threshold < 0)
         Fail(QStringLiteral("Invalid receive threshold %1: expected 0 or more").arg(threshold));
     rThreshold_ = threshold;
+    applyWakeThreshold();
 }
 
 QByteArray CommPort::Input()
 {
     if (!port_.isOpen())
         return {};
-    return port_.readAll();
+    QByteArray bytes = port_.readAll();
+    // The driver hands a terminal's input over in pieces (64 bytes each on Linux).
+    qint64 taken = bytes.size();
+    bytes.resize(std::min(taken + heldByDriver(), InputBufferBytes));
+    while (taken < bytes.size()) {
+        const ssize_t read =
+            ::read(port_.handle(), bytes.data() + taken, static_cast<size_t>(bytes.size() - taken));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        taken += read;
+    }
+    bytes.resize(taken);
+    applyWakeThreshold();
+    return bytes;
+}
+
+qint64 CommPort::heldByDriver() const
+{
+    int held = 0;
+    if (ioctl(port_.handle(), FIONREAD, &held) != 0)
+        return 0;
+    return held;
+}
+
+// The driver wakes the port only once the bytes still missing to the threshold are there (a
+// complete reply), not for every byte: at 9600 baud that is a wake-up of the loop a millisecond.
+// Without a threshold any byte wakes it. Bytes it holds back still count as waiting and are read.
+void CommPort::applyWakeThreshold()
+{
+    if (!port_.isOpen())
+        return;
+    const int missing = rThreshold_ > 0 ? std::clamp(rThreshold_ - static_cast<int>(port_.bytesAvailable()),
+                                                     1, LongestWakeThreshold)
+                                        : 0;
+    if (missing == wakeThreshold_)
+        return;
+    termios line{};
+    if (tcgetattr(port_.handle(), &line) != 0)
+        return;
+    line.c_cc[VMIN] = static_cast<cc_t>(missing);
+    line.c_cc[VTIME] = 0;
+    if (tcsetattr(port_.handle(), TCSANOW, &line) == 0)
+        wakeThreshold_ = missing;
 }
 
 bool CommPort::Output(const QByteArray &bytes)
@@ -254,6 +309,8 @@ void CommPort::onReadyRead()
 {
     if (rThreshold_ > 0 && InBufferCount() >= rThreshold_)
         notify(EventReceive);
+    else
+        applyWakeThreshold();
 }
 
 void CommPort::onError(QSerialPort::SerialPortError error)

@@ -80,6 +80,8 @@ private:
     void onDeviceFailure(int generation);
     void notify(Event event);
     void applyLineControls();
+    qint64 heldByDriver() const;
+    void applyWakeThreshold();
 
     QSerialPort port_;
     int portNumber_ = 1;
@@ -90,6 +92,8 @@ private:
     int rThreshold_ = 0;
     int sThreshold_ = 0;
     int commEvent_ = 0;
+    // The bytes the driver gathers before it wakes the port (its VMIN); -1 when not known.
+    int wakeThreshold_ = -1;
     // Counts opens, so that a failure reported for an earlier opening cannot close a later one.
     int openGeneration_ = 0;
     bool failurePending_ = false;

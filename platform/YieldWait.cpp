@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <algorithm>
 
 namespace
 {
@@ -34,7 +33,18 @@ bool YieldWhile(const std::function<bool()> &keepWaiting, int timeoutMs)
     return true;
 }
 
+// Nothing to look at before the deadline, so only the deadline wakes the wait: it ends on time,
+// not at the next wake-up of a condition's clock.
 void YieldFor(int milliseconds)
 {
-    YieldWhile([] { return true; }, std::max(milliseconds, 0));
+    QElapsedTimer clock;
+    clock.start();
+    QTimer deadline;
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.setSingleShot(true);
+    while (clock.elapsed() < milliseconds) {
+        if (!deadline.isActive())
+            deadline.start(int(milliseconds - clock.elapsed()));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }

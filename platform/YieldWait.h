@@ -11,5 +11,5 @@ void YieldOnce();
 // the condition cleared, false when the deadline passed first.
 bool YieldWhile(const std::function<bool()> &keepWaiting, int timeoutMs = -1);
 
-// Yields for the given time, measured as elapsed time.
+// Yields for the given time, measured as elapsed time; only its deadline wakes it.
 void YieldFor(int milliseconds);

@@ -1,5 +1,6 @@
 #include "reports/ExportPdf.h"
 
+#include "platform/ProductName.h"
 #include "reports/ExportFailure.h"
 #include "reports/PagedReport.h"
 
@@ -13,7 +14,7 @@ QByteArray PdfFileContent(const PagedReport &report)
     QBuffer buffer(&content);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setCreator(QStringLiteral("Quorvex"));
+    pdf.setCreator(ProductName);
     if (!pdf.setPageLayout(report.PageLayout()))
         throw ExportFailure(QStringLiteral("The page setup does not fit a PDF page."));
     QPainter painter;

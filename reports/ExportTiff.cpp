@@ -1,5 +1,6 @@
 #include "reports/ExportTiff.h"
 
+#include "platform/ProductName.h"
 #include "reports/ExportFailure.h"
 #include "reports/PagedReport.h"
 
@@ -113,7 +114,7 @@ void WritePage(TIFF *tiff, const QImage &image, int page, int pageCount, const Q
     TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<double>(DotsPerInch));
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     TIFFSetField(tiff, TIFFTAG_PAGENUMBER, page, pageCount);
-    TIFFSetField(tiff, TIFFTAG_SOFTWARE, "Quorvex");
+    TIFFSetField(tiff, TIFFTAG_SOFTWARE, ProductName.toLatin1().constData());
     for (int row = 0; row < image.height(); ++row) {
         // libtiff takes the row as writable memory but only reads it.
         if (TIFFWriteScanline(tiff, const_cast<uchar *>(image.constScanLine(row)), static_cast<uint32_t>(row),

@@ -1,5 +1,6 @@
 #include "reports/FontSizes.h"
 
+#include "platform/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
 #include "runtime/TextToNumber.h"
 #include "runtime/WholeNumber.h"
@@ -11,7 +12,6 @@ namespace
 
 constexpr int LastIndex = 6;
 
-const QString Application = QStringLiteral("Quorvex");
 const QString Section = QStringLiteral("Settings");
 const QString Key = QStringLiteral("FontSize");
 
@@ -32,8 +32,8 @@ double NominalFontSize(int index)
 
 int StoredFontSizeIndex()
 {
-    const double stored =
-        TextToNumber(SettingsStore::GetSetting(Application, Section, Key, QStringLiteral("1")));
+    const double stored = TextToNumber(
+        SettingsStore::GetSetting(QuorvexSettings::Application, Section, Key, QStringLiteral("1")));
     // Beyond any index, and no whole number at all, the text is out of range either way.
     const double bounded = std::clamp(stored, -1.0, LastIndex + 1.0);
     return std::clamp(static_cast<int>(ToInt32(bounded)), 0, LastIndex);
@@ -41,5 +41,5 @@ int StoredFontSizeIndex()
 
 void StoreFontSizeIndex(int index)
 {
-    SettingsStore::SaveSetting(Application, Section, Key, QString::number(index));
+    SettingsStore::SaveSetting(QuorvexSettings::Application, Section, Key, QString::number(index));
 }

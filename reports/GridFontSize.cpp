@@ -2,16 +2,18 @@
 
 #include "platform/FlexGrid.h"
 #include "reports/FontSizes.h"
+#include "values/SettingsGridView.h"
+#include "values/StatusLine.h"
 
-#include <QLabel>
+#include <QWidget>
 
 #include <utility>
 
-GridFontSize::GridFontSize(FlexGrid &FLX_Configuration, FlexGrid &FLX_Settings, QWidget &Frame2,
-                           QWidget &Frame3, QLabel &PanelStatus, std::int32_t &CurrentField,
+GridFontSize::GridFontSize(FlexGrid &FLX_Configuration, SettingsGridView &settings, QWidget &Frame2,
+                           QWidget &Frame3, StatusLine &status, std::int32_t &CurrentField,
                            GridRebuild rebuild)
-    : configuration_(FLX_Configuration), settings_(FLX_Settings), frame2_(Frame2), frame3_(Frame3),
-      panelStatus_(PanelStatus), currentField_(CurrentField), rebuild_(std::move(rebuild))
+    : configuration_(FLX_Configuration), settings_(settings), frame2_(Frame2), frame3_(Frame3),
+      status_(status), currentField_(CurrentField), rebuild_(std::move(rebuild))
 {
 }
 
@@ -25,9 +27,9 @@ void GridFontSize::ApplyFontSize()
 {
     frame2_.hide();
     frame3_.hide();
-    panelStatus_.setText(QStringLiteral("Processing Font size..."));
+    status_.Show(QStringLiteral("Processing Font size..."));
     configuration_.setFontSize(CurrentFontSize);
-    settings_.setFontSize(CurrentFontSize);
+    settings_.SetFontSize(CurrentFontSize);
     const bool documentOpen = rebuild_.documentOpen();
     if (documentOpen)
         rebuild_.fillConfigurationGrid();
@@ -42,7 +44,7 @@ void GridFontSize::ApplyFontSize()
         frame2_.show();
         frame3_.show();
     }
-    panelStatus_.clear();
+    status_.Clear();
 }
 
 // The next block after the current row, back to block 1 past the last; a document without blocks

@@ -3,8 +3,9 @@
 #include <functional>
 
 class FlexGrid;
-class QLabel;
 class QWidget;
+class SettingsGridView;
+class StatusLine;
 
 // What a new font size rebuilds of the main window while a document is open.
 struct GridRebuild {
@@ -22,8 +23,8 @@ struct GridRebuild {
 class GridFontSize
 {
 public:
-    GridFontSize(FlexGrid &FLX_Configuration, FlexGrid &FLX_Settings, QWidget &Frame2, QWidget &Frame3,
-                 QLabel &PanelStatus, std::int32_t &CurrentField, GridRebuild rebuild);
+    GridFontSize(FlexGrid &FLX_Configuration, SettingsGridView &settings, QWidget &Frame2, QWidget &Frame3,
+                 StatusLine &status, std::int32_t &CurrentField, GridRebuild rebuild);
 
     // The point size in force.
     double CurrentFontSize = 0;
@@ -37,10 +38,10 @@ private:
     void SelectNextBlock();
 
     FlexGrid &configuration_;
-    FlexGrid &settings_;
+    SettingsGridView &settings_;
     QWidget &frame2_;
     QWidget &frame3_;
-    QLabel &panelStatus_;
+    StatusLine &status_;
     std::int32_t &currentField_;
     GridRebuild rebuild_;
 };

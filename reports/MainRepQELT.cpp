@@ -1,6 +1,6 @@
 #include "reports/MainRepQELT.h"
 
-#include "mainwindow/QuorvexSettings.h"
+#include "platform/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
 #include "platform/WindowTwips.h"
 #include "reports/FontDialog.h"

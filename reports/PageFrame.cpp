@@ -1,5 +1,6 @@
 #include "reports/PageFrame.h"
 
+#include "platform/ProductName.h"
 #include "reports/ReportPage.h"
 #include "runtime/NumberText.h"
 
@@ -58,7 +59,7 @@ void AddPageFrame(ReportPage &page, int number, int pageCount, const RunStamp &s
     // end at the margin, and the lines end there.
     const int shift = std::max(0, RightEnd - printable.width());
     const int lineEnd = std::min(LineEnd, printable.width());
-    page.boxes.append(FrameBox(0, 0, 1276, QStringLiteral("Quorvex"), Qt::AlignLeft));
+    page.boxes.append(FrameBox(0, 0, 1276, ProductName, Qt::AlignLeft));
     // "Page:  1 / " beside the count: the number keeps the blank of its sign.
     page.boxes.append(FrameBox(7512 - shift, 0, 1134,
                                QStringLiteral("Page: ") + NumberText(number) + QStringLiteral(" / "),

@@ -1,6 +1,7 @@
 #include "reports/ReportExport.h"
 
 #include "model/files/SaveWholeFile.h"
+#include "platform/ProductName.h"
 #include "reports/ExportExcel.h"
 #include "reports/ExportFailure.h"
 #include "reports/ExportHtml.h"
@@ -81,7 +82,7 @@ void ReportExport::ExportReport(const PagedReport &report, const ReportTable &ta
         const QString f = OpenFile.FileName;
         if (QFileInfo(f).isFile() &&
             !boxes_.AskYesNo(QStringLiteral("File ") + f + QStringLiteral(" exist overwrite it?"),
-                             QStringLiteral("Quorvex")))
+                             ProductName))
             return;
         const std::optional<QByteArray> content =
             ContentByFilterIndex(EntryOfName(f, OpenFile.FilterIndex), report, table);

@@ -1,6 +1,6 @@
 #include "reports/StoredPrintMargins.h"
 
-#include "mainwindow/QuorvexSettings.h"
+#include "platform/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
 #include "runtime/TextToNumber.h"
 

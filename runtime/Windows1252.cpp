@@ -27,14 +27,18 @@ char ByteFor(char32_t codePoint)
 
 } // namespace
 
+void DecodeWindows1252(QByteArrayView bytes, char16_t *out)
+{
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = code >= 0x80 && code <= 0x9F ? HighControlBlock[code - 0x80] : char16_t(code);
+    }
+}
+
 QString FromWindows1252(const QByteArray &bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        *out++ = QChar(code >= 0x80 && code <= 0x9F ? HighControlBlock[code - 0x80] : char16_t(code));
-    }
+    DecodeWindows1252(bytes, reinterpret_cast<char16_t *>(text.data()));
     return text;
 }
 

@@ -46,9 +46,16 @@ void ConnectionCommands::PRO_Disconnect_If_Online()
 void ConnectionCommands::MNU_Port_Settings_Click()
 {
     Varbex_.DLG_Serial_Link(true);
+    online_.PRO_Check_Monitor_Now();
 }
 
 void ConnectionCommands::separador4_Click()
+{
+    ShowMonitor();
+    online_.PRO_Check_Monitor_Now();
+}
+
+void ConnectionCommands::ShowMonitor()
 {
     if (Varbex_.FUN_monitor()) {
         // Hidden in the tray: shown again where it stands.

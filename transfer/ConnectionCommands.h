@@ -32,6 +32,8 @@ public:
     bool MonitorPlacementPending = true;
 
 private:
+    void ShowMonitor();
+
     ConnectionState &connection_;
     _Varbex &Varbex_;
     OnlineMode &online_;

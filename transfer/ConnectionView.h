@@ -1,4 +1,5 @@
 #pragma once
+#include "values/StatusLine.h"
 
 class QAction;
 class QLabel;
@@ -13,7 +14,8 @@ struct ConnectionView {
     QAction &separador4;
     QLabel &PanelCommunication;
     QLabel &PanelRTU;
-    QLabel &PanelStatus;
+    // The message line.
+    StatusLine &Status;
     QLabel &PanelTx;
     QLabel &PanelRx;
 };

@@ -1,10 +1,12 @@
 #include "transfer/DownloadToDevice.h"
 
-#include "mainwindow/MsgbSeam.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
 #include "model/scanning/Blanks.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "platform/YieldWait.h"
 #include "transfer/ConnectionState.h"
 #include "transfer/ControlStall.h"
@@ -27,7 +29,6 @@ namespace
 
 using Kind = CellDownloadPlan::Kind;
 
-constexpr std::int16_t Exclamation = 48;
 constexpr int TextBlockPauseMs = 500;
 constexpr int EndPauseMs = 1000;
 // The end message names at most this many cells.
@@ -86,7 +87,7 @@ void DownloadToDevice::MNU_Download_Click()
         connection_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
         Varbex_.Activa_comunicacion();
         portOpened = true;
-        view_.PanelStatus.setText(Transferring);
+        view_.Status.Show(Transferring);
         view_.PanelTx.clear();
         view_.PanelRx.clear();
         const QList<DownloadCell> cells = DownloadCells(Declara_, FLX_Configuration_.Rows() - 1);
@@ -161,14 +162,14 @@ DownloadToDevice::Stop DownloadToDevice::TransferCell(const DownloadCell &at)
         DownloadPlanOfCell(Declara_, at.n, at.r, at.c, FreshRegisters{store_, read_, Declara_.SlaveNumber});
     switch (plan.kind) {
     case Kind::NotDownloadable:
-        view_.PanelStatus.setText(cell.Address + QStringLiteral(" ...No Download"));
+        view_.Status.Show(cell.Address + QStringLiteral(" ...No Download"));
         break;
     case Kind::Refused:
         RecordRefused(at, cell, plan.refusal);
-        view_.PanelStatus.setText(WriteStatus(cell, false));
+        view_.Status.Show(WriteStatus(cell, false));
         break;
     case Kind::WrittenWithNeighbour:
-        view_.PanelStatus.setText(WriteStatus(cell, !IsNotWritten({at.n, at.r, at.c - 1})));
+        view_.Status.Show(WriteStatus(cell, !IsNotWritten({at.n, at.r, at.c - 1})));
         break;
     case Kind::SingleRegister:
     case Kind::RegisterRange:
@@ -187,9 +188,9 @@ DownloadToDevice::Stop DownloadToDevice::TransferCell(const DownloadCell &at)
             read_.Add(plan.first, plan.first + std::int32_t(plan.values.size()) - 1);
         if (plan.kind == Kind::TextBlock) {
             YieldFor(TextBlockPauseMs);
-            view_.PanelStatus.setText(TextBlockStatus(plan, written));
+            view_.Status.Show(TextBlockStatus(plan, written));
         }
-        view_.PanelStatus.setText(WriteStatus(cell, written));
+        view_.Status.Show(WriteStatus(cell, written));
         break;
     }
     }
@@ -299,11 +300,11 @@ void DownloadToDevice::StopOnLostCommunication(const QList<DownloadCell> &unsent
     dialog_.Deshabilita_Cancelar();
     window_.setEnabled(true);
     view_.PanelCommunication.setText(QStringLiteral("Offline"));
-    view_.PanelStatus.setText(NotResponding);
+    view_.Status.Show(NotResponding);
     for (const DownloadCell &at : unsent)
         ListUnsent(at);
     if (!notWritten_.isEmpty())
-        msgb_.FUN_Show_Msgb(RecordsText(), Exclamation, QStringLiteral("Quorvex"));
+        msgb_.FUN_Show_Msgb(RecordsText(), MsgbStyle::Exclamation, ProductName);
 }
 
 // A cell the download never reached; the skip list's cells would send nothing anyway, and a text
@@ -336,13 +337,13 @@ void DownloadToDevice::End()
     Varbex_.FUN_Cierra_Puerto();
     YieldFor(EndPauseMs);
     dialog_.Unload();
-    view_.PanelStatus.setText(QStringLiteral("Ready"));
+    view_.Status.Show(QStringLiteral("Ready"));
     window_.setEnabled(true);
     // A download with records stays offline.
     if (!records_.TransferErrors.isEmpty()) {
         view_.MNU_Download.setEnabled(true);
         view_.MNU_Upload.setEnabled(true);
-        msgb_.FUN_Show_Msgb(RecordsText(), Exclamation, QStringLiteral("Quorvex"));
+        msgb_.FUN_Show_Msgb(RecordsText(), MsgbStyle::Exclamation, ProductName);
         return;
     }
     if (Declara_.AlwaysBlockCount > 0) {

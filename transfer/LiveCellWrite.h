@@ -1,13 +1,12 @@
 #pragma once
-#include "values/LiveWrites.h"
+#include "values/LiveWrite.h"
 
 #include <QString>
 
-class FlexGrid;
 struct WriteCell;
-class MsgbSeam;
-class QLabel;
 class RegisterSource;
+class SettingsGridView;
+class StatusLine;
 class _Varbex;
 struct Declara_Quorvex;
 
@@ -16,35 +15,32 @@ struct Declara_Quorvex;
 // written or the failed ones, and the status line tells the outcome. Everything is addressed to
 // the cell of the write, by block, row and column: the colours go to it only while the grid shows
 // its block, wherever the grid's current cell stands. A write with no register says that nothing
-// was written; a write refused says why in the message box. Every wait ends at the control's
-// deadline, so a write stuck in the control fails instead of waiting for ever.
+// was written; a write refused returns why. Every wait ends at the control's deadline, so a write
+// stuck in the control fails instead of waiting for ever.
 class LiveCellWrite
 {
 public:
     // store: the control's register store as the model reads it. Forcing follows the control's
     // pending-write flag while a write waits; `waiting` is set for as long as one does.
     LiveCellWrite(Declara_Quorvex &Declara, _Varbex &Varbex, const RegisterSource &store,
-                  FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration, QLabel &PanelStatus,
-                  MsgbSeam &msgb, bool &Forcing, bool &waiting);
+                  SettingsGridView &grid, StatusLine &status, bool &Forcing, bool &waiting);
 
     // Returns once the outcome is shown and the grid takes input again.
-    void PRO_Write_Cell_Value(const CellWrite &write);
+    LiveWriteOutcome PRO_Write_Cell_Value(const CellWrite &write);
 
 private:
-    enum class Outcome { Written, Failed, NotWritten };
+    using Result = LiveWriteOutcome::Result;
 
-    Outcome Send(const CellWrite &write, const WriteTarget &target, const QString &Address);
-    void ShowOutcome(const CellWrite &write, const WriteTarget &target, Outcome outcome,
+    Result Send(const CellWrite &write, const WriteTarget &target, const QString &Address);
+    void ShowOutcome(const CellWrite &write, const WriteTarget &target, Result result,
                      const QString &Address);
     WriteCell CellOf(const CellWrite &write) const;
 
     Declara_Quorvex &Declara_;
     _Varbex &Varbex_;
     const RegisterSource &store_;
-    FlexGrid &FLX_Settings_;
-    const FlexGrid &FLX_Configuration_;
-    QLabel &PanelStatus_;
-    MsgbSeam &msgb_;
+    SettingsGridView &grid_;
+    StatusLine &status_;
     bool &Forcing_;
     bool &waiting_;
 };

@@ -1,9 +1,7 @@
 #include "transfer/LiveTextBlockWrite.h"
 
-#include "mainwindow/MsgbSeam.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
-#include "platform/FlexGrid.h"
 #include "platform/YieldWait.h"
 #include "transfer/AsciiBlockWrite.h"
 #include "transfer/ForcedWriteWait.h"
@@ -11,13 +9,11 @@
 #include "transfer/LiveWriteHold.h"
 #include "transfer/WriteCell.h"
 #include "values/EditedCell.h"
-
-#include <QLabel>
+#include "values/StatusLine.h"
 
 namespace
 {
 
-constexpr std::int16_t Information = 64;
 constexpr int PauseMs = 500;
 
 // The registers that online polling reads again and again.
@@ -35,23 +31,21 @@ ReadRegisters PolledOnline(const Declara_Quorvex &Declara)
 } // namespace
 
 LiveTextBlockWrite::LiveTextBlockWrite(const Declara_Quorvex &Declara, _Varbex &Varbex,
-                                       const RegisterSource &store, FlexGrid &FLX_Settings,
-                                       const FlexGrid &FLX_Configuration, QLabel &PanelStatus, MsgbSeam &msgb,
-                                       bool &Forcing, bool &waiting)
-    : Declara_(Declara), Varbex_(Varbex), store_(store), FLX_Settings_(FLX_Settings),
-      FLX_Configuration_(FLX_Configuration), PanelStatus_(PanelStatus), msgb_(msgb), Forcing_(Forcing),
+                                       const RegisterSource &store, SettingsGridView &grid,
+                                       StatusLine &status, bool &Forcing, bool &waiting)
+    : Declara_(Declara), Varbex_(Varbex), store_(store), grid_(grid), status_(status), Forcing_(Forcing),
       waiting_(waiting)
 {
 }
 
-bool LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t Field, std::int32_t Row,
-                                               std::int32_t Col)
+LiveWriteOutcome LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t Field,
+                                                           std::int32_t Row, std::int32_t Col)
 {
     if (!HasDataCell(Declara_.Model, Field, Row, Col))
-        return false;
+        return {};
     const ConstCellRec cell = Declara_.Model.Fields(Field).Cells(Row, Col);
-    const WriteCell shown{FLX_Settings_, FLX_Configuration_, Field, Row, Col - 1};
-    const LiveWriteHold hold(FLX_Settings_, waiting_);
+    const WriteCell shown{grid_, Field, Row, Col - 1};
+    const LiveWriteHold hold(grid_, waiting_);
     Varbex_.PRO_online();
     // A write still pending from elsewhere goes first: the range may keep registers it wrote.
     AwaitForcedWrite(Varbex_, Forcing_);
@@ -60,11 +54,10 @@ bool LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t
         AsciiBlockWrite(text, cell, IsK7290(Declara_.Model.Controller), Declara_.DownloadBlocks,
                         FreshRegisters{store_, polled, Declara_.SlaveNumber});
     if (write.Refused()) {
-        msgb_.FUN_Show_Msgb(write.refusal, Information, QStringLiteral("Quorvex"));
-        PanelStatus_.setText(
+        status_.Show(
             QStringLiteral("Writing ascii block: %1-%2 ...Not written").arg(cell.Address, cell.EndAddress));
-        shown.Colour(Declara_.BCKGRND_ERRORWRITTINGCOMM, Declara_.TXT_ERRORWRITTINGCOMM);
-        return false;
+        shown.Colour(CellColour::WriteFailed);
+        return {LiveWriteOutcome::Result::Refused, write.refusal};
     }
     // The control does not send arrdat[0].
     QVector<std::int32_t> arrdat{0};
@@ -73,13 +66,10 @@ bool LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t
     const bool ended = AwaitForcedWrite(Varbex_, Forcing_);
     YieldFor(PauseMs);
     const bool written = ended && !Varbex_.FUN_Error_Forzado();
-    PanelStatus_.setText(QStringLiteral("Writing ascii block: %1-%2 @%1 ...%3")
-                             .arg(write.first)
-                             .arg(write.first + std::int32_t(write.values.size()) - 1)
-                             .arg(written ? QStringLiteral("Completed") : QStringLiteral("Failed")));
-    if (written)
-        shown.Colour(Declara_.BCKGRND_MODIFIABLEVALUES, Declara_.TXT_MODIFIABLEVALUES);
-    else
-        shown.Colour(Declara_.BCKGRND_ERRORWRITTINGCOMM, Declara_.TXT_ERRORWRITTINGCOMM);
-    return written;
+    status_.Show(QStringLiteral("Writing ascii block: %1-%2 @%1 ...%3")
+                     .arg(write.first)
+                     .arg(write.first + std::int32_t(write.values.size()) - 1)
+                     .arg(written ? QStringLiteral("Completed") : QStringLiteral("Failed")));
+    shown.Colour(written ? CellColour::Modifiable : CellColour::WriteFailed);
+    return {written ? LiveWriteOutcome::Result::Written : LiveWriteOutcome::Result::Failed};
 }

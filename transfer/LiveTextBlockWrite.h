@@ -1,12 +1,13 @@
 #pragma once
+#include "values/LiveWrite.h"
+
 #include <QString>
 
 #include <cstdint>
 
-class FlexGrid;
-class MsgbSeam;
-class QLabel;
 class RegisterSource;
+class SettingsGridView;
+class StatusLine;
 class _Varbex;
 struct Declara_Quorvex;
 
@@ -15,28 +16,25 @@ struct Declara_Quorvex;
 // the cell shows in the written or the failed colours.
 // On K7290 hardware the registers of the download range that the text leaves in place are taken
 // from the "ALWAYS" polling blocks, which online mode keeps fresh; a range that needs any other is
-// not written, and the message box says why. The waits end at the control's deadline.
+// refused with the reason. The waits end at the control's deadline.
 class LiveTextBlockWrite
 {
 public:
     // store: the control's register store as the model reads it. Forcing follows the control's
     // pending-write flag while the write waits; `waiting` is set for as long as it does.
     LiveTextBlockWrite(const Declara_Quorvex &Declara, _Varbex &Varbex, const RegisterSource &store,
-                       FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration, QLabel &PanelStatus,
-                       MsgbSeam &msgb, bool &Forcing, bool &waiting);
+                       SettingsGridView &grid, StatusLine &status, bool &Forcing, bool &waiting);
 
-    // `text` into model cell (Row, Col) of block Field; returns once the outcome is shown, true when
-    // the controller took the text.
-    bool FUN_Write_Ascii_Block(const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col);
+    // `text` into model cell (Row, Col) of block Field; returns once the outcome is shown.
+    LiveWriteOutcome FUN_Write_Ascii_Block(const QString &text, std::int16_t Field, std::int32_t Row,
+                                           std::int32_t Col);
 
 private:
     const Declara_Quorvex &Declara_;
     _Varbex &Varbex_;
     const RegisterSource &store_;
-    FlexGrid &FLX_Settings_;
-    const FlexGrid &FLX_Configuration_;
-    QLabel &PanelStatus_;
-    MsgbSeam &msgb_;
+    SettingsGridView &grid_;
+    StatusLine &status_;
     bool &Forcing_;
     bool &waiting_;
 };

@@ -2,6 +2,7 @@
 
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbStyle.h"
 #include "platform/YieldWait.h"
 #include "runtime/NumberText.h"
 #include "runtime/TextToNumber.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 
 #include <exception>
+#include <utility>
 
 namespace
 {
@@ -31,6 +33,10 @@ OnlineMode::OnlineMode(QWidget &window, ConnectionState &connection, _Varbex &Va
     QObject::connect(&TMR_Actualiza_online, &ClassicTimer::Timer, [this] { TMR_Actualiza_online_Timer(); });
     QObject::connect(&TMR_TxRx, &ClassicTimer::Timer, [this] { TMR_TxRx_Timer(); });
     QObject::connect(&TMR_Verifica_monitor, &ClassicTimer::Timer, [this] { TMR_Verifica_monitor_Timer(); });
+    // Queued: the check reads the control, so it runs once the control's own handler is done.
+    QObject::connect(
+        &Varbex_, &_Varbex::CadenasTXRX, &TMR_Verifica_monitor, [this] { Varbex_CadenasTXRX(); },
+        Qt::QueuedConnection);
 }
 
 void OnlineMode::PRO_Enter_Online_Mode()
@@ -42,7 +48,7 @@ void OnlineMode::PRO_Enter_Online_Mode()
     } catch (const std::exception &failure) {
         // The port was there for the transfer a moment ago; offline is the one state left to offer.
         MNU_Disconnect_Click_();
-        FUN_Show_Msgb_(PortOpenErrorText(failure), 16, QStringLiteral("Config"));
+        FUN_Show_Msgb_(PortOpenErrorText(failure), MsgbStyle::Critical, QStringLiteral("Config"));
         return;
     }
     Varbex_.PRO_online();
@@ -71,7 +77,7 @@ void OnlineMode::TMR_Actualiza_online_Timer()
         if (Varbex_.FUN_Lost_communication()) {
             PRO_Show_Retrying();
             if (!connection_.LostComShown) {
-                view_.PanelStatus.setText(NoResponse);
+                view_.Status.Show(NoResponse);
                 ShowNotice();
                 connection_.LostComShown = true;
             }
@@ -79,8 +85,8 @@ void OnlineMode::TMR_Actualiza_online_Timer()
             if (connection_.Running != ConnectionState::Transfer::Upload)
                 view_.PanelCommunication.setText(QStringLiteral("Online"));
             // A message written since the loss stays.
-            if (view_.PanelStatus.text() == NoResponse && connection_.LostComShown)
-                view_.PanelStatus.clear();
+            if (view_.Status.Shown() == NoResponse && connection_.LostComShown)
+                view_.Status.Clear();
             connection_.LostComShown = false;
             UnloadNotice();
         }
@@ -118,8 +124,9 @@ void OnlineMode::TMR_TxRx_Timer()
 void OnlineMode::TMR_Verifica_monitor_Timer()
 {
     TMR_Verifica_monitor.setEnabled(false);
+    const bool monitorOpen = Varbex_.FUN_monitor();
     // A monitor that is open but hidden (in the tray) can be brought back from the menu.
-    const bool monitorShown = Varbex_.FUN_monitor() && Varbex_.FUN_Estado_ModbusMonitor();
+    const bool monitorShown = monitorOpen && Varbex_.FUN_Estado_ModbusMonitor();
     view_.separador4.setEnabled(!monitorShown);
     const double slave = TextToNumber(Varbex_.FUN_RTU());
     if (slave > 0) {
@@ -127,7 +134,23 @@ void OnlineMode::TMR_Verifica_monitor_Timer()
         if (view_.PanelRTU.text().trimmed() != rtu)
             view_.PanelRTU.setText(rtu);
     }
+    const bool answerMayChange = std::exchange(trafficSinceCheck_, false) || monitorOpen;
+    TMR_Verifica_monitor.setInterval(answerMayChange ? MonitorCheckMs : 0);
     TMR_Verifica_monitor.setEnabled(true);
+}
+
+void OnlineMode::PRO_Check_Monitor_Now()
+{
+    if (TMR_Verifica_monitor.Enabled())
+        TMR_Verifica_monitor_Timer();
+}
+
+// Traffic after a rest may follow a start of communication, which applies the slave number.
+void OnlineMode::Varbex_CadenasTXRX()
+{
+    trafficSinceCheck_ = true;
+    if (TMR_Verifica_monitor.Interval() == 0)
+        PRO_Check_Monitor_Now();
 }
 
 void OnlineMode::ShowNotice()

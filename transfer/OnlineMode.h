@@ -17,7 +17,11 @@ struct ConnectionState;
 // Online mode: after a clean transfer the control keeps polling the "ALWAYS" blocks, the shown
 // block is refreshed from the register store every 400 ms, the status bar shows the connection and
 // the traffic, and the notice LostCom tells once per loss that the controller stopped answering.
-// The 500 ms monitor check runs apart from online mode, for the window's whole life.
+// The 500 ms monitor check runs apart from online mode: enabled for the window's whole life, it
+// ticks only while its answer can change on its own, that is while the control holds the monitor
+// (the user may hide, show or close it) or talks to the controller (starting communication applies
+// the stored slave number). At rest its interval is 0, and the commands that open the monitor or
+// set the slave number check at once.
 //
 // The three timers are owned here; the window enables TMR_Verifica_monitor in its Load, the
 // disconnect turns the other two off.
@@ -45,10 +49,14 @@ public:
     void TMR_Actualiza_online_Timer();
     void TMR_TxRx_Timer();
     void TMR_Verifica_monitor_Timer();
+    // After a command that may have opened the monitor or changed the slave number: the check
+    // runs now, if the window has enabled it.
+    void PRO_Check_Monitor_Now();
 
     ClassicTimer TMR_Actualiza_online{nullptr, 400};
     ClassicTimer TMR_TxRx{nullptr, 90};
-    ClassicTimer TMR_Verifica_monitor{nullptr, 500};
+    static constexpr int MonitorCheckMs = 500;
+    ClassicTimer TMR_Verifica_monitor{nullptr, MonitorCheckMs};
 
     // The control's request and reply counters as the indicator tick last took them.
     std::int32_t LastTxCount = 0;
@@ -60,6 +68,7 @@ public:
 private:
     void ShowNotice();
     void UnloadNotice();
+    void Varbex_CadenasTXRX();
 
     QWidget &window_;
     ConnectionState &connection_;
@@ -70,4 +79,6 @@ private:
     ShowMsgb FUN_Show_Msgb_;
     std::function<void()> MNU_Disconnect_Click_;
     QPointer<LostCom> notice_;
+    // The control sent or read a frame since the monitor check last ran.
+    bool trafficSinceCheck_ = false;
 };

@@ -1,8 +1,9 @@
 #include "transfer/Porcentaje.h"
 
-#include "mainwindow/MsgbSeam.h"
-#include "mainwindow/MsgbStyle.h"
 #include "modbusmaster/VarbexInterface.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +17,6 @@ namespace
 
 constexpr int ClientWidth = 4695;
 constexpr int ClientHeight = 1245;
-constexpr std::int16_t QuestionYesNo = 36;
 
 // The control pauses for as long as the question is open: no new poll step, no write repeated.
 class CommunicationPause
@@ -88,10 +88,15 @@ void Porcentaje::SetText(const QString &text)
     LayOut();
 }
 
+// The bar repaints itself at once on each visible change, and the transfer would wait for that
+// paint before its next request; with updates held, the new value is painted by the event loop.
 void Porcentaje::Step()
 {
-    if (Progress_Bar->value() < Progress_Bar->maximum())
-        Progress_Bar->setValue(Progress_Bar->value() + 1);
+    if (Progress_Bar->value() >= Progress_Bar->maximum())
+        return;
+    Progress_Bar->setUpdatesEnabled(false);
+    Progress_Bar->setValue(Progress_Bar->value() + 1);
+    Progress_Bar->setUpdatesEnabled(true);
 }
 
 void Porcentaje::Deshabilita_Cancelar()
@@ -110,7 +115,7 @@ void Porcentaje::BOT_Cancel_Click()
     CommunicationPause pause(Varbex_);
     const std::int16_t answer =
         msgb_.FUN_Show_Msgb(QStringLiteral("The transfer is not complete. Do you want to abort anyway?"),
-                            QuestionYesNo, QStringLiteral("Quorvex"));
+                            MsgbStyle::QuestionYesNo, ProductName);
     if (answer == MsgbCode::Yes && self)
         emit CancelConfirmed();
 }

@@ -2,12 +2,11 @@
 
 #include "transfer/ConnectionState.h"
 #include "transfer/Porcentaje.h"
-
-#include <QLabel>
+#include "values/StatusLine.h"
 
 TransferCancel::TransferCancel(ConnectionState &connection, QWidget &window, Porcentaje &dialog,
-                               QLabel &PanelStatus, std::function<void()> MNU_Disconnect_Click)
-    : connection_(connection), window_(window), dialog_(dialog), PanelStatus_(PanelStatus),
+                               StatusLine &status, std::function<void()> MNU_Disconnect_Click)
+    : connection_(connection), window_(window), dialog_(dialog), status_(status),
       MNU_Disconnect_Click_(std::move(MNU_Disconnect_Click))
 {
     connect(&dialog, &Porcentaje::CancelConfirmed, this, [this] { CancelTransfer = true; });
@@ -21,7 +20,6 @@ void TransferCancel::FUN_Transfer_Cancelled(bool IsUpload, bool &Cancelled)
     connection_.Running = ConnectionState::Transfer::None;
     MNU_Disconnect_Click_();
     dialog_.Unload();
-    PanelStatus_.setText(IsUpload ? QStringLiteral("Upload cancelled...")
-                                  : QStringLiteral("Download cancelled..."));
+    status_.Show(IsUpload ? QStringLiteral("Upload cancelled...") : QStringLiteral("Download cancelled..."));
     window_.setEnabled(true);
 }

@@ -4,8 +4,8 @@
 #include <functional>
 
 class Porcentaje;
-class QLabel;
 class QWidget;
+class StatusLine;
 struct ConnectionState;
 
 // A confirmed Cancel in the progress dialog does not stop a transfer at once: it is kept here,
@@ -15,7 +15,7 @@ class TransferCancel : public QObject
 {
 public:
     // The dialog's Yes to its question sets CancelTransfer.
-    TransferCancel(ConnectionState &connection, QWidget &window, Porcentaje &dialog, QLabel &PanelStatus,
+    TransferCancel(ConnectionState &connection, QWidget &window, Porcentaje &dialog, StatusLine &status,
                    std::function<void()> MNU_Disconnect_Click);
 
     // Cleared by each transfer as it starts.
@@ -30,6 +30,6 @@ private:
     ConnectionState &connection_;
     QWidget &window_;
     Porcentaje &dialog_;
-    QLabel &PanelStatus_;
+    StatusLine &status_;
     std::function<void()> MNU_Disconnect_Click_;
 };

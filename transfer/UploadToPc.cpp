@@ -1,9 +1,11 @@
 #include "transfer/UploadToPc.h"
 
-#include "mainwindow/MsgbSeam.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "transfer/ConnectionState.h"
 #include "transfer/Porcentaje.h"
 #include "transfer/PortOpenErrorText.h"
@@ -22,8 +24,6 @@
 namespace
 {
 
-constexpr std::int16_t Critical = 16;
-constexpr std::int16_t Exclamation = 48;
 const QString NotResponding = QStringLiteral("Error. The controller does not respond.");
 const QString NothingToFollow =
     QStringLiteral("Ready. The template has no values to follow online: the tool stays offline.");
@@ -48,7 +48,7 @@ void UploadToPc::MNU_Upload_Click()
     if (Varbex_.FUN_Bloques_maximo() < 1) {
         msgb_.FUN_Show_Msgb(QStringLiteral("The template of this document has no polling blocks: "
                                            "there is nothing to upload from the controller."),
-                            Exclamation, QStringLiteral("Quorvex"));
+                            MsgbStyle::Exclamation, ProductName);
         return;
     }
     bool portOpened = false;
@@ -60,7 +60,7 @@ void UploadToPc::MNU_Upload_Click()
         view_.PanelRx.clear();
         window_.setEnabled(false);
         view_.PanelCommunication.setText(QStringLiteral("Upload"));
-        view_.PanelStatus.setText(QStringLiteral("Uploading... Wait a moment please"));
+        view_.Status.Show(QStringLiteral("Uploading... Wait a moment please"));
         stepsToEnd_ = std::int64_t(std::max(connection_.UploadPasses, 1)) * Varbex_.FUN_Bloques_maximo();
         stepsEnded_ = 0;
         dialog_.Start(QStringLiteral("Uploading data from the controller..."),
@@ -143,7 +143,7 @@ void UploadToPc::StopOnLostCommunication()
     dialog_.Deshabilita_Cancelar();
     window_.setEnabled(true);
     view_.PanelCommunication.setText(QStringLiteral("Offline"));
-    view_.PanelStatus.setText(NotResponding);
+    view_.Status.Show(NotResponding);
 }
 
 void UploadToPc::Complete()
@@ -155,20 +155,20 @@ void UploadToPc::Complete()
     for (int row = 1; row < FLX_Configuration_.Rows(); ++row)
         calls_.PRO_Load_Block_From_Registers(std::int16_t(row), read_);
     calls_.PRO_Fill_Settings_Grid(std::int16_t(FLX_Configuration_.Row()), false);
-    view_.PanelStatus.setText(QStringLiteral("Ready"));
+    view_.Status.Show(QStringLiteral("Ready"));
     dialog_.Unload();
     window_.setEnabled(true);
     // An upload with blocks unread stays offline, its menu items as they were. Requests that
     // needed a retry keep their records but do not keep the tool offline.
     const QString unread = UnreadBlocksText();
     if (!unread.isEmpty()) {
-        msgb_.FUN_Show_Msgb(unread, Exclamation, QStringLiteral("Quorvex"));
+        msgb_.FUN_Show_Msgb(unread, MsgbStyle::Exclamation, ProductName);
         return;
     }
     if (Declara_.AlwaysBlockCount > 0) {
         calls_.PRO_Enter_Online_Mode();
     } else {
-        view_.PanelStatus.setText(NothingToFollow);
+        view_.Status.Show(NothingToFollow);
         view_.MNU_Download.setEnabled(true);
         view_.MNU_Upload.setEnabled(true);
     }
@@ -203,7 +203,7 @@ void UploadToPc::FailInTick(const std::exception &failure)
     calls_.MNU_Disconnect_Click();
     dialog_.Unload();
     window_.setEnabled(true);
-    msgb_.FUN_Show_Msgb(PortOpenErrorText(failure), Critical, QStringLiteral("Config"));
+    msgb_.FUN_Show_Msgb(PortOpenErrorText(failure), MsgbStyle::Critical, QStringLiteral("Config"));
 }
 
 // Every end of the upload, the cancelled one too, comes here.

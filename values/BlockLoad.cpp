@@ -1,13 +1,13 @@
 #include "values/BlockLoad.h"
-#include "platform/FlexGrid.h"
 #include "values/BlockInModel.h"
 #include "values/CellAddress.h"
 #include "values/CellRegisters.h"
 #include "values/ReadRegisters.h"
 #include "values/RegisterReadTexts.h"
+#include "values/SettingsGridView.h"
 
-BlockLoad::BlockLoad(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control)
-    : Declara_(Declara), FLX_Settings_(FLX_Settings), control_(control)
+BlockLoad::BlockLoad(Declara_Quorvex &Declara, SettingsGridView &grid, const RegisterSource &control)
+    : Declara_(Declara), grid_(grid), control_(control)
 {
 }
 
@@ -20,10 +20,10 @@ QList<UnreadableSignColumn> BlockLoad::PRO_Load_Block_From_Registers(std::int16_
     const FieldRec &block = Declara_.Model.Fields(Row);
     const int R = block.Rows;
     const int C = block.Cols;
-    if (FLX_Settings_.Cols() < C)
-        FLX_Settings_.setCols(C);
-    if (FLX_Settings_.Rows() < R + 1)
-        FLX_Settings_.setRows(R + 1);
+    if (grid_.Cols() < C)
+        grid_.SetCols(C);
+    if (grid_.Rows() < R + 1)
+        grid_.SetRows(R + 1);
     if (Row < 1)
         return unreadable;
     for (int r = 1; r <= R; ++r) {
@@ -40,7 +40,7 @@ void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &re
     const int c = k - 1;
     const AddressForm form = CellAddressOf(cell.Address).form;
     if (form == AddressForm::NoRegister) {
-        FLX_Settings_.setTextMatrix(r, c, cell.Text);
+        grid_.SetText(r, c, cell.Text);
         return;
     }
     // The store holds zeros, or an earlier connection's values, for registers this upload did not
@@ -60,6 +60,6 @@ void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &re
         return;
     // Only lists and byte halves show in the grid here; the grid is built anew after the last block.
     if (cell.IsList || form == AddressForm::ByteHalf)
-        FLX_Settings_.setTextMatrix(r, c, texts->shown);
+        grid_.SetText(r, c, texts->shown);
     cell.Text = texts->stored;
 }

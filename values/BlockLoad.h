@@ -4,8 +4,8 @@
 #include <QList>
 #include <cstdint>
 
-class FlexGrid;
 class ReadRegisters;
+class SettingsGridView;
 
 // A column of a block whose BitsNegativeFormat is not a number: its plain numbers were not loaded.
 struct UnreadableSignColumn {
@@ -15,11 +15,11 @@ struct UnreadableSignColumn {
 };
 
 // The values of one block taken from the control's register store at the end of an upload, into
-// the model and, for list cells and byte halves, into the settings grid FLX_Settings.
+// the model and, for list cells and byte halves, into the settings grid.
 class BlockLoad
 {
 public:
-    BlockLoad(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control);
+    BlockLoad(Declara_Quorvex &Declara, SettingsGridView &grid, const RegisterSource &control);
 
     // Loads block Row from the registers that this upload read; a cell any of whose registers the
     // upload did not read keeps its texts, as does one whose register number overflows. The grid
@@ -35,6 +35,6 @@ private:
                   QList<UnreadableSignColumn> &unreadable);
 
     Declara_Quorvex &Declara_;
-    FlexGrid &FLX_Settings_;
+    SettingsGridView &grid_;
     const RegisterSource &control_;
 };

@@ -1,35 +1,27 @@
 #include "values/CellCommit.h"
-#include "platform/FlexGrid.h"
+#include "platform/MsgbStyle.h"
+#include "platform/ProductName.h"
 #include "runtime/NumberReading.h"
 #include "runtime/NumberText.h"
 #include "values/CellAddress.h"
 #include "values/EditedCell.h"
 #include "values/ListValueCommit.h"
 #include "values/SettingsCellText.h"
+#include "values/SettingsGridView.h"
 #include "values/TextToRegister.h"
 #include "values/TypedValueCommit.h"
 #include <utility>
 
-namespace
-{
-
-// The message box's information icon and its one button.
-constexpr std::int16_t Information = 64;
-
-} // namespace
-
-CellCommit::CellCommit(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration,
-                       std::function<bool()> IsOnline, std::function<void()> PRO_Title_Modified,
-                       ShowMsgb FUN_Show_Msgb, LiveWrites writes)
-    : Declara_(Declara), FLX_Settings_(FLX_Settings), FLX_Configuration_(FLX_Configuration),
-      IsOnline_(std::move(IsOnline)), PRO_Title_Modified_(std::move(PRO_Title_Modified)),
-      FUN_Show_Msgb_(std::move(FUN_Show_Msgb)), writes_(std::move(writes))
+CellCommit::CellCommit(Declara_Quorvex &Declara, SettingsGridView &grid, std::function<bool()> IsOnline,
+                       std::function<void()> PRO_Title_Modified, ShowMsgb FUN_Show_Msgb, LiveWrite *writes)
+    : Declara_(Declara), grid_(grid), IsOnline_(std::move(IsOnline)),
+      PRO_Title_Modified_(std::move(PRO_Title_Modified)), FUN_Show_Msgb_(std::move(FUN_Show_Msgb)), writes_(writes)
 {
 }
 
 bool CellCommit::PRO_Commit_Typed_Value(std::int32_t Row, std::int32_t Col, const QString &NewText)
 {
-    const int Field = FLX_Configuration_.Row();
+    const int Field = grid_.BlockShown();
     if (!HasDataCell(Declara_.Model, Field, Row, Col + 1))
         return false;
     CellRec E = Declara_.Model.Fields(Field).Cells(Row, Col + 1);
@@ -41,8 +33,7 @@ bool CellCommit::PRO_Commit_Typed_Value(std::int32_t Row, std::int32_t Col, cons
     const auto block = static_cast<std::int16_t>(Field);
     if (commit.refused) {
         ShowStored(block, Row, Col);
-        if (!commit.message.isEmpty())
-            FUN_Show_Msgb_(commit.message, Information, QStringLiteral("Quorvex"));
+        Tell(commit.message);
         return commit.OutOfRange;
     }
     if (!IsOnline_() || !WriteTypedOnline(block, Row, Col, commit))
@@ -51,55 +42,55 @@ bool CellCommit::PRO_Commit_Typed_Value(std::int32_t Row, std::int32_t Col, cons
     return false;
 }
 
-// False when there is nothing to write, or no live write to write it with.
+// Each target is worked out from the cell as the model holds it when the write is ready to send:
+// the document may have changed while an earlier write was awaited.
 bool CellCommit::WriteTypedOnline(std::int16_t Field, std::int32_t Row, std::int32_t Col,
                                   const TypedValueCommit &commit)
 {
     using Write = TypedValueCommit::Write;
-    if (commit.write == Write::TextBlock && writes_.FUN_Write_Ascii_Block) {
+    if (!writes_)
+        return false;
+    if (commit.write == Write::TextBlock) {
         // As a number: the text is stored only once the controller holds it.
-        if (writes_.FUN_Write_Ascii_Block(commit.stored, Field, Row, Col + 1))
-            Store(Field, Row, Col, commit.stored, commit.shown);
-        else
-            ShowStored(Field, Row, Col);
+        Settle(Field, Row, Col, writes_->WriteTextBlock(commit.stored, Field, Row, Col + 1), commit.stored,
+               commit.shown);
         return true;
     }
-    if ((commit.write != Write::Number && commit.write != Write::Minutes) || !writes_.PRO_Write_Cell_Value)
+    if (commit.write != Write::Number && commit.write != Write::Minutes)
         return false;
 
     CellWrite write = WriteOf(Field, Row, Col);
-    write.Failure = [&] { ShowStored(Field, Row, Col); };
-    QString modelText;
     if (commit.write == Write::Number) {
-        write.Target = [&](const RegisterSource &control) {
-            if (!HasDataCell(Declara_.Model, Field, Row, Col + 1))
-                return WriteTarget{};
-            const TypedTarget typed =
-                FUN_Text_To_Register(commit.shown, Declara_.Model.Fields(Field).Cells(Row, Col + 1), control,
-                                     Declara_.SlaveNumber);
-            modelText = typed.ModelText;
-            return typed.write;
+        write.Target = [&Declara = Declara_, Field, Row, Col,
+                        shown = commit.shown](const RegisterSource &control) {
+            if (!HasDataCell(Declara.Model, Field, Row, Col + 1))
+                return TypedTarget{};
+            return FUN_Text_To_Register(shown, Declara.Model.Fields(Field).Cells(Row, Col + 1), control,
+                                        Declara.SlaveNumber);
         };
-        write.Success = [&] { Store(Field, Row, Col, PlainNumberText(LeadingNumber(modelText)), modelText); };
-    } else {
-        write.Target = [&](const RegisterSource &control) {
-            if (!HasDataCell(Declara_.Model, Field, Row, Col + 1))
-                return WriteTarget{};
-            return MinutesToRegister(Declara_.Model.Fields(Field).Cells(Row, Col + 1), commit.minutes,
-                                     commit.stored, control, Declara_.SlaveNumber);
-        };
-        write.ShowPending = false;
-        write.ShowCompleted = false;
-        write.Reselect = false;
-        write.Success = [&] { Store(Field, Row, Col, commit.stored, commit.shown); };
+        const LiveWriteOutcome outcome = writes_->WriteCellValue(write);
+        Settle(Field, Row, Col, outcome, PlainNumberText(LeadingNumber(outcome.ModelText)),
+               outcome.ModelText);
+        return true;
     }
-    writes_.PRO_Write_Cell_Value(write);
+    write.Target = [&Declara = Declara_, Field, Row, Col, minutes = commit.minutes,
+                    stored = commit.stored](const RegisterSource &control) {
+        if (!HasDataCell(Declara.Model, Field, Row, Col + 1))
+            return TypedTarget{};
+        return TypedTarget{MinutesToRegister(Declara.Model.Fields(Field).Cells(Row, Col + 1), minutes, stored,
+                                             control, Declara.SlaveNumber),
+                           {}};
+    };
+    write.ShowPending = false;
+    write.ShowCompleted = false;
+    write.Reselect = false;
+    Settle(Field, Row, Col, writes_->WriteCellValue(write), commit.stored, commit.shown);
     return true;
 }
 
 void CellCommit::PRO_Commit_List_Value(std::int32_t Row, std::int32_t Col, const QString &Index)
 {
-    const int Field = FLX_Configuration_.Row();
+    const int Field = grid_.BlockShown();
     if (!HasDataCell(Declara_.Model, Field, Row, Col + 1))
         return;
     const CellRec E = Declara_.Model.Fields(Field).Cells(Row, Col + 1);
@@ -110,32 +101,43 @@ void CellCommit::PRO_Commit_List_Value(std::int32_t Row, std::int32_t Col, const
         return;
     }
     const QString number = QString::number(item->Number);
-    if (IsOnline_() && writes_.PRO_Write_Cell_Value) {
+    if (IsOnline_() && writes_) {
         CellWrite write = WriteOf(block, Row, Col);
         write.ShowPending = CellAddressOf(E.Address).form == AddressForm::Plain;
-        write.Target = [&](const RegisterSource &control) {
-            if (!HasDataCell(Declara_.Model, Field, Row, Col + 1))
-                return WriteTarget{};
-            return ListWriteTarget(Declara_.Model.Fields(Field).Cells(Row, Col + 1).Address, item->Number,
-                                   control, Declara_.SlaveNumber);
+        write.Target = [&Declara = Declara_, Field, Row, Col,
+                        value = item->Number](const RegisterSource &control) {
+            if (!HasDataCell(Declara.Model, Field, Row, Col + 1))
+                return TypedTarget{};
+            return TypedTarget{ListWriteTarget(Declara.Model.Fields(Field).Cells(Row, Col + 1).Address, value,
+                                               control, Declara.SlaveNumber),
+                               {}};
         };
         // The model learns the value here: the online refresh stores only the columns it reads.
-        write.Success = [&] { Store(block, Row, Col, number, item->Text); };
-        write.Failure = [&] { ShowStored(block, Row, Col); };
-        writes_.PRO_Write_Cell_Value(write);
+        Settle(block, Row, Col, writes_->WriteCellValue(write), number, item->Text);
     } else {
         Store(block, Row, Col, number, item->Text);
     }
     PRO_Title_Modified_();
 }
 
-CellWrite CellCommit::WriteOf(std::int16_t Field, std::int32_t Row, std::int32_t Col) const
+CellWrite CellCommit::WriteOf(std::int16_t Field, std::int32_t Row, std::int32_t Col)
 {
     CellWrite write;
     write.Field = Field;
     write.Row = Row;
     write.Col = Col;
     return write;
+}
+
+void CellCommit::Settle(std::int16_t Field, std::int32_t Row, std::int32_t Col,
+                        const LiveWriteOutcome &outcome, const QString &stored, const QString &shown)
+{
+    if (outcome.result == LiveWriteOutcome::Result::Written) {
+        Store(Field, Row, Col, stored, shown);
+        return;
+    }
+    ShowStored(Field, Row, Col);
+    Tell(outcome.refusal);
 }
 
 // The cell is looked up again: a live write yields, and the document may be gone by its end.
@@ -161,6 +163,12 @@ void CellCommit::ShowStored(std::int16_t Field, std::int32_t Row, std::int32_t C
 // Only while the grid shows the block.
 void CellCommit::Show(std::int16_t Field, std::int32_t Row, std::int32_t Col, const QString &text)
 {
-    if (FLX_Configuration_.Row() == Field && Row < FLX_Settings_.Rows() && Col < FLX_Settings_.Cols())
-        FLX_Settings_.setTextMatrix(Row, Col, text);
+    if (grid_.BlockShown() == Field && Row < grid_.Rows() && Col < grid_.Cols())
+        grid_.SetText(Row, Col, text);
+}
+
+void CellCommit::Tell(const QString &message)
+{
+    if (!message.isEmpty())
+        FUN_Show_Msgb_(message, MsgbStyle::Information, ProductName);
 }

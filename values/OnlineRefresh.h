@@ -1,13 +1,14 @@
 #pragma once
 #include "model/records/Declara_Quorvex.h"
 #include "model/valuetexts/RegisterSource.h"
+#include "values/SettingsCellText.h"
 #include <QString>
 #include <cstdint>
 #include <functional>
 
-class FlexGrid;
+class SettingsGridView;
 
-// The online refresh of the block that the settings grid FLX_Settings shows: the cells of the
+// The online refresh of the block that the settings grid shows: the cells of the
 // active poll group's columns from the control's register store, in the grid and in the document
 // alike, save "???" in their plain-address cells while communication is lost, which only the grid
 // shows.
@@ -17,7 +18,7 @@ public:
     // lostCommunication is the control's FUN_Lost_communication; ActiveModbusGroup is the poll group
     // the control names active. rowHeightTwips is the height that every row of the grid takes.
     // PRO_Title_Modified marks the document modified.
-    OnlineRefresh(Declara_Quorvex &Declara, FlexGrid &FLX_Settings, const RegisterSource &control,
+    OnlineRefresh(Declara_Quorvex &Declara, SettingsGridView &grid, const RegisterSource &control,
                   std::function<bool()> lostCommunication, const QString &ActiveModbusGroup,
                   int rowHeightTwips, std::function<void()> PRO_Title_Modified);
 
@@ -31,11 +32,11 @@ public:
 
 private:
     // True when the document's value changed.
-    bool RefreshCell(std::int16_t Row, int r, int k, bool lostCommunication);
+    bool RefreshCell(std::int16_t Row, int r, int k, const OnlineRegisters &online);
     void ResetRowHeights();
 
     Declara_Quorvex &Declara_;
-    FlexGrid &FLX_Settings_;
+    SettingsGridView &grid_;
     const RegisterSource &control_;
     std::function<bool()> lostCommunication_;
     const QString &ActiveModbusGroup_;

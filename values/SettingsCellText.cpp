@@ -60,6 +60,14 @@ SettingsCellText OfflineSettingsCellText(const ModelRec &Model, std::int32_t Fie
     return TextWithoutRegister(cell, form);
 }
 
+bool StoreCellText(CellRec &cell, const SettingsCellText &texts)
+{
+    if (!texts.stored || *texts.stored == cell.Text)
+        return false;
+    cell.Text = *texts.stored;
+    return true;
+}
+
 SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                         std::int32_t Col, const OnlineRegisters &online)
 {

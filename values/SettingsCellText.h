@@ -26,6 +26,11 @@ SettingsCellText OfflineSettingsCellText(const ModelRec &Model, std::int32_t Fie
                                          std::int32_t Col);
 
 // The same while online: the registers of the refresh group's columns, and of every byte half, in
-// the grid and in the document alike (RegisterReadTexts).
+// the grid and in the document alike (RegisterReadTexts). The one rule of the grid's online build
+// and of the online refresh.
 SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                         std::int32_t Col, const OnlineRegisters &online);
+
+// The document takes texts.stored, when there is one; true when the cell's Text changed, which
+// marks the document modified.
+bool StoreCellText(CellRec &cell, const SettingsCellText &texts);

@@ -1,20 +1,16 @@
 #include "values/SettingsEditEvents.h"
-#include "platform/FlexGrid.h"
 #include "values/CellCommit.h"
 #include "values/CellEditorSetup.h"
 #include "values/EditedCell.h"
-#include <QLabel>
+#include "values/SettingsGridView.h"
+#include "values/StatusLine.h"
 
-SettingsEditEvents::SettingsEditEvents(FlexGrid &FLX_Settings, const FlexGrid &FLX_Configuration,
-                                       const Declara_Quorvex &Declara, const bool &ReadOnlyDoc,
-                                       QLabel &PanelStatus, CellCommit &commit, QObject *parent)
-    : QObject(parent), FLX_Settings_(FLX_Settings), FLX_Configuration_(FLX_Configuration), Declara_(Declara),
-      ReadOnlyDoc_(ReadOnlyDoc), PanelStatus_(PanelStatus), commit_(commit)
+SettingsEditEvents::SettingsEditEvents(SettingsGridView &grid, const Declara_Quorvex &Declara,
+                                       const bool &ReadOnlyDoc, StatusLine &status, CellCommit &commit,
+                                       QObject *parent)
+    : QObject(parent), grid_(grid), Declara_(Declara), ReadOnlyDoc_(ReadOnlyDoc), status_(status),
+      commit_(commit)
 {
-    FLX_Settings.setEditable(true);
-    connect(&FLX_Settings, &FlexGrid::StartEdit, this, &SettingsEditEvents::FLX_Settings_StartEdit);
-    connect(&FLX_Settings, &FlexGrid::BeforeEdit, this, &SettingsEditEvents::FLX_Settings_BeforeEdit);
-    connect(&FLX_Settings, &FlexGrid::AfterEdit, this, &SettingsEditEvents::FLX_Settings_AfterEdit);
 }
 
 void SettingsEditEvents::FLX_Settings_StartEdit(int Row, int Col, bool &Cancel)
@@ -27,7 +23,7 @@ void SettingsEditEvents::FLX_Settings_StartEdit(int Row, int Col, bool &Cancel)
 void SettingsEditEvents::FLX_Settings_BeforeEdit(int Row, int Col, bool &Cancel)
 {
     if (ReadOnlyDoc_) {
-        PanelStatus_.setText(QStringLiteral("READ ONLY FILE. Can't modify the value."));
+        status_.Show(QStringLiteral("READ ONLY FILE. Can't modify the value."));
         Cancel = true;
         return;
     }
@@ -37,12 +33,12 @@ void SettingsEditEvents::FLX_Settings_BeforeEdit(int Row, int Col, bool &Cancel)
         return;
     }
     if (cell->IsList) {
-        FLX_Settings_.setComboList(ListEditString(cell->Items));
+        grid_.SetComboList(ListEditString(cell->Items));
         return;
     }
-    FLX_Settings_.setComboList(QString());
+    grid_.SetComboList(QString());
     if (cell->IsAscii)
-        FLX_Settings_.setEditMaxLength(TextEditLength(cell->Address, cell->EndAddress));
+        grid_.SetEditMaxLength(TextEditLength(cell->Address, cell->EndAddress));
 }
 
 void SettingsEditEvents::FLX_Settings_AfterEdit(int Row, int Col)
@@ -51,19 +47,18 @@ void SettingsEditEvents::FLX_Settings_AfterEdit(int Row, int Col)
     if (!cell)
         return;
     if (cell->IsList) {
-        const QString Index = FLX_Settings_.ComboData();
+        const QString Index = grid_.ComboData();
         // No entry chosen (a value that no item has shows none) commits nothing: the cell keeps it.
         commit_.PRO_Commit_List_Value(Row, Col, Index);
     } else {
-        commit_.PRO_Commit_Typed_Value(Row, Col, FLX_Settings_.TextMatrix(Row, Col));
+        commit_.PRO_Commit_Typed_Value(Row, Col, grid_.Text(Row, Col));
     }
 }
 
 std::optional<ConstCellRec> SettingsEditEvents::EditedCell(int Row, int Col) const
 {
-    const int Field = FLX_Configuration_.Row();
-    if (!HasDataCell(Declara_.Model, Field, Row, Col + 1) || Row >= FLX_Settings_.Rows() ||
-        Col >= FLX_Settings_.Cols())
+    const int Field = grid_.BlockShown();
+    if (!HasDataCell(Declara_.Model, Field, Row, Col + 1) || Row >= grid_.Rows() || Col >= grid_.Cols())
         return std::nullopt;
     return Declara_.Model.Fields(Field).Cells(Row, Col + 1);
 }

@@ -13,53 +13,54 @@
 // The state every instance of the control and its windows share: one set per loaded library,
 // starting empty. Instances come and go; this stays.
 struct Declara {
-    // Serial-link settings as stored, and what applying them chose.
-    SerialLinkSettings serLink;
-    std::int16_t RTU_Actual = 0;
-    std::int16_t Puerto_Actual = 0;
-    QString Settings_Actual;
-    bool Reabrir_Puerto = false;
-    bool Hay_Puertos = false;
-    PortAvailability Puertos_Disponibles{};
-    bool Opcion_Store_Serial = false;
+    // The serial link: its stored settings and what applying them chose.
+    SerialLinkSettings serLink;             // the serial-link settings as stored
+    std::int16_t RTU_Actual = 0;            // the slave number in use
+    std::int16_t Puerto_Actual = 0;         // the port number in use (0: the one the settings name)
+    QString Settings_Actual;                // the line settings in use, "9600,n,8,1"
+    bool Reabrir_Puerto = false;            // reopen the port: the settings dialog changed it
+    bool Hay_Puertos = false;               // some port was found available
+    PortAvailability Puertos_Disponibles{}; // the ports found available, by number
+    bool Opcion_Store_Serial = false;       // the traffic is written to the traffic log
 
     // Register store and poll blocks (with the current block and the active group).
-    RegisterStore Analogas;
-    PollBlockTable Bloques;
+    RegisterStore Analogas; // the register store ("analogs": the registers read and written)
+    PollBlockTable Bloques; // the poll blocks ("blocks"), the current one and the active group
 
     // Poll cycle.
-    bool Comunicacion_Activa = false;
-    bool Modo_Online = false;
-    bool Comunicacion_Pausada = false;
-    std::uint8_t Retry_Actual = 0;
-    std::uint8_t Max_Retries = 0;
-    std::uint8_t Errores_Consecutivos = 0;
-    bool Lost_Communication = false;
-    bool Bloque_Perdido = false;
-    TrafficCounters counters;
+    bool Comunicacion_Activa = false;      // polling is on (the port opened)
+    bool Modo_Online = false;              // online: polling goes on after each write
+    bool Comunicacion_Pausada = false;     // polling is paused
+    std::uint8_t Retry_Actual = 0;         // retries of the current request so far
+    std::uint8_t Max_Retries = 0;          // retries before a request is given up
+    std::uint8_t Errores_Consecutivos = 0; // requests given up in a row
+    bool Lost_Communication = false;       // that many in a row (10) that the line is lost
+    bool Bloque_Perdido = false;           // a request was given up since the last good reply
+    TrafficCounters counters;              // frames sent and received, errors by kind
 
     // The forced write.
-    bool Forzando_Analoga = false;
-    bool Forzado_Multiple = false;
-    bool Error_Forzado = false;
-    std::int32_t RTU_Forzado = 0;
-    std::int32_t Direccion_Forzada = 0;
-    std::int32_t Valor_Forzado = 0;
-    QVector<std::int32_t> Valores_Forzados; // sent from index 1
+    bool Forzando_Analoga = false;          // a write ("forcing a register") is pending
+    bool Forzado_Multiple = false;          // it writes several registers, not one
+    bool Error_Forzado = false;             // the last write failed
+    std::int32_t RTU_Forzado = 0;           // the slave written
+    std::int32_t Direccion_Forzada = 0;     // the first register written
+    std::int32_t Valor_Forzado = 0;         // the value of a single write
+    QVector<std::int32_t> Valores_Forzados; // the values of a multiple write, sent from index 1
 
     // The windows' flags.
-    bool Monitor_Abierto = false;
-    bool Monitor_Detenido = false;
-    bool Minimizado_Tray = false;
+    bool Monitor_Abierto = false;  // the traffic monitor is open
+    bool Monitor_Detenido = false; // the monitor's rows are stopped
+    bool Minimizado_Tray = false;  // a minimised monitor hides for the tray
+    // The monitor's last placement, twips.
     std::int32_t Left_Modbus_Dialog = 0;
     std::int32_t Top_Modbus_Dialog = 0;
     std::int32_t Width_Modbus_Dialog = 0;
     std::int32_t Height_Modbus_Dialog = 0;
-    bool SerialLink_Abierto = false;
-    bool Muestra_Abierta = false;
-    bool Muestra_Pausa = false;
+    bool SerialLink_Abierto = false; // the serial-link settings dialog is open
+    bool Muestra_Abierta = false;    // the status window ("show") is open
+    bool Muestra_Pausa = false;      // the status window's figures are paused
 
-    // The value of the RTU property.
+    // The value of the RTU property: the slave the host form names.
     std::uint8_t RTU = 0;
 
     // Where monitor rows and log status texts go (the monitor window once it exists), and the

@@ -300,25 +300,30 @@ void ModbusMaster::TraceRequest(const QByteArray &frame, bool emptyCadenaRx)
 {
     if (emptyCadenaRx)
         cadenaRx_.clear();
-    const RequestTraces traces = RequestTexts(clock_.Now(), frame);
+    const RequestTraces traces = RequestTexts(clock_.Now(), frame, TracesInUse());
     cadenaTx_ = traces.cadenaTx;
     ShowRow(traces.monitorRow);
     emit CadenasTXRX(cadenaTx_, QString());
     WriteLog(traces.logLine);
 }
 
-void ModbusMaster::ShowRow(const QString &row)
+TracesWanted ModbusMaster::TracesInUse() const
 {
     const Declara &state = declara();
-    if (state.Monitor_Abierto && !state.Monitor_Detenido)
-        state.monitor->AddTrafficRow(row);
+    return {state.Monitor_Abierto && !state.Monitor_Detenido, state.Opcion_Store_Serial};
+}
+
+void ModbusMaster::ShowRow(const QString &row)
+{
+    // Empty when the frame was traced while the monitor had no use for it.
+    if (TracesInUse().monitorRow && !row.isEmpty())
+        declara().monitor->AddTrafficRow(row);
 }
 
 void ModbusMaster::WriteLog(const QString &line)
 {
-    const Declara &state = declara();
-    if (state.Opcion_Store_Serial)
-        log_.PRO_Escribe_Log(line, *state.monitor);
+    if (TracesInUse().logLine && !line.isEmpty())
+        log_.PRO_Escribe_Log(line, *declara().monitor);
 }
 
 // --- Receiving ------------------------------------------------------------------------------------
@@ -348,7 +353,7 @@ void ModbusMaster::HandleCompleteReply(const QByteArray &reply)
 
     const ReplyCheck check = CheckReply(request, reply);
     const bool accepted = check.verdict == ReplyVerdict::Good;
-    const ReplyTraces traces = CompleteReplyTexts(clock_.Now(), reply, accepted);
+    const ReplyTraces traces = CompleteReplyTexts(clock_.Now(), reply, accepted, TracesInUse());
     ShowRow(traces.monitorRow);
     emit CadenasTXRX(QString(), traces.eventText);
     if (accepted) {
@@ -417,7 +422,7 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
         state.Errores_Consecutivos = LostErrorCount;
     QString cadenaRx;
     if (!waiting.isEmpty()) {
-        const ReplyTraces traces = ShortReplyTexts(clock_.Now(), waiting, accepted);
+        const ReplyTraces traces = ShortReplyTexts(clock_.Now(), waiting, accepted, TracesInUse());
         ShowRow(traces.monitorRow);
         emit CadenasTXRX(QString(), traces.eventText);
         WriteLog(traces.logLine);

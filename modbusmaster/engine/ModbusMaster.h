@@ -2,6 +2,7 @@
 #include "modbusmaster/link/SerialLinkApplication.h"
 #include "modbusmaster/traffic/FrameClock.h"
 #include "modbusmaster/traffic/TrafficLog.h"
+#include "modbusmaster/traffic/TrafficTexts.h"
 #include "platform/ClassicTimer.h"
 #include "platform/CommPort.h"
 #include <QByteArray>
@@ -106,6 +107,8 @@ private:
 
     void Send(const QByteArray &frame, bool emptyCadenaRx);
     void TraceRequest(const QByteArray &frame, bool emptyCadenaRx);
+    // The monitor's rows while it shows them, the log's lines while logging is on.
+    TracesWanted TracesInUse() const;
     void ShowRow(const QString &row);
     void WriteLog(const QString &line);
     void PortFailed();

@@ -39,35 +39,38 @@ QString TimeOfDayText(const QTime &time)
     return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
-RequestTraces RequestTexts(const QTime &time, QByteArrayView frame)
+RequestTraces RequestTexts(const QTime &time, QByteArrayView frame, TracesWanted wanted)
 {
     const QString clock = TimeOfDayText(time);
     const QString hex = HexText(frame);
-    return RequestTraces{
-        clock + QStringLiteral(" G TX ") + hex,
-        clock + Tab + QStringLiteral("G") + Tab + QStringLiteral("TX") + Tab + RequestMonitorText(frame) +
-            Tab,
-        clock + QStringLiteral("  G  TX  ") + hex,
-    };
+    RequestTraces traces{clock + QStringLiteral(" G TX ") + hex, {}, {}};
+    if (wanted.monitorRow)
+        traces.monitorRow = clock + Tab + QStringLiteral("G") + Tab + QStringLiteral("TX") + Tab +
+                            RequestMonitorText(frame) + Tab;
+    if (wanted.logLine)
+        traces.logLine = clock + QStringLiteral("  G  TX  ") + hex;
+    return traces;
 }
 
-ReplyTraces CompleteReplyTexts(const QTime &time, QByteArrayView reply, bool crcGood)
+ReplyTraces CompleteReplyTexts(const QTime &time, QByteArrayView reply, bool crcGood, TracesWanted wanted)
 {
     const QString clock = TimeOfDayText(time);
     const QString flag = Flag(crcGood);
     const QString hex = HexText(reply);
-    return ReplyTraces{ReplyMonitorRow(clock, reply, flag), ReplyEventText(clock, flag, hex),
-                       ReplyLogLine(clock, flag, hex), CadenaRx(clock, flag, hex)};
+    return ReplyTraces{
+        wanted.monitorRow ? ReplyMonitorRow(clock, reply, flag) : QString(), ReplyEventText(clock, flag, hex),
+        wanted.logLine ? ReplyLogLine(clock, flag, hex) : QString(), CadenaRx(clock, flag, hex)};
 }
 
-ReplyTraces ShortReplyTexts(const QTime &time, QByteArrayView reply, bool crcGood)
+ReplyTraces ShortReplyTexts(const QTime &time, QByteArrayView reply, bool crcGood, TracesWanted wanted)
 {
     const QString clock = TimeOfDayText(time);
     const QString flag = Flag(crcGood);
     const QString hex = ShortReplyHexText(reply);
     const QString trimmedHex = hex.trimmed();
-    return ReplyTraces{ReplyMonitorRow(clock, reply, flag), ReplyEventText(clock, flag, hex),
-                       ReplyLogLine(clock, flag, hex),
+    return ReplyTraces{wanted.monitorRow ? ReplyMonitorRow(clock, reply, flag) : QString(),
+                       ReplyEventText(clock, flag, hex),
+                       wanted.logLine ? ReplyLogLine(clock, flag, hex) : QString(),
                        trimmedHex.isEmpty() ? QString() : CadenaRx(clock, flag, trimmedHex)};
 }
 

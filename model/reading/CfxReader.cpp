@@ -1,14 +1,13 @@
 #include "model/reading/CfxReader.h"
 #include "model/files/CaseInsensitivePath.h"
-#include "model/files/FileText.h"
+#include "model/files/FileLines.h"
 #include "model/files/ReadWholeFile.h"
 #include "model/reading/CfxKeyInterpreter.h"
 #include "model/reading/CfxSyntax.h"
 #include "model/scanning/Blanks.h"
-#include "model/scanning/TextLines.h"
+#include "platform/MsgbStyle.h"
 #include <QCoreApplication>
 #include <QDir>
-#include <utility>
 
 namespace
 {
@@ -47,7 +46,7 @@ ReadResult CfxReader::PRO_Leer_INIFIle(const QString &Path)
     if (result.outcome == ReadResult::Outcome::FileMissing) {
         result.reason = QStringLiteral("The CFX file (") + Path + QStringLiteral(") was not found in: \r\n") +
                         ProgramFolder();
-        result.messageStyle = 16;
+        result.messageStyle = MsgbStyle::Critical;
     } else {
         CountAlwaysBlocks();
     }
@@ -60,7 +59,7 @@ ReadResult CfxReader::PRO_Leer_DefaultFIle(const QString &Path)
     if (result.outcome == ReadResult::Outcome::FileMissing) {
         // The message names the program folder, not the document, as users know it.
         result.reason = QStringLiteral("The default file was not found in: \r\n") + ProgramFolder();
-        result.messageStyle = 64;
+        result.messageStyle = MsgbStyle::Information;
     }
     return result;
 }
@@ -68,14 +67,14 @@ ReadResult CfxReader::PRO_Leer_DefaultFIle(const QString &Path)
 ReadResult CfxReader::ReadTemplateText(const QByteArray &bytes, const QString &file)
 {
     quorvex.AlwaysBlockCount = 0;
-    ReadResult result = Read(FileText(bytes), file, false);
+    ReadResult result = Read(bytes, file, false);
     CountAlwaysBlocks();
     return result;
 }
 
 ReadResult CfxReader::ReadDocumentText(const QByteArray &bytes, const QString &file)
 {
-    return Read(FileText(bytes), file, true);
+    return Read(bytes, file, true);
 }
 
 ReadResult CfxReader::ReadFile(const QString &path, bool stopAtRefusal)
@@ -96,15 +95,14 @@ ReadResult CfxReader::ReadFile(const QString &path, bool stopAtRefusal)
         unreadable.reason = error;
         return unreadable;
     }
-    // The bytes go as soon as they are text, so that a file is not held twice while it is read.
-    return Read(FileText(std::exchange(bytes, QByteArray())), found, stopAtRefusal);
+    return Read(bytes, found, stopAtRefusal);
 }
 
-ReadResult CfxReader::Read(const QString &text, const QString &file, bool stopAtRefusal)
+ReadResult CfxReader::Read(const QByteArray &bytes, const QString &file, bool stopAtRefusal)
 {
     ReadResult result;
     result.file = file;
-    TextLines lines(text);
+    FileLines lines(bytes);
     CfxKeyInterpreter interpreter(quorvex, control, cellLimit);
     CfxSection section = CfxSection::Unknown;
     std::int32_t sectionNumber = 0;

@@ -15,3 +15,4 @@ inline QString Borrowed(QStringView text)
 
 // Equal apart from letter case (Unicode case folding, as QString compares).
 bool SameText(QStringView text, QLatin1String word);
+bool SameText(QStringView text, QStringView other);

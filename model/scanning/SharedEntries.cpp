@@ -2,9 +2,12 @@
 
 SharedEntries::SharedEntries(QStringView commaList, qsizetype shared) : list(commaList), entries(commaList)
 {
+    // The shared entries end after their last comma, or with the list.
     qsizetype end = 0;
-    for (qsizetype commas = 0; end < list.size() && commas < shared; ++end)
-        commas += list[end] == u',' ? 1 : 0;
+    for (qsizetype commas = 0; commas < shared && end < list.size(); ++commas) {
+        const qsizetype comma = FindChar(list, u',', end);
+        end = comma < 0 ? list.size() : comma + 1;
+    }
     characters = QString(end, Qt::Uninitialized);
     const char16_t *from = list.utf16();
     auto *to = reinterpret_cast<char16_t *>(characters.data());

@@ -52,7 +52,7 @@ std::int32_t DefaultListValue(const MessageList &Items, QStringView Text)
     const long long last = Items.UBound();
     for (long long i = 0; i <= last; ++i) {
         const MessageItem &item = Items(i);
-        if (TrimBlanks(QStringView(item.Text)).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (SameText(TrimBlanks(QStringView(item.Text)), wanted))
             return item.Number;
         if (isNumber && number == static_cast<double>(item.Number))
             return item.Number;

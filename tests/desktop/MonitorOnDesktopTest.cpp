@@ -1,9 +1,9 @@
 // The traffic monitor under a real window manager: where it opens again, and hiding it for the tray.
-#include "tests/modbusmaster/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include "runtime/Twips.h"
-#include "tests/WindowManagerSync.h"
 #include "tests/desktop/WindowManagerStates.h"
+#include "tests/support/WindowManagerSync.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,16 +1,16 @@
 // The main window under a real window manager: where it opens again run after run, and minimising
 // it to the tray and bringing it back.
-#include "tests/mainwindow/AnsweringMsgb.h"
-#include "tests/mainwindow/FakeTrafficMonitor.h"
-#include "tests/mainwindow/FakeTray.h"
-#include "tests/mainwindow/Printers.h"
-#include "tests/mainwindow/TrayTestWindow.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/support/FakeTrafficMonitor.h"
+#include "tests/support/FakeTray.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TrayTestWindow.h"
 
 #include "mainwindow/WindowPlacement.h"
 #include "platform/SettingsStore.h"
 #include "runtime/Twips.h"
-#include "tests/TemporarySettings.h"
-#include "tests/WindowManagerSync.h"
+#include "tests/support/TemporarySettings.h"
+#include "tests/support/WindowManagerSync.h"
 
 #include <QGuiApplication>
 #include <QLabel>

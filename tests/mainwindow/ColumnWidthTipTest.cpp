@@ -1,7 +1,7 @@
 // The column-width tip: shown while a column border of the settings grid's header is dragged, with
 // the width in inches, where the drag began; hidden otherwise. A press on the header moves the
 // grid's current cell to row 1 of the column under the pointer.
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/ColumnWidthTip.h"
 #include "mainwindow/WidthInchText.h"

@@ -1,13 +1,13 @@
 // The configuration grid: the blocks of the model with their numbers, titles and configuration
 // values, the columns' alignment words, the first block selected after Open, and the block that a
 // row event or a button release picks.
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/ConfigurationGrid.h"
 #include "mainwindow/ConfigurationRowPick.h"
 #include "mainwindow/GridAlignment.h"
 #include "platform/FlexGrid.h"
-#include "tests/model/ModelHarness.h"
+#include "tests/support/ModelHarness.h"
 
 #include <QLabel>
 #include <QTest>

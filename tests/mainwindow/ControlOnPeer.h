@@ -2,7 +2,7 @@
 #include "ModbusPeer.h"
 
 #include "platform/SettingsStore.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // failing or cancelled; what stays open and what the window is asked to do.
 #include "DocumentCommands.h"
 
-#include "mainwindow/MsgbStyle.h"
+#include "platform/MsgbStyle.h"
 
 #include <optional>
 

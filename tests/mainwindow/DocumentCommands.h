@@ -1,9 +1,9 @@
 #pragma once
-#include "AnsweringMsgb.h"
-#include "Printers.h"
 #include "RecordingDocumentView.h"
 #include "RecordingStandardBox.h"
 #include "ScriptedFileDialogs.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/DocumentClose.h"
 #include "mainwindow/DocumentOpen.h"
@@ -12,8 +12,8 @@
 #include "mainwindow/GridPointer.h"
 #include "mainwindow/MainStatusBar.h"
 #include "model/reading/CfxReader.h"
-#include "tests/TemporarySettings.h"
-#include "tests/model/ModelHarness.h"
+#include "tests/support/ModelHarness.h"
+#include "tests/support/TemporarySettings.h"
 #include "transfer/ConnectionState.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The open document's names and marks: the title with and without the modified mark, the
 // read-only mark in status panel 1, and the reset to no document.
-#include "Printers.h"
 #include "RecordingDocumentView.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"

@@ -4,16 +4,16 @@
 // fails, as the window shows it.
 #include "GridTexts.h"
 #include "PrincipalWindow.h"
-#include "Printers.h"
 #include "WritesRefused.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/ColumnWidthTip.h"
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MsgbStyle.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "model/writing/DocumentWriter.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgbStyle.h"
 #include "platform/WindowTwips.h"
 
 #include <QFile>

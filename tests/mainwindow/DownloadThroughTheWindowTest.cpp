@@ -9,7 +9,7 @@
 #include "SlaveRegisters.h"
 
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MsgbStyle.h"
+#include "platform/MsgbStyle.h"
 #include "platform/YieldWait.h"
 #include "transfer/Porcentaje.h"
 #include "transfer/TransferRecords.h"

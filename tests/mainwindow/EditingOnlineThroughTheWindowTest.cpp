@@ -5,11 +5,11 @@
 // and Exit wait for the write to end.
 #include "ControlOnPeer.h"
 #include "ModbusPeer.h"
-#include "Printers.h"
 #include "SettingsGridEditing.h"
 #include "SlaveRegisters.h"
+#include "tests/support/Printers.h"
 
-#include "tests/values/TimePartCases.h"
+#include "tests/support/TimePartCases.h"
 
 #include "mainwindow/MainStatusBar.h"
 #include "model/valuetexts/ColorFromName.h"

@@ -1,10 +1,10 @@
 // The Open and Save As dialogs on screen, driven like a user: what they list under a filter, the
 // read-only box, the filter chosen, and the question before a file is replaced.
-#include "Printers.h"
-#include "WhenModalShows.h"
+#include "tests/support/Printers.h"
+#include "tests/support/WhenModalShows.h"
 
 #include "mainwindow/FileDialogsOnScreen.h"
-#include "tests/FileDialogListing.h"
+#include "tests/support/FileDialogListing.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The debug window: the traffic newest first within its limit, closing that only hides, the chord
 // that shows it, and how the text box follows the window's size.
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/FrmDebug.h"
 

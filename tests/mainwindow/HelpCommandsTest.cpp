@@ -1,12 +1,12 @@
 // The Help menu: the About box and its credits, the help file with and without it, and the maker's
 // web site and mail from the settings, refused when they are not web or mail addresses.
-#include "AnsweringMsgb.h"
-#include "Printers.h"
 #include "RecordingShell.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/HelpCommands.h"
 #include "platform/SettingsStore.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // The control the window hosts: created by its class identifier through the component loader,
 // registered from the program folder when it is not registered yet.
-#include "HostedControlFixture.h"
-#include "Printers.h"
+#include "tests/support/HostedControlFixture.h"
+#include "tests/support/Printers.h"
 
 #include "platform/ComponentLoader.h"
 

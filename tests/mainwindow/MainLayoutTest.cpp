@@ -1,7 +1,7 @@
 // The main window's layout: a change of size goes to the bottom frame alone in height and to every
 // part in width; the splitter bar, dragged with the left button, moves the border between the
 // frames and stops 1000 twips short of the top and of the status bar.
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/MainLayout.h"
 #include "runtime/Twips.h"

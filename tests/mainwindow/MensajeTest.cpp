@@ -1,6 +1,6 @@
 // The processing notice: its text label where the animation file is missing or cannot be played,
 // the animation where it can, and what closing it stops.
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/Mensaje.h"
 

@@ -1,12 +1,12 @@
 // The tool's message box: what each style shows, which button Enter presses, the close box, a box
 // asked for while another waits, and room for every text at the user's font.
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/Msgb.h"
 #include "mainwindow/MsgbOnScreen.h"
-#include "mainwindow/MsgbStyle.h"
+#include "platform/MsgbStyle.h"
 #include "platform/YieldWait.h"
-#include "tests/ShownFont.h"
+#include "tests/support/ShownFont.h"
 
 #include <QApplication>
 #include <QFontInfo>

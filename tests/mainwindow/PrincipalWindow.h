@@ -1,14 +1,14 @@
 #pragma once
-#include "AnsweringMsgb.h"
-#include "FakeTray.h"
-#include "HostedControlFixture.h"
 #include "RecordingShell.h"
 #include "RecordingStandardBox.h"
 #include "ScriptedFileDialogs.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/support/FakeTray.h"
+#include "tests/support/HostedControlFixture.h"
 
 #include "mainwindow/DocumentOpen.h"
 #include "mainwindow/QELT_Principal.h"
-#include "tests/model/ModelHarness.h"
+#include "tests/support/ModelHarness.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,16 +5,16 @@
 
 #include "LeastOuterWidth.h"
 #include "NoFrameSeen.h"
-#include "Printers.h"
 #include "mainwindow/MainMenus.h"
 #include "platform/FlexGrid.h"
 #include "platform/WindowTwips.h"
 #include "reports/ExportDialogOnScreen.h"
 #include "reports/ExportMessageBoxOnScreen.h"
 #include "reports/MainRepQELT.h"
-#include "tests/TemporarySettings.h"
-#include "tests/reports/AnsweringPageSetup.h"
-#include "tests/reports/ReportSample.h"
+#include "tests/support/AnsweringPageSetup.h"
+#include "tests/support/Printers.h"
+#include "tests/support/ReportSample.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QMenu>
 #include <QMenuBar>

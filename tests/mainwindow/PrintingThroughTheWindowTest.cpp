@@ -5,7 +5,7 @@
 #include "LeastOuterWidth.h"
 #include "NoFrameSeen.h"
 #include "PrincipalWindow.h"
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/FontSizeCommand.h"
 #include "mainwindow/MainMenus.h"

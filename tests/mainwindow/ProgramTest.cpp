@@ -1,7 +1,7 @@
 // The program as the user starts it: from the program folder, offscreen, with a settings store of
 // its own. It hosts the control, registering its library, and ends cleanly when asked to close.
-#include "PortOfItsOwn.h"
-#include "Printers.h"
+#include "tests/support/PortOfItsOwn.h"
+#include "tests/support/Printers.h"
 
 #include "modbusmaster/VarbexInterface.h"
 

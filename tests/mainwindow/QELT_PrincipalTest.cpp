@@ -1,15 +1,19 @@
 // The main window over the real control: the no-document state it starts in, its menus and status
-// bar, the document commands switched on and off, the Help menu, the debug window's chord and the
-// control's traffic during a transfer.
+// bar, the document commands switched on and off, the Help menu, the debug window's chord, the
+// monitor check at rest and the control's traffic during a transfer.
 #include "PrincipalWindow.h"
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
+#include "platform/ClassicTimer.h"
 #include "platform/FlexGrid.h"
+#include "platform/YieldWait.h"
 #include "runtime/Twips.h"
 #include "transfer/ConnectionCommands.h"
+#include "transfer/OnlineMode.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
@@ -203,6 +207,32 @@ TEST_F(MainWindow, HomeWithShiftCtrlAndAltInTheSettingsGridShowsTheDebugWindowAg
     QTest::keyClick(&grid, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(window->FrmDebugWindow.isVisible());
     EXPECT_EQ(window->FrmDebugWindow.Text(), "01 03 00 00 00 0A C5 CD\n");
+}
+
+// At rest, with nothing open, the monitor check stops after its first tick; the monitor opened from
+// the menu or from the tray turns its item off at once, and once closed the item is on again and
+// the check stops.
+TEST_F(MainWindow, TheMonitorCheckRestsWhileTheMonitorIsClosedAndTheItemFollowsTheMonitor)
+{
+    const ClassicTimer &check = window->OnlineSession->TMR_Verifica_monitor;
+    const auto ticking = [&check] { return check.Enabled() && check.Interval() > 0; };
+    QAction &item = *window->Menus->separador4;
+    ASSERT_TRUE(YieldWhile(ticking, 5000));
+    EXPECT_EQ(Panel(*window, 3).text(), "RTU: 1");
+    EXPECT_TRUE(item.isEnabled());
+
+    QAction *const openings[] = {&item,
+                                 window->Tray.MNU_Tray.findChild<QAction *>("MNU_Tray_Monitor_Window")};
+    for (QAction *opening : openings) {
+        SCOPED_TRACE(opening->objectName().toStdString());
+        opening->trigger();
+        EXPECT_TRUE(control->FUN_Estado_ModbusMonitor());
+        EXPECT_FALSE(item.isEnabled());
+        EXPECT_TRUE(ticking());
+        control->Cierra_Modbus_Monitor();
+        EXPECT_TRUE(YieldWhile(ticking, 5000));
+        EXPECT_TRUE(item.isEnabled());
+    }
 }
 
 TEST_F(MainWindow, TheControlsTrafficGoesToTheDebugWindowOnlyDuringATransfer)

@@ -1,7 +1,7 @@
 // What the shell is asked to open: http, https and mailto links, and files inside the program
 // folder; nothing else.
-#include "Printers.h"
 #include "RecordingShell.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/RunShellExecute.h"
 

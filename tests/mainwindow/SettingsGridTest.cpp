@@ -1,12 +1,12 @@
 // The settings grid: one block's layout, colours and texts, offline from the model and online from
 // the registers; and the widths the user drags, which go back to the block the grid shows.
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/SettingsGrid.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "platform/FlexGrid.h"
-#include "tests/FakeRegisters.h"
-#include "tests/model/ModelHarness.h"
+#include "tests/support/FakeRegisters.h"
+#include "tests/support/ModelHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "reports/FontDialog.h"
 #include "reports/GridFontSize.h"
 #include "reports/MainRepQELT.h"
-#include "tests/ShownFont.h"
-#include "tests/TextsFit.h"
+#include "tests/support/ShownFont.h"
+#include "tests/support/TextsFit.h"
 #include "transfer/LostCom.h"
 #include "transfer/Porcentaje.h"
 

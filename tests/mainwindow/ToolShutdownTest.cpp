@@ -3,11 +3,11 @@
 // control's windows and port left behind.
 #include "ModbusPeer.h"
 #include "PrincipalWindow.h"
-#include "Printers.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/DocumentState.h"
-#include "mainwindow/MsgbStyle.h"
 #include "mainwindow/SaveAsCommand.h"
+#include "platform/MsgbStyle.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 

@@ -8,7 +8,7 @@
 #include "ModbusPeer.h"
 #include "PrincipalWindow.h"
 #include "SlaveRegisters.h"
-#include "tests/modbusmaster/SocatPair.h"
+#include "tests/support/SocatPair.h"
 
 #include "mainwindow/MainStatusBar.h"
 #include "model/writing/DocumentWriter.h"

@@ -10,7 +10,7 @@
 #include "model/reading/CfxReader.h"
 #include "model/valuetexts/RegistersToAscii.h"
 #include "platform/YieldWait.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,10 +7,10 @@
 #include "FontSizeChoice.h"
 #include "GridTexts.h"
 #include "NoFrameSeen.h"
-#include "Printers.h"
 #include "SettingsGridEditing.h"
 #include "SlaveRegisters.h"
-#include "WhenModalShows.h"
+#include "tests/support/Printers.h"
+#include "tests/support/WhenModalShows.h"
 
 #include "mainwindow/FontSizeCommand.h"
 #include "mainwindow/MainStatusBar.h"
@@ -19,7 +19,7 @@
 #include "platform/YieldWait.h"
 #include "reports/GridFontSize.h"
 #include "reports/MainRepQELT.h"
-#include "tests/reports/ExportSample.h"
+#include "tests/support/ExportSample.h"
 #include "transfer/TransferRecords.h"
 
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // Window placement: the first start, the stored sets and how each is checked, a window that would
 // be off every screen, saving and restoring run after run, the print previews' and the monitor's
 // placement on demand, and the report grid option.
-#include "FakeTrafficMonitor.h"
-#include "Printers.h"
+#include "tests/support/FakeTrafficMonitor.h"
+#include "tests/support/Printers.h"
 
 #include "mainwindow/OntoPrimaryScreen.h"
 #include "mainwindow/ReportGridOption.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/SettingsStore.h"
 #include "runtime/Twips.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>

@@ -1,10 +1,10 @@
 // The tray: switching the option with and without a tray, minimising into it, the icon's double
 // click and right click and the tray menu, each over the states of the main window and the monitor.
-#include "AnsweringMsgb.h"
-#include "FakeTrafficMonitor.h"
-#include "FakeTray.h"
-#include "Printers.h"
-#include "TrayTestWindow.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/support/FakeTrafficMonitor.h"
+#include "tests/support/FakeTray.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TrayTestWindow.h"
 
 #include "mainwindow/SystemTray.h"
 #include "mainwindow/WindowTray.h"

@@ -1,5 +1,5 @@
 // The status window: its panels, the counter reset and the pause button.
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include "modbusmaster/windows/CommStatusWindow.h"
 #include "platform/YieldWait.h"

@@ -5,7 +5,7 @@
 #include "modbusmaster/frames/RequestFrames.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,7 +1,7 @@
 // The poll cycle against the pty peer: replies, time-outs, retries, bad replies, pause, a vanished
 // port and its return.
 #include "ControlOnPeer.h"
-#include "SocatPair.h"
+#include "tests/support/SocatPair.h"
 
 #include <QRegularExpression>
 

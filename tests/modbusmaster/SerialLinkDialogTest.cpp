@@ -1,13 +1,13 @@
 // The serial-link dialog: its field rules, what OK stores, Cancel, and the ports it offers.
 #include "ControlOnPeer.h"
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include "PseudoTerminal.h"
-#include "SocatPair.h"
 #include "modbusmaster/link/SerialLinkFieldRules.h"
 #include "modbusmaster/windows/SerialLinkDialog.h"
 #include "platform/CommPort.h"
 #include "platform/WindowTwips.h"
+#include "tests/support/SocatPair.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -5,8 +5,8 @@
 
 #include "ForeignHolder.h"
 #include "PseudoTerminal.h"
-#include "SocatPair.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/SocatPair.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 // The traffic monitor and the status window fed by the control polling the pty peer.
 #include "ControlOnPeer.h"
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include "modbusmaster/LibraryPath.h"
 #include "modbusmaster/windows/CommStatusWindow.h"

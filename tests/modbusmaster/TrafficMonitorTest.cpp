@@ -1,6 +1,6 @@
 // The traffic monitor: its rows, the decimal conversion, the display's stop and start, the
 // statistics, the log switch, and where the window goes.
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include "modbusmaster/traffic/LogStatusText.h"
 #include "modbusmaster/traffic/SelectedBytesValue.h"

@@ -5,7 +5,7 @@
 #include "platform/ComponentLoader.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QDir>
 #include <dlfcn.h>

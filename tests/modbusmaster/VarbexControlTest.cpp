@@ -1,7 +1,7 @@
 // The control as a whole: creation with stored settings, shared state between instances,
 // persisted properties and the members that shape the store and the blocks.
 #include "ControlOnPeer.h"
-#include "SocatPair.h"
+#include "tests/support/SocatPair.h"
 
 #include <QMap>
 #include <QSignalSpy>

@@ -1,15 +1,15 @@
 // The control's three windows show every text whole, at a desktop's usual fonts and at the tool's
 // own font sizes: each label, button, list entry, text box, frame title and grid cell has room for
 // its text where its style draws it, inside the window, and no control lies over another.
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include "PseudoTerminal.h"
 #include "modbusmaster/windows/CommStatusWindow.h"
 #include "modbusmaster/windows/SerialLinkDialog.h"
 #include "modbusmaster/windows/TrafficGrid.h"
 #include "platform/YieldWait.h"
-#include "tests/ShownFont.h"
-#include "tests/TextsFit.h"
+#include "tests/support/ShownFont.h"
+#include "tests/support/TextsFit.h"
 
 #include <QAction>
 #include <QComboBox>

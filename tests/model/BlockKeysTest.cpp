@@ -1,6 +1,6 @@
-#include "ModelHarness.h"
 #include "model/reading/CfxKeyInterpreter.h"
 #include "runtime/WholeNumber.h"
+#include "tests/support/ModelHarness.h"
 #include <gtest/gtest.h>
 
 namespace

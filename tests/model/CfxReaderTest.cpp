@@ -1,4 +1,4 @@
-#include "ModelHarness.h"
+#include "tests/support/ModelHarness.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 #include "model/reading/CfxSyntax.h"
 #include "model/reading/ReadOutcomes.h"
+#include "model/scanning/Blanks.h"
 #include "model/scanning/TextLines.h"
 #include "runtime/WholeNumber.h"
 #include <QStringList>
@@ -134,5 +135,39 @@ TEST(TextLines, CrLfCrAndLfAloneEndLines)
         while (lines.Next(line))
             read << line.toString();
         EXPECT_EQ(read, c.lines) << c.text;
+    }
+}
+
+// The ASCII shortcut of SameText, against a word and against another text, answers as Qt's case-insensitive
+// comparison does, also where characters beyond ASCII fold to ASCII letters or to each other.
+TEST(SameText, AnswersAsQtComparesWithoutCase)
+{
+    const struct {
+        const char16_t *text;
+        const char *word;
+    } cases[] = {
+        {u"COL_#_WIDTH", "COL_#_WIDTH"},
+        {u"col_#_width", "COL_#_WIDTH"},
+        {u"Col_#_Width", "col_#_width"},
+        {u"COL_#_WIDTx", "COL_#_WIDTH"},
+        {u"COL_#_WIDTH", "COL_#_WIDT"},
+        {u"", ""},
+        {u"@", "`"},
+        {u"[", "{"},
+        {u"\u212A", "k"},                // Kelvin sign
+        {u"\u017F", "S"},                // long s
+        {u"\u00E9t\u00E9", "\xC9T\xC9"}, // é against É
+        {u"\u00E9X", "\xC9Y"},
+        {u"\u03BC", "\xB5"},   // mu against micro sign
+        {u"\U0001D400", "AB"}, // a surrogate pair against two letters
+    };
+    for (const auto &c : cases) {
+        const QStringView text(c.text);
+        const QLatin1String word(c.word);
+        const bool same = text.compare(word, Qt::CaseInsensitive) == 0;
+        const QString other(word);
+        EXPECT_EQ(SameText(text, word), same) << text.toString().toStdString() << " / " << c.word;
+        EXPECT_EQ(SameText(text, QStringView(other)), same)
+            << text.toString().toStdString() << " / " << c.word;
     }
 }

@@ -1,4 +1,4 @@
-#include "ModelHarness.h"
+#include "tests/support/ModelHarness.h"
 #include <gtest/gtest.h>
 
 TEST(Declara_Quorvex, ResetKeepsWhatOnlyTheNextTemplateReplaces)

@@ -1,5 +1,5 @@
 #include "model/writing/DocumentWriter.h"
-#include "ModelHarness.h"
+#include "tests/support/ModelHarness.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>

@@ -1,5 +1,5 @@
-#include "ModelHarness.h"
 #include "model/reading/ReaderLimits.h"
+#include "tests/support/ModelHarness.h"
 #include <gtest/gtest.h>
 
 TEST(HardwareKeys, ControllerAndDownloadRanges)

@@ -1,5 +1,5 @@
 #include "model/reading/ListCellIndex.h"
-#include "ModelHarness.h"
+#include "tests/support/ModelHarness.h"
 #include <gtest/gtest.h>
 
 TEST(ListCellIndex, TheRegisterAnAddressNamesForAList)

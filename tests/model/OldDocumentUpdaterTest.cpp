@@ -1,5 +1,5 @@
 #include "model/writing/OldDocumentUpdater.h"
-#include "ModelHarness.h"
+#include "tests/support/ModelHarness.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "ModelHarness.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "model/valuetexts/MessageListText.h"
 #include "model/valuetexts/RegistersToAscii.h"
 #include "model/valuetexts/TimeText.h"
 #include "runtime/WholeNumber.h"
+#include "tests/support/ModelHarness.h"
 #include <QHash>
 #include <gtest/gtest.h>
 

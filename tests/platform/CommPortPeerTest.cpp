@@ -3,7 +3,7 @@
 #include "platform/CommPort.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <gtest/gtest.h>
 

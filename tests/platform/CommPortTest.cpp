@@ -3,7 +3,7 @@
 #include "RawPty.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/PortMap.h"
 #include "platform/SettingsStore.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/PortOpenFailure.h"
 #include "RawPty.h"
 #include "platform/CommPort.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QFile>
 #include <QFileInfo>

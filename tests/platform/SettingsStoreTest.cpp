@@ -1,5 +1,5 @@
 #include "platform/SettingsStore.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QDir>
 #include <QFile>

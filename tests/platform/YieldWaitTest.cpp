@@ -1,5 +1,6 @@
 #include "platform/YieldWait.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -51,4 +52,28 @@ TEST(YieldWait, DoesNotSpin)
         -1);
     EXPECT_GE(looks, 2);
     EXPECT_LT(looks, 300);
+}
+
+// Counts the timer events the whole application handles.
+struct TimerEventCount : QObject {
+    int timerEvents = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        timerEvents += event->type() == QEvent::Timer;
+        return false;
+    }
+};
+
+// A pause has no condition to look at: only its deadline wakes it, so it ends on time rather than
+// at the next wake-up of a clock of its own.
+TEST(YieldWait, APauseWakesOnlyAtItsDeadline)
+{
+    TimerEventCount count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    QElapsedTimer clock;
+    clock.start();
+    YieldFor(100);
+    EXPECT_GE(clock.elapsed(), 100);
+    QCoreApplication::instance()->removeEventFilter(&count);
+    EXPECT_LE(count.timerEvents, 2);
 }

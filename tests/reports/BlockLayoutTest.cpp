@@ -2,7 +2,7 @@
 // is 100 twips wide and a field 290 twips high (a 200-twip line and room).
 #include "reports/BlockLayout.h"
 
-#include "ReportSample.h"
+#include "tests/support/ReportSample.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,6 +1,6 @@
 // The Excel export read back by libfreexl, cell by cell: the sample report, a shared string table
 // that spreads over CONTINUE records, and the limits of a BIFF8 sheet.
-#include "ExportSample.h"
+#include "tests/support/ExportSample.h"
 
 #include "reports/ExportExcel.h"
 #include "reports/ExportFailure.h"

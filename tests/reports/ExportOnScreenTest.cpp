@@ -1,10 +1,10 @@
 // The export's save dialog and message boxes on screen, driven like a user: what the dialog lists
 // under an entry, the name as typed, the entry chosen, and the boxes' buttons and icons.
-#include "../mainwindow/WhenModalShows.h"
+#include "tests/support/WhenModalShows.h"
 
 #include "reports/ExportDialogOnScreen.h"
 #include "reports/ExportMessageBoxOnScreen.h"
-#include "tests/FileDialogListing.h"
+#include "tests/support/FileDialogListing.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 // The paged exports read back by independent readers: the PDF by poppler's tools, the TIFF by
 // libtiff.
-#include "ExportSample.h"
+#include "tests/support/ExportSample.h"
 
 #include "reports/ExportPdf.h"
 #include "reports/ExportTiff.h"

@@ -1,6 +1,6 @@
 // The exports of the report's table content as text, read back: HTML through QTextDocument, RTF
 // through unrtf, plain text as it reads.
-#include "ExportSample.h"
+#include "tests/support/ExportSample.h"
 
 #include "reports/ExportHtml.h"
 #include "reports/ExportRtf.h"

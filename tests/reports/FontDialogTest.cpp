@@ -2,8 +2,8 @@
 // every text whole at the desktop's usual fonts.
 #include "reports/FontDialog.h"
 
-#include "../ShownFont.h"
-#include "../TemporarySettings.h"
+#include "tests/support/ShownFont.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "reports/FontSizes.h"
-#include "../TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 #include <gtest/gtest.h>
 
 TEST(FontSizes, RealSizeOfEachNominalSizeAndNoneOfOthers)

@@ -2,8 +2,11 @@
 // rebuilt and the block to show chosen, the frames hidden meanwhile and shown again with a document.
 #include "reports/GridFontSize.h"
 
-#include "../TemporarySettings.h"
+#include "mainwindow/SettingsGridOnFlexGrid.h"
+#include "mainwindow/StatusLineOnLabel.h"
+#include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -28,9 +31,12 @@ protected:
     TemporarySettings settings;
     FlexGrid FLX_Configuration;
     FlexGrid FLX_Settings;
+    const Declara_Quorvex Declara;
+    SettingsGridOnFlexGrid settingsView{FLX_Settings, FLX_Configuration, Declara};
     QWidget frame2;
     QWidget frame3;
     QLabel panelStatus;
+    StatusLineOnLabel status{panelStatus};
     std::int32_t CurrentField = 0;
     bool documentOpen = false;
     int blocks = 0;
@@ -38,10 +44,10 @@ protected:
     QStringList rebuilt;
     GridFontSize fontSize{
         FLX_Configuration,
-        FLX_Settings,
+        settingsView,
         frame2,
         frame3,
-        panelStatus,
+        status,
         CurrentField,
         GridRebuild{[this] { return documentOpen; },
                     [this] {

@@ -2,10 +2,10 @@
 // placement, and what waits while a run or an export is under way.
 #include "reports/MainRepQELT.h"
 
-#include "../TemporarySettings.h"
-#include "ReportSample.h"
 #include "platform/WindowTwips.h"
 #include "reports/FontDialog.h"
+#include "tests/support/ReportSample.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QGraphicsView>
 #include <QListWidget>

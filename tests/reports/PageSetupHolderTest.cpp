@@ -2,11 +2,11 @@
 // holder that keeps the printer and margins between the page-setup dialog and the previews.
 #include "reports/PageSetupHolder.h"
 
-#include "../TemporarySettings.h"
-#include "AnsweringPageSetup.h"
-#include "ReportSample.h"
 #include "reports/MainRepQELT.h"
 #include "reports/StoredPrintMargins.h"
+#include "tests/support/AnsweringPageSetup.h"
+#include "tests/support/ReportSample.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

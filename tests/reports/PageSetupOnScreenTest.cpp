@@ -1,6 +1,6 @@
 // Qt's page-setup dialog on screen, driven like a user: Cancel leaves the printer as it was, OK
 // hands it the margins typed.
-#include "../mainwindow/WhenModalShows.h"
+#include "tests/support/WhenModalShows.h"
 
 #include "reports/PageSetupOnScreen.h"
 

@@ -2,7 +2,7 @@
 // footer, and the table content that goes with the pages.
 #include "reports/ReportRun.h"
 
-#include "ReportSample.h"
+#include "tests/support/ReportSample.h"
 
 #include <QPageSize>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The Export tool's flow with the dialog and the message box answered by the test: the dialog's
 // set-up, each entry's format under the name as chosen, Cancel, the question before a file is
 // replaced, and failures that leave the old file as it was.
-#include "ExportSample.h"
+#include "tests/support/ExportSample.h"
 
 #include "reports/ExportMessageBoxSeam.h"
 #include "reports/ExportText.h"

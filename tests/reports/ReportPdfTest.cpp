@@ -3,10 +3,10 @@
 #include "reports/FontTextMeasurer.h"
 #include "reports/ReportRun.h"
 
-#include "../model/ModelHarness.h"
-#include "ReportSample.h"
 #include "model/writing/OldDocumentUpdater.h"
 #include "reports/PrintableArea.h"
+#include "tests/support/ModelHarness.h"
+#include "tests/support/ReportSample.h"
 
 #include <QFileInfo>
 #include <QPageSize>

@@ -15,7 +15,7 @@
 struct DownloadHarness : TransferWindow {
     DownloadHarness(_Varbex &control, const char *controller)
         : TransferWindow(control), model(controller), store(control),
-          cancel(link, window, dialog, PanelStatus,
+          cancel(link, window, dialog, status,
                  [this, &control] {
                      steps << QStringLiteral("MNU_Disconnect_Click");
                      control.Desactiva_comunicacion();

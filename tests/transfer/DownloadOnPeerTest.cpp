@@ -4,9 +4,9 @@
 #include "ModbusPeer.h"
 
 #include "platform/YieldWait.h"
-#include "tests/mainwindow/HostedControlFixture.h"
+#include "tests/support/HostedControlFixture.h"
+#include "tests/support/TimePartCases.h"
 #include "tests/transfer/DownloadHarness.h"
-#include "tests/values/TimePartCases.h"
 #include "transfer/RegisterPollingBlocks.h"
 
 #include <memory>

@@ -1,13 +1,13 @@
 // The live writes of committed values over a scripted control: what each outcome shows on the cell
 // it wrote and in the status line, what the model keeps, and that no wait outlasts the control.
+#include "mainwindow/StatusLineOnLabel.h"
 #include "mainwindow/VarbexForModel.h"
 #include "model/valuetexts/ColorFromName.h"
-#include "tests/ScriptedVarbex.h"
-#include "tests/mainwindow/AnsweringMsgb.h"
-#include "tests/mainwindow/Printers.h"
-#include "tests/values/ValueBlock.h"
-#include "transfer/LiveCellWrite.h"
-#include "transfer/LiveTextBlockWrite.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/support/Printers.h"
+#include "tests/support/ValueBlock.h"
+#include "tests/transfer/ScriptedVarbex.h"
+#include "transfer/LiveWriteToController.h"
 #include "values/CellCommit.h"
 
 #include <QLabel>
@@ -66,9 +66,6 @@ private:
 struct LiveWriteBench {
     LiveWriteBench()
     {
-        configuration.setRows(3);
-        configuration.setCols(1);
-        configuration.setRow(1);
         block.Make(1, 1, {"40001", "", CellKind::Number, "bits"});
         block.Make(1, 2, {"40002/HI"});
         block.Make(1, 3, {"40003", "", CellKind::List});
@@ -119,31 +116,23 @@ struct LiveWriteBench {
     }
 
     ValueBlock block{2, 4};
-    FlexGrid configuration;
     WritingVarbex control;
     VarbexForModel store{control};
     QLabel PanelStatus;
+    StatusLineOnLabel status{PanelStatus};
     AnsweringMsgb msgb;
     bool Online = true;
     bool Forcing = false;
     bool waiting = false;
-    LiveCellWrite cellWrite{block.quorvex, control, store,   block.grid, configuration,
-                            PanelStatus,   msgb,    Forcing, waiting};
-    LiveTextBlockWrite textWrite{block.quorvex, control, store,   block.grid, configuration,
-                                 PanelStatus,   msgb,    Forcing, waiting};
-    CellCommit commit{
-        block.quorvex,
-        block.grid,
-        configuration,
-        [this] { return Online; },
-        [] {},
-        [this](const QString &Text, std::int16_t Style, const QString &Caption) {
-            return msgb.FUN_Show_Msgb(Text, Style, Caption);
-        },
-        LiveWrites{[this](const CellWrite &write) { cellWrite.PRO_Write_Cell_Value(write); },
-                   [this](const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col) {
-                       return textWrite.FUN_Write_Ascii_Block(text, Field, Row, Col);
-                   }}};
+    LiveWriteToController writes{block.quorvex, control, store, block.view, status, Forcing, waiting};
+    CellCommit commit{block.quorvex,
+                      block.view,
+                      [this] { return Online; },
+                      [] {},
+                      [this](const QString &Text, std::int16_t Style, const QString &Caption) {
+                          return msgb.FUN_Show_Msgb(Text, Style, Caption);
+                      },
+                      &writes};
 };
 
 TEST(LiveWrite, EachOutcomeOnTheCellItWroteAndInTheStatusLine)
@@ -258,7 +247,7 @@ TEST(LiveWrite, TheOutcomeGoesToTheCellWrittenWhereverTheUserWentMeanwhile)
     // Another block is shown while the write waits: the cell of the block written takes the value in
     // the model, and the grid, which shows the other block, is left alone.
     bench.control.meanwhile = [&] {
-        bench.configuration.setRow(2);
+        bench.block.configuration.setRow(2);
         grid.setRow(1);
         grid.setCol(0);
         grid.setText(QStringLiteral("block 2"));
@@ -272,7 +261,7 @@ TEST(LiveWrite, TheOutcomeGoesToTheCellWrittenWhereverTheUserWentMeanwhile)
     EXPECT_EQ(bench.PanelStatus.text(), "Write: 12 @40001 ...Completed");
 
     bench.control.reply = Reply::GivenUp;
-    bench.configuration.setRow(1);
+    bench.block.configuration.setRow(1);
     bench.commit.PRO_Commit_Typed_Value(1, 0, QStringLiteral("13"));
     EXPECT_EQ(bench.block.Cell(1, 1).Text, "12");
     EXPECT_EQ(grid.TextMatrix(1, 0), "block 2");

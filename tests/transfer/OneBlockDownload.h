@@ -1,6 +1,6 @@
 #pragma once
 #include "model/records/Declara_Quorvex.h"
-#include "tests/FakeRegisters.h"
+#include "tests/support/FakeRegisters.h"
 #include "transfer/CellDownloadPlan.h"
 
 // A model of one block of one data row and three modifiable columns, download ranges and a skip

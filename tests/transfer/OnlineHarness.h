@@ -2,8 +2,8 @@
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainStatusBar.h"
 #include "platform/FlexGrid.h"
-#include "tests/ScriptedVarbex.h"
-#include "tests/mainwindow/AnsweringMsgb.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/transfer/ScriptedVarbex.h"
 #include "transfer/ConnectionCommands.h"
 #include "transfer/ConnectionState.h"
 #include "transfer/OnlineMode.h"
@@ -72,7 +72,7 @@ protected:
                         *menus.separador4,
                         statusBar.PanelCommunication(),
                         statusBar.PanelRTU(),
-                        statusBar.PanelStatus(),
+                        statusBar.Status(),
                         statusBar.PanelTx(),
                         statusBar.PanelRx()};
     OnlineMode online{window,

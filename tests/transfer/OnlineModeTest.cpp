@@ -4,6 +4,7 @@
 
 #include "platform/YieldWait.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -327,6 +328,62 @@ TEST_F(OnlineModeTest, TheTimersDriveTheTicksUntilDisconnect)
     EXPECT_EQ(refreshedRows.size(), refreshes);
     EXPECT_EQ(online.LastTxCount, 1);
     EXPECT_TRUE(online.TMR_Verifica_monitor.Enabled());
+}
+
+// The check ticks only while its answer can change on its own: the control holds the monitor, or
+// its traffic flows (a start of communication applies the stored slave number). The commands that
+// open the monitor or set the slave number check at once.
+TEST_F(OnlineModeTest, TheMonitorCheckTicksOnlyWhileItsAnswerCanChange)
+{
+    const ClassicTimer &check = online.TMR_Verifica_monitor;
+    const auto ticking = [&check] { return check.Enabled() && check.Interval() > 0; };
+    const auto tick = [&](bool open, bool visible) {
+        control.monitorOpen = open;
+        control.monitorVisible = visible;
+        online.TMR_Verifica_monitor_Timer();
+    };
+    QAction &item = *menus.separador4;
+    online.TMR_Verifica_monitor.setEnabled(true);
+
+    tick(false, false);
+    EXPECT_FALSE(ticking());
+    EXPECT_EQ(Panel(3), "RTU: 1");
+
+    connection.separador4_Click();
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_TRUE(ticking());
+    struct Step {
+        const char *name;
+        bool open;
+        bool visible;
+        bool itemEnabled;
+        bool ticks;
+    };
+    const Step steps[] = {{"hidden", true, false, true, true},
+                          {"shown again", true, true, false, true},
+                          {"closed", false, false, true, false}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        tick(step.open, step.visible);
+        EXPECT_EQ(item.isEnabled(), step.itemEnabled);
+        EXPECT_EQ(ticking(), step.ticks);
+    }
+
+    control.rtu = QStringLiteral("9");
+    connection.MNU_Port_Settings_Click();
+    EXPECT_EQ(Panel(3), "RTU: 9");
+    EXPECT_FALSE(ticking());
+
+    control.rtu = QStringLiteral("12");
+    control.RaiseCadenasTXRX(QStringLiteral("01 03 00 00 00 0A C5 CD"), QString());
+    EXPECT_TRUE(YieldWhile([&] { return Panel(3) != "RTU: 12"; }, 5000));
+    EXPECT_TRUE(ticking());
+    control.RaiseCadenasTXRX(QString(), QStringLiteral("01 03 02 00 07 F9 86"));
+    QCoreApplication::sendPostedEvents();
+    tick(false, false);
+    EXPECT_TRUE(ticking());
+    tick(false, false);
+    EXPECT_FALSE(ticking());
 }
 
 TEST_F(OnlineModeTest, TheNoticeIsOneModelessWindowOverTheMainWindowWithItsTextsInFull)

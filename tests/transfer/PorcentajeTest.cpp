@@ -2,9 +2,10 @@
 // control paused for exactly as long as it is open, and a dialog that goes while the question is
 // still open.
 #include "transfer/Porcentaje.h"
+#include "mainwindow/StatusLineOnLabel.h"
 #include "runtime/Twips.h"
-#include "tests/ScriptedVarbex.h"
-#include "tests/mainwindow/AnsweringMsgb.h"
+#include "tests/support/AnsweringMsgb.h"
+#include "tests/transfer/ScriptedVarbex.h"
 #include "transfer/ConnectionState.h"
 #include "transfer/TransferCancel.h"
 
@@ -63,6 +64,30 @@ TEST_F(PorcentajeTest, EachStartOffersCancelAgainWithTheBarAtZero)
     EXPECT_EQ(dialog.Progress_Bar->value(), 5);
 }
 
+// Counts the paints a widget gets.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A transfer steps once per value; its next request must not wait for the bar's paint.
+TEST_F(PorcentajeTest, AStepIsPaintedByTheEventLoopNotAtOnce)
+{
+    dialog.Start(QStringLiteral("Downloading"), 4);
+    QCoreApplication::processEvents();
+    PaintCount count;
+    dialog.Progress_Bar->installEventFilter(&count);
+    dialog.Step();
+    EXPECT_EQ(dialog.Progress_Bar->value(), 1);
+    EXPECT_EQ(count.paints, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(count.paints, 1);
+}
+
 TEST_F(PorcentajeTest, FramelessAndCentredOnTheWindowWithRoomForItsWholeText)
 {
     window.setGeometry(100, 100, 800, 600);
@@ -101,6 +126,7 @@ TEST_F(PorcentajeTest, TheControlPausesWhileTheQuestionIsOpenAndOnlyYesCancels)
 {
     ConnectionState link;
     QLabel PanelStatus;
+    StatusLineOnLabel status{PanelStatus};
     for (std::int16_t answer : {MsgbCode::No, MsgbCode::Cancel, MsgbCode::Yes}) {
         SCOPED_TRACE(answer);
         control.calls.clear();
@@ -111,7 +137,7 @@ TEST_F(PorcentajeTest, TheControlPausesWhileTheQuestionIsOpenAndOnlyYesCancels)
             return answer;
         };
         Porcentaje asking(window, control, box);
-        TransferCancel cancelAsked(link, window, asking, PanelStatus, [] {});
+        TransferCancel cancelAsked(link, window, asking, status, [] {});
         asking.Start(QStringLiteral("Uploading"), 3);
         asking.BOT_Cancel->click();
         EXPECT_EQ(callsWhileOpen, QStringList{"PRO_Pausa_Comunicacion"});
@@ -155,8 +181,9 @@ TEST_F(PorcentajeTest, TransferCancelledOnlyOnceCancelIsConfirmed)
         SCOPED_TRACE(IsUpload);
         ConnectionState link;
         QLabel PanelStatus;
+        StatusLineOnLabel status{PanelStatus};
         QStringList steps;
-        TransferCancel cancel(link, window, dialog, PanelStatus, [&] {
+        TransferCancel cancel(link, window, dialog, status, [&] {
             steps << QStringLiteral("MNU_Disconnect_Click");
             EXPECT_EQ(link.Running, ConnectionState::Transfer::None);
         });

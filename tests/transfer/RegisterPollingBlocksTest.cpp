@@ -6,7 +6,7 @@
 #include "model/records/Declara_Quorvex.h"
 #include "model/records/SubscriptOutOfRange.h"
 #include "platform/YieldWait.h"
-#include "tests/mainwindow/HostedControlFixture.h"
+#include "tests/support/HostedControlFixture.h"
 #include "transfer/RegisterPollingBlocks.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
 #pragma once
-#include "tests/ScriptedVarbex.h"
+#include "tests/transfer/ScriptedVarbex.h"
 
 #include <functional>
 

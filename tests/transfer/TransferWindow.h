@@ -1,6 +1,7 @@
 #pragma once
+#include "mainwindow/StatusLineOnLabel.h"
 #include "platform/FlexGrid.h"
-#include "tests/mainwindow/AnsweringMsgb.h"
+#include "tests/support/AnsweringMsgb.h"
 #include "transfer/ConnectionState.h"
 #include "transfer/ConnectionView.h"
 #include "transfer/Porcentaje.h"
@@ -37,8 +38,9 @@ struct TransferWindow {
     QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
     QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},
         PanelRx{QStringLiteral("Rx")};
+    StatusLineOnLabel status{PanelStatus};
     ConnectionView view{MNU_Disconnect, MNU_Download, MNU_Upload, separador4, PanelCommunication,
-                        PanelRTU,       PanelStatus,  PanelTx,    PanelRx};
+                        PanelRTU,       status,       PanelTx,    PanelRx};
     HarnessMsgb msgb;
     Porcentaje dialog;
 };

@@ -15,7 +15,7 @@
 struct UploadHarness : TransferWindow {
     explicit UploadHarness(_Varbex &Varbex)
         : TransferWindow(Varbex), control(Varbex),
-          cancel(link, window, dialog, PanelStatus, [this] { steps << "MNU_Disconnect_Click"; }),
+          cancel(link, window, dialog, status, [this] { steps << "MNU_Disconnect_Click"; }),
           upload({window, link, Declara, Varbex, FLX_Configuration, view, dialog, cancel, records, msgb},
                  Calls())
     {

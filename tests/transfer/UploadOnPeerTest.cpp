@@ -4,7 +4,7 @@
 #include "ModbusPeer.h"
 
 #include "platform/YieldWait.h"
-#include "tests/mainwindow/HostedControlFixture.h"
+#include "tests/support/HostedControlFixture.h"
 #include "tests/transfer/UploadHarness.h"
 #include "transfer/RegisterPollingBlocks.h"
 

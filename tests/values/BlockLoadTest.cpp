@@ -1,5 +1,5 @@
 #include "values/BlockLoad.h"
-#include "tests/values/ValueBlock.h"
+#include "tests/support/ValueBlock.h"
 #include "values/ReadRegisters.h"
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ void ExpectLoads(std::initializer_list<LoadCase> cases)
         block.registers.values = {{40001, c.value}, {40002, 0x4300}};
         ReadRegisters read;
         read.Add(40001, c.readTo);
-        BlockLoad(block.quorvex, block.grid, block.registers).PRO_Load_Block_From_Registers(1, read);
+        BlockLoad(block.quorvex, block.view, block.registers).PRO_Load_Block_From_Registers(1, read);
         const std::string name = std::string(c.cell.address) + " " + c.cell.format + " bits \"" +
                                  c.cell.bitsNegative + "\" value " + std::to_string(c.value) + " read to " +
                                  std::to_string(c.readTo);
@@ -112,7 +112,7 @@ TEST(BlockLoad, ColumnsThatCannotBeReadAreToldOnceAndTheLoadGoesOn)
     ReadRegisters read;
     read.Add(40001, 40003);
 
-    BlockLoad load(block.quorvex, block.grid, block.registers);
+    BlockLoad load(block.quorvex, block.view, block.registers);
     EXPECT_EQ(load.PRO_Load_Block_From_Registers(1, read), (QList<UnreadableSignColumn>{{1, 1}}));
     for (int r = 1; r <= 3; ++r) {
         EXPECT_EQ(block.Cell(r, 1).Text, QStringLiteral("old")) << r;
@@ -130,7 +130,7 @@ TEST(BlockLoad, GridGrowsToTheBlockAndNeverShrinks)
     block.registers.values = {{40001, 7}};
     ReadRegisters read;
     read.Add(40001, 40001);
-    BlockLoad load(block.quorvex, block.grid, block.registers);
+    BlockLoad load(block.quorvex, block.view, block.registers);
 
     block.grid.setRows(2);
     block.grid.setCols(1);

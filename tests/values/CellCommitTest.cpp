@@ -1,11 +1,54 @@
 // The commits of an edited settings-grid cell over a model block and its grid: what the model, the
 // grid, the message box and the document's modified mark get, offline and with a live write.
 #include "values/CellCommit.h"
-#include "ValueBlock.h"
+#include "tests/support/ValueBlock.h"
 #include <gtest/gtest.h>
 
 namespace
 {
+
+// A live write that ends as `succeeds` says, and records what it was asked. It shows meanwhile what
+// the control's refresh would.
+struct RecordedLiveWrite : LiveWrite {
+    RecordedLiveWrite(ValueBlock &written, const bool &succeeding, QStringList &asking)
+        : block(written), succeeds(succeeding), asked(asking)
+    {
+    }
+
+    LiveWriteOutcome WriteCellValue(const CellWrite &write) override
+    {
+        const TypedTarget target = write.Target(block.registers);
+        asked << QStringLiteral("%1,%2,%3: %4 <- %5 (%6)%7%8%9")
+                     .arg(write.Field)
+                     .arg(write.Row)
+                     .arg(write.Col)
+                     .arg(target.write.target->Register)
+                     .arg(target.write.target->Value)
+                     .arg(target.write.MessageValue)
+                     .arg(write.ShowPending ? " pending" : "")
+                     .arg(write.ShowCompleted ? " completed" : "")
+                     .arg(write.Reselect ? " reselect" : "");
+        block.grid.setTextMatrix(write.Row, write.Col, QStringLiteral("refreshed"));
+        return {Outcome(), {}, target.ModelText};
+    }
+
+    LiveWriteOutcome WriteTextBlock(const QString &text, std::int16_t Field, std::int32_t Row,
+                                    std::int32_t Col) override
+    {
+        asked << QStringLiteral("text %1 to %2,%3,%4").arg(text).arg(Field).arg(Row).arg(Col);
+        block.grid.setTextMatrix(Row, Col - 1, QStringLiteral("refreshed"));
+        return {Outcome()};
+    }
+
+    LiveWriteOutcome::Result Outcome() const
+    {
+        return succeeds ? LiveWriteOutcome::Result::Written : LiveWriteOutcome::Result::Failed;
+    }
+
+    ValueBlock &block;
+    const bool &succeeds;
+    QStringList &asked;
+};
 
 // Block 1 of two rows and four columns, shown: a NUMERIC cell limited to 0 to 100, a TIMEMM cell,
 // a TIME cell and a list cell on byte 40004/HI in row 1; a text range below the list, in the
@@ -15,9 +58,6 @@ class CellCommitTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        configuration.setRows(3);
-        configuration.setCols(1);
-        configuration.setRow(1);
         block.Make(1, 1, {"40001"});
         block.Cell(1, 1).ColType = QStringLiteral("NUMERIC");
         block.Cell(1, 1).MinValue = QStringLiteral("0");
@@ -32,50 +72,24 @@ protected:
         block.registers.values = {{40002, 330}, {40004, 0x134}};
     }
 
-    CellCommit Commit(LiveWrites writes = {})
+    CellCommit Commit(LiveWrite *live = nullptr)
     {
         return CellCommit(
-            block.quorvex, block.grid, configuration, [this] { return Online; }, [this] { ++marks; },
+            block.quorvex, block.view, [this] { return Online; }, [this] { ++marks; },
             [this](const QString &Text, std::int16_t Style, const QString &Caption) {
                 told << QStringLiteral("%1 (%2, %3)").arg(Text).arg(Style).arg(Caption);
                 return std::int16_t{1};
             },
-            std::move(writes));
-    }
-
-    // A live write that ends as `succeeds` says, and records what it was asked.
-    LiveWrites Writes()
-    {
-        return {[this](const CellWrite &write) {
-                    const WriteTarget target = write.Target(block.registers);
-                    asked << QStringLiteral("%1,%2,%3: %4 <- %5 (%6)%7%8%9")
-                                 .arg(write.Field)
-                                 .arg(write.Row)
-                                 .arg(write.Col)
-                                 .arg(target.target->Register)
-                                 .arg(target.target->Value)
-                                 .arg(target.MessageValue)
-                                 .arg(write.ShowPending ? " pending" : "")
-                                 .arg(write.ShowCompleted ? " completed" : "")
-                                 .arg(write.Reselect ? " reselect" : "");
-                    // What the control's refresh shows meanwhile.
-                    block.grid.setTextMatrix(write.Row, write.Col, QStringLiteral("refreshed"));
-                    succeeds ? write.Success() : write.Failure();
-                },
-                [this](const QString &text, std::int16_t Field, std::int32_t Row, std::int32_t Col) {
-                    asked << QStringLiteral("text %1 to %2,%3,%4").arg(text).arg(Field).arg(Row).arg(Col);
-                    block.grid.setTextMatrix(Row, Col - 1, QStringLiteral("refreshed"));
-                    return succeeds;
-                }};
+            live);
     }
 
     ValueBlock block{2, 4};
-    FlexGrid configuration;
     bool Online = false;
     bool succeeds = true;
     int marks = 0;
     QStringList told;
     QStringList asked;
+    RecordedLiveWrite liveWrite{block, succeeds, asked};
 };
 
 TEST_F(CellCommitTest, OfflineAValueRefusedKeepsTheOldOneAndEveryValueStoredMarksTheDocument)
@@ -115,7 +129,7 @@ TEST_F(CellCommitTest, OfflineAValueRefusedKeepsTheOldOneAndEveryValueStoredMark
 TEST_F(CellCommitTest, OnlineTheLiveWriteSendsTheValueAndTheModelTakesItOnlyWhenWritten)
 {
     Online = true;
-    CellCommit commit = Commit(Writes());
+    CellCommit commit = Commit(&liveWrite);
     commit.PRO_Commit_Typed_Value(1, 1, QStringLiteral("7"));
     commit.PRO_Commit_List_Value(1, 3, QStringLiteral("1"));
     commit.PRO_Commit_Typed_Value(1, 2, QStringLiteral("1:5"));

@@ -1,7 +1,7 @@
 // The list commit's rules: the item an entry stands for, and what its Number writes to a register or
 // to one byte of it.
 #include "values/ListValueCommit.h"
-#include "tests/FakeRegisters.h"
+#include "tests/support/FakeRegisters.h"
 #include <gtest/gtest.h>
 
 namespace

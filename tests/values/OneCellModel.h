@@ -1,6 +1,6 @@
 #pragma once
 #include "model/records/ModelRecords.h"
-#include "tests/FakeRegisters.h"
+#include "tests/support/FakeRegisters.h"
 
 // A model whose block 1 holds one data cell, (1, 1), and the registers a test has the control hold.
 struct OneCellModel {

@@ -1,5 +1,5 @@
 #include "values/OnlineRefresh.h"
-#include "tests/values/ValueBlock.h"
+#include "tests/support/ValueBlock.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,7 +20,7 @@ struct Refreshed : ValueBlock {
     bool lost = false;
     QString ActiveModbusGroup = QStringLiteral("ALWAYS");
     int marks = 0; // the document marked modified
-    OnlineRefresh refresh{quorvex,           grid,      registers,          [this] { return lost; },
+    OnlineRefresh refresh{quorvex,           view,      registers,          [this] { return lost; },
                           ActiveModbusGroup, RowHeight, [this] { ++marks; }};
 };
 

@@ -1,5 +1,5 @@
 #include "values/SignReading.h"
-#include "tests/FakeRegisters.h"
+#include "tests/support/FakeRegisters.h"
 #include "values/RegisterToText.h"
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The one rule for a minutes or seconds part merged into its register of seconds.
 #include "runtime/NumberReading.h"
-#include "tests/values/TimePartCases.h"
+#include "tests/support/TimePartCases.h"
 #include <gtest/gtest.h>
 #include <limits>
 

@@ -2,7 +2,7 @@
 // out, the refusals with their messages, and the register value written while online.
 #include "runtime/NumberReading.h"
 #include "runtime/NumberText.h"
-#include "tests/FakeRegisters.h"
+#include "tests/support/FakeRegisters.h"
 #include "values/TextToRegister.h"
 #include "values/TypedValueCommit.h"
 #include <gtest/gtest.h>

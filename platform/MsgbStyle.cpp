@@ -1,4 +1,4 @@
-#include "mainwindow/MsgbStyle.h"
+#include "platform/MsgbStyle.h"
 
 namespace
 {

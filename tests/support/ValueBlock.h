@@ -1,7 +1,8 @@
 #pragma once
+#include "mainwindow/SettingsGridOnFlexGrid.h"
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
-#include "tests/FakeRegisters.h"
+#include "tests/support/FakeRegisters.h"
 
 enum class CellKind { Number, List, TextRange };
 
@@ -15,9 +16,9 @@ struct CellMaking {
 };
 
 // Block 1 of a model of blocks 0 to 2, rows x cols, in a settings grid of that size under its
-// header row. Every data cell's model text is "old" and its grid text "shown" until a test sets
-// them. A list cell has the items (1) One, (2) Two and (130) Heat; a text range ends one register
-// after its first.
+// header row, shown: the configuration grid's current row is 1. Every data cell's model text is
+// "old" and its grid text "shown" until a test sets them. A list cell has the items (1) One, (2) Two and
+// (130) Heat; a text range ends one register after its first.
 struct ValueBlock {
     ValueBlock(int rows, int cols)
     {
@@ -29,6 +30,9 @@ struct ValueBlock {
         grid.setCols(cols);
         grid.setRows(rows + 1);
         grid.setFixedRows(1);
+        configuration.setRows(3);
+        configuration.setCols(1);
+        configuration.setRow(1);
         for (int r = 1; r <= rows; ++r) {
             for (int k = 1; k <= cols; ++k) {
                 Cell(r, k).Text = QStringLiteral("old");
@@ -60,5 +64,8 @@ struct ValueBlock {
 
     Declara_Quorvex quorvex;
     FlexGrid grid;
+    FlexGrid configuration;
+    // The grid as the work below the main window sees it.
+    SettingsGridOnFlexGrid view{grid, configuration, quorvex};
     FakeRegisters registers;
 };

@@ -1,6 +1,6 @@
 #pragma once
-#include "mainwindow/MsgbSeam.h"
-#include "mainwindow/MsgbStyle.h"
+#include "platform/MsgbSeam.h"
+#include "platform/MsgbStyle.h"
 
 #include <QString>
 #include <deque>

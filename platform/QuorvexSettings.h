@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ProductName.h"
+
 #include <QString>
 
 // The keys of the tool's own per-user settings that the main window, its grids and its documents
@@ -7,7 +9,7 @@
 namespace QuorvexSettings
 {
 
-inline const QString Application = QStringLiteral("Quorvex");
+inline const QString Application = ProductName;
 
 // The main window's outer placement, and the whole filter entry of the file type chosen last in
 // the Open dialog.

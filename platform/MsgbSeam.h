@@ -9,7 +9,7 @@ class MsgbSeam
 {
 public:
     virtual ~MsgbSeam() = default;
-    // Shows Text under Caption with the buttons and icon of Style (MsgbStyle.h) and waits for the
+    // Shows Text under Caption with the buttons and icon of Style (platform/MsgbStyle.h) and waits for the
     // user; the answer code of the button pressed, 2 for the close box.
     virtual std::int16_t FUN_Show_Msgb(const QString &Text, std::int16_t Style, const QString &Caption) = 0;
 };

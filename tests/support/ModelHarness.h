@@ -1,6 +1,6 @@
 #pragma once
-#include "RecordingControl.h"
 #include "model/reading/CfxReader.h"
+#include "tests/support/RecordingControl.h"
 #include <QDir>
 #include <QFile>
 

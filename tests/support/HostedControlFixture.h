@@ -1,9 +1,9 @@
 #pragma once
-#include "PortOfItsOwn.h"
+#include "tests/support/PortOfItsOwn.h"
 
 #include "mainwindow/HostedControl.h"
 #include "modbusmaster/VarbexInterface.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 #include "PseudoTerminal.h"
 
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 // A pseudo-terminal that only this test knows. The machine's serial devices may be held or probed
 // by another test program at any moment, which would leave a control created over the default

@@ -3,7 +3,7 @@
 #include "modbusmaster/windows/ControlWindows.h"
 #include "modbusmaster/windows/TrafficMonitorWindow.h"
 #include "platform/SettingsStore.h"
-#include "tests/TemporarySettings.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QApplication>
 #include <QRect>

@@ -17,6 +17,16 @@ constexpr std::int16_t Yes = 6;
 constexpr std::int16_t No = 7;
 } // namespace MsgbCode
 
+// The styles the tool shows: an icon, with the question's button group added.
+namespace MsgbStyle
+{
+constexpr std::int16_t Critical = 16;            // "Ok" under the critical icon
+constexpr std::int16_t QuestionYesNoCancel = 35; // 32 + 3
+constexpr std::int16_t QuestionYesNo = 36;       // 32 + 4
+constexpr std::int16_t Exclamation = 48;         // "Ok" under the exclamation icon
+constexpr std::int16_t Information = 64;         // "Ok" under the information icon
+} // namespace MsgbStyle
+
 struct MsgbButton {
     QString caption;         // empty for a hidden button
     std::int16_t answer = 0; // 0 for a hidden button

@@ -1,8 +1,8 @@
 #pragma once
 // Blocks made for the report tests, and a measurer whose widths are known exactly.
-#include "../mainwindow/Printers.h"
 #include "model/records/ModelRecords.h"
 #include "reports/TextMeasurer.h"
+#include "tests/support/Printers.h"
 
 #include <QStringList>
 #include <vector>
