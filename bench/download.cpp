@@ -12,13 +12,13 @@
 #include "ModbusPeer.h"
 #include "Spread.h"
 #include "mainwindow/HostedControl.h"
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/StatusLineOnLabel.h"
 #include "mainwindow/VarbexForModel.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/reading/CfxReader.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgbSeam.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/DownloadRangeHolding.h"
 #include "transfer/DownloadToDevice.h"
 #include "transfer/Porcentaje.h"
@@ -176,7 +176,7 @@ Run DownloadOnPeer(int baud, const QDir &settings, DocumentMaker makeDocument, b
     makeDocument(Declara, control);
     const VarbexForModel store(control);
     QWidget window;
-    PrincipalFields fields;
+    ConnectionState link;
     FlexGrid FLX_Configuration;
     FLX_Configuration.setRows(Declara.Model.FieldCount + 1);
     QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
@@ -186,10 +186,11 @@ Run DownloadOnPeer(int baud, const QDir &settings, DocumentMaker makeDocument, b
                               PanelRTU,       status,       PanelTx,    PanelRx};
     PrintingMsgb msgb;
     Porcentaje dialog(window, control, msgb);
-    TransferCancel cancel(fields, window, dialog, status, [] {});
-    TransferRecords records(fields, [](const QString &) {});
-    DownloadToDevice download(window, fields, Declara, control, store, FLX_Configuration, view, dialog,
-                              cancel, records, msgb, [] {});
+    TransferCancel cancel(link, window, dialog, status, [] {});
+    TransferRecords records(link, [](const QString &) {});
+    DownloadToDevice download(
+        {window, link, Declara, control, FLX_Configuration, view, dialog, cancel, records, msgb}, store,
+        [] {});
     window.show();
 
     QElapsedTimer clock;

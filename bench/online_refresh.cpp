@@ -165,9 +165,8 @@ int main(int argc, char **argv)
     Store store;
     bool lost = false;
     const QString active = QStringLiteral("ALWAYS");
-    QString refreshGroup;
     OnlineRefresh refresh(
-        quorvex, view, store, [&lost] { return lost; }, active, refreshGroup, RowHeightTwips, [] {});
+        quorvex, view, store, [&lost] { return lost; }, active, RowHeightTwips, [] {});
 
     std::printf("online_refresh: %d rows x %d columns, %d ticks each\n", Rows, ColumnCount, Rounds);
     Print("steady values", Ticks(refresh, [](int) {}));

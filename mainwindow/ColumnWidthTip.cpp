@@ -24,9 +24,9 @@ const QPoint TipOffset(20, 40);
 
 } // namespace
 
-ColumnWidthTip::ColumnWidthTip(FlexGrid &grid, QWidget &tipParent, PrincipalFields &fields)
+ColumnWidthTip::ColumnWidthTip(FlexGrid &grid, QWidget &tipParent, GridPointer &pointer)
     : QObject(&grid), picTip(new QFrame(&tipParent)), Label1(new QLabel(QStringLiteral("Width :"), picTip)),
-      lblTip(new QLabel(picTip)), grid_(grid), tipParent_(tipParent), fields_(fields)
+      lblTip(new QLabel(picTip)), grid_(grid), tipParent_(tipParent), pointer_(pointer)
 {
     picTip->setObjectName(QStringLiteral("picTip"));
     picTip->setFrameShape(QFrame::Box);
@@ -43,7 +43,7 @@ ColumnWidthTip::ColumnWidthTip(FlexGrid &grid, QWidget &tipParent, PrincipalFiel
 
 void ColumnWidthTip::FLX_Settings_MouseMove(int, int, double X, double Y)
 {
-    RecordPointerPosition(fields_, X, Y);
+    RecordPointerPosition(pointer_, X, Y);
 }
 
 bool ColumnWidthTip::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/PrincipalFields.h"
+#include "mainwindow/GridPointer.h"
 
 #include <QObject>
 #include <QPoint>
@@ -18,8 +18,8 @@ class ColumnWidthTip : public QObject
     Q_OBJECT
 public:
     // The tip is a child of tipParent (the main window's client area), hidden at first. The
-    // pointer's moves over the grid are kept in the window's LastMouseX and LastMouseY.
-    ColumnWidthTip(FlexGrid &grid, QWidget &tipParent, PrincipalFields &fields);
+    // pointer's moves over the grid are kept in pointer.
+    ColumnWidthTip(FlexGrid &grid, QWidget &tipParent, GridPointer &pointer);
 
     void FLX_Settings_MouseMove(int Button, int Shift, double X, double Y);
 
@@ -37,7 +37,7 @@ private:
 
     FlexGrid &grid_;
     QWidget &tipParent_;
-    PrincipalFields &fields_;
+    GridPointer &pointer_;
     bool TipDragging = false;
     int TipCellLeft = 0; // twips
     QPoint TipDown;      // where the button went down, on the screen

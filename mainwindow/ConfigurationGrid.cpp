@@ -25,11 +25,12 @@ bool HasValue(const FieldRec &block, int c)
 } // namespace
 
 ConfigurationGrid::ConfigurationGrid(FlexGrid &FLX_Configuration, FlexGrid &FLX_Settings,
-                                     Declara_Quorvex &Declara, PrincipalFields &fields,
-                                     QLabel &panelCommunication, FillSettingsGrid fillSettings,
-                                     QObject *parent)
+                                     Declara_Quorvex &Declara, GridPointer &pointer,
+                                     std::function<bool()> resizing, QLabel &panelCommunication,
+                                     FillSettingsGrid fillSettings, QObject *parent)
     : QObject(parent), FLX_Configuration_(FLX_Configuration), FLX_Settings_(FLX_Settings), Declara_(Declara),
-      fields_(fields), panelCommunication_(panelCommunication), fillSettings_(std::move(fillSettings))
+      pointer_(pointer), resizing_(std::move(resizing)), panelCommunication_(panelCommunication),
+      fillSettings_(std::move(fillSettings))
 {
     FlexGrid &grid = FLX_Configuration_;
     connect(&grid, &FlexGrid::RowChange, this, &ConfigurationGrid::FLX_Configuration_RowChange);
@@ -117,7 +118,7 @@ void ConfigurationGrid::PRO_Select_First_Configuration_Row()
 
 void ConfigurationGrid::FLX_Configuration_RowChange()
 {
-    if (fields_.Resizing)
+    if (resizing_())
         return;
     Declara_.CurrentField = FLX_Configuration_.Row();
     fillSettings_(static_cast<std::int16_t>(FLX_Configuration_.Row()), false);
@@ -125,34 +126,34 @@ void ConfigurationGrid::FLX_Configuration_RowChange()
 
 void ConfigurationGrid::FLX_Configuration_SelChange()
 {
-    if (!fields_.Resizing)
+    if (!resizing_())
         fillSettings_(static_cast<std::int16_t>(FLX_Configuration_.Row()), false);
 }
 
 void ConfigurationGrid::FLX_Configuration_ReleaseRowClick()
 {
-    fields_.RowClickHeld = false;
+    pointer_.RowClickHeld = false;
 }
 
 void ConfigurationGrid::FLX_Configuration_HoldRowClick()
 {
     Declara_.CurrentField = FLX_Configuration_.Row();
-    fields_.RowClickHeld = true;
+    pointer_.RowClickHeld = true;
 }
 
 void ConfigurationGrid::FLX_Configuration_MouseMove(int, int, double X, double Y)
 {
-    if (!fields_.MouseTrackOff)
-        RecordPointerPosition(fields_, X, Y);
+    if (!pointer_.MouseTrackOff)
+        RecordPointerPosition(pointer_, X, Y);
 }
 
 // The row is the one under the release point itself: a position recorded by an earlier move may
 // lie over another row, or over the other grid.
 void ConfigurationGrid::FLX_Configuration_MouseUp(int Button, int, double, double Y)
 {
-    if (Button != 1 || fields_.RowClickHeld)
+    if (Button != 1 || pointer_.RowClickHeld)
         return;
-    fields_.MouseTrackOff = false;
+    pointer_.MouseTrackOff = false;
     FlexGrid &grid = FLX_Configuration_;
     try {
         const std::optional<int> row = PickedConfigurationRow(grid.RowAt(Y), grid.Rows());

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/PrincipalFields.h"
+#include "mainwindow/GridPointer.h"
 #include "model/records/Declara_Quorvex.h"
 
 #include <QObject>
@@ -22,10 +22,11 @@ public:
 
     using FillSettingsGrid = std::function<void(std::int16_t Field, bool AfterOpen)>;
 
+    // resizing tells that the layout runs: a size change, not the user, moves the selection then.
     // panelCommunication is status panel 2; fillSettings builds FLX_Settings for a block.
     ConfigurationGrid(FlexGrid &FLX_Configuration, FlexGrid &FLX_Settings, Declara_Quorvex &Declara,
-                      PrincipalFields &fields, QLabel &panelCommunication, FillSettingsGrid fillSettings,
-                      QObject *parent = nullptr);
+                      GridPointer &pointer, std::function<bool()> resizing, QLabel &panelCommunication,
+                      FillSettingsGrid fillSettings, QObject *parent = nullptr);
 
     // The header, widths, row numbers and titles of the model's blocks, a column narrower than its
     // texts shown wider; the settings grid's rows get their height too.
@@ -53,7 +54,8 @@ private:
     FlexGrid &FLX_Configuration_;
     FlexGrid &FLX_Settings_;
     Declara_Quorvex &Declara_;
-    PrincipalFields &fields_;
+    GridPointer &pointer_;
+    std::function<bool()> resizing_;
     QLabel &panelCommunication_;
     FillSettingsGrid fillSettings_;
 };

@@ -2,13 +2,13 @@
 
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/DocumentView.h"
-#include "mainwindow/PrincipalFields.h"
+#include "mainwindow/GridPointer.h"
 #include "mainwindow/SavePrompt.h"
 #include "platform/MsgbStyle.h"
 
-DocumentClose::DocumentClose(PrincipalFields &fields, DocumentState &document, DocumentView &view,
+DocumentClose::DocumentClose(GridPointer &pointer, DocumentState &document, DocumentView &view,
                              MsgbSeam &msgb, SaveAsCommand &saveAs)
-    : fields_(fields), document_(document), view_(view), msgb_(msgb), saveAs_(saveAs)
+    : pointer_(pointer), document_(document), view_(view), msgb_(msgb), saveAs_(saveAs)
 {
 }
 
@@ -16,13 +16,13 @@ bool DocumentClose::PRO_Close_Document()
 {
     if (document_.Names.DocName.isEmpty())
         return true;
-    if (!fields_.Modified) {
+    if (!document_.Modified) {
         GoOffline();
         Dismantle();
         return true;
     }
     // The document is saved offline: Yes stops online mode before Save As.
-    const std::int16_t answer = AskToSave(fields_, msgb_, &saveAs_, [this] { GoOffline(); });
+    const std::int16_t answer = AskToSave(document_, msgb_, &saveAs_, [this] { GoOffline(); });
     if (answer == MsgbCode::No)
         GoOffline();
     if (answer == MsgbCode::Yes || answer == MsgbCode::No)
@@ -39,7 +39,7 @@ void DocumentClose::MNU_Close_Click()
 // Online stays set: File, Open ends online mode itself once the document is gone.
 void DocumentClose::GoOffline()
 {
-    fields_.MouseTrackOff = true;
+    pointer_.MouseTrackOff = true;
     view_.PRO_Disconnect_If_Online();
 }
 

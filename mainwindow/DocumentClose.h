@@ -4,7 +4,7 @@ class DocumentState;
 class DocumentView;
 class MsgbSeam;
 class SaveAsCommand;
-struct PrincipalFields;
+struct GridPointer;
 
 // Closing the open document, by File, Close and by File, Open before it reads another: the save
 // prompt for a document with changes, online mode stopped, and the window back in its no-document
@@ -12,7 +12,7 @@ struct PrincipalFields;
 class DocumentClose
 {
 public:
-    DocumentClose(PrincipalFields &fields, DocumentState &document, DocumentView &view, MsgbSeam &msgb,
+    DocumentClose(GridPointer &pointer, DocumentState &document, DocumentView &view, MsgbSeam &msgb,
                   SaveAsCommand &saveAs);
 
     // True when the caller may go on: no document was open, or it is closed now. False when it
@@ -25,7 +25,7 @@ private:
     void GoOffline();
     void Dismantle();
 
-    PrincipalFields &fields_;
+    GridPointer &pointer_;
     DocumentState &document_;
     DocumentView &view_;
     MsgbSeam &msgb_;

@@ -3,9 +3,9 @@
 #include "mainwindow/DocumentClose.h"
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/DocumentView.h"
+#include "mainwindow/GridPointer.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/OpenFilters.h"
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/QuorvexLog.h"
 #include "mainwindow/ReadingProblem.h"
 #include "model/files/CaseInsensitivePath.h"
@@ -16,6 +16,7 @@
 #include "platform/ProductName.h"
 #include "platform/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
+#include "transfer/ConnectionState.h"
 
 #include <QDir>
 #include <QLabel>
@@ -38,12 +39,12 @@ void Step(const char *name, const std::function<void()> &step)
 
 } // namespace
 
-DocumentOpen::DocumentOpen(PrincipalFields &fields, Declara_Quorvex &Declara, DocumentState &document,
-                           DocumentClose &close, DocumentView &view, MainStatusBar &statusBar,
-                           FileDialogSeam &dialogs, MsgbSeam &msgb, TemplateControl &templateControl,
-                           const QString &programFolder)
-    : fields_(fields), Declara_(Declara), document_(document), close_(close), view_(view),
-      statusBar_(statusBar), dialogs_(dialogs), msgb_(msgb), templateControl_(templateControl),
+DocumentOpen::DocumentOpen(ConnectionState &connection, GridPointer &pointer, Declara_Quorvex &Declara,
+                           DocumentState &document, DocumentClose &close, DocumentView &view,
+                           MainStatusBar &statusBar, FileDialogSeam &dialogs, MsgbSeam &msgb,
+                           TemplateControl &templateControl, const QString &programFolder)
+    : connection_(connection), pointer_(pointer), Declara_(Declara), document_(document), close_(close),
+      view_(view), statusBar_(statusBar), dialogs_(dialogs), msgb_(msgb), templateControl_(templateControl),
       programFolder_(programFolder)
 {
 }
@@ -53,7 +54,7 @@ void DocumentOpen::MNU_Open_Click()
     Step("the choice of the document", [this] {
         if (!ChooseDocument())
             return;
-        fields_.MouseTrackOff = true;
+        pointer_.MouseTrackOff = true;
         // Cancelled, or not saved: the open document stays exactly as it was.
         if (!close_.PRO_Close_Document())
             return;
@@ -69,7 +70,7 @@ bool DocumentOpen::ChooseDocument()
     const QStringList files = QDir(programFolder_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     const OpenFilters filters =
         OpenFiltersOf(files, SettingsStore::GetSetting(Application, MainWindow, OpenFilter));
-    fields_.OpenFilter = filters.OpenFilter();
+    document_.OpenFilter = filters.OpenFilter();
     if (filters.preselected > 0)
         CommonDialog2.FilterIndex = filters.preselected;
     if (filters.entries.isEmpty()) {
@@ -81,7 +82,7 @@ bool DocumentOpen::ChooseDocument()
     do {
         CommonDialog2.FileName.clear();
         CommonDialog2.DialogTitle = QStringLiteral("Open");
-        CommonDialog2.Filter = fields_.OpenFilter;
+        CommonDialog2.Filter = document_.OpenFilter;
         if (!dialogs_.ShowOpen(CommonDialog2))
             return false;
     } while (FindFileIgnoringCase(CommonDialog2.FileName).isEmpty());
@@ -94,7 +95,7 @@ void DocumentOpen::Load()
 {
     const QString FileName = CommonDialog2.FileName;
     Step("hiding the grids", [this] { view_.HideGridsForLoading(); });
-    if (fields_.Online)
+    if (connection_.Online)
         Step("MNU_Disconnect_Click", [this] { view_.MNU_Disconnect_Click(); });
     Step("PRO_Reset_Document", [this] { document_.PRO_Reset_Document(); });
     if (CommonDialog2.ReadOnly)
@@ -109,7 +110,7 @@ void DocumentOpen::Load()
         return;
     Step("PRO_Register_Polling_Blocks", [this] { view_.PRO_Register_Polling_Blocks(); });
     Step("PRO_Fill_Configuration_Grid", [this] { view_.PRO_Fill_Configuration_Grid(); });
-    fields_.UploadPasses = 1;
+    connection_.UploadPasses = 1;
 
     document_.Names = opened.names;
     ReadResult read = ReadDocument(reader, FileName);
@@ -148,7 +149,7 @@ void DocumentOpen::Load()
 
     Step("PRO_Apply_Column_Alignment", [this] { view_.PRO_Apply_Column_Alignment(); });
     Step("PRO_Enable_File_Menus", [this] { view_.PRO_Enable_File_Menus(); });
-    fields_.LostComShown = false;
+    connection_.LostComShown = false;
     Step("PRO_Select_First_Configuration_Row", [this] { view_.PRO_Select_First_Configuration_Row(); });
     Step("ShowFrames", [this] { view_.ShowFrames(); });
     Step("ApplyFontSize", [this] { view_.ApplyFontSize(); });

@@ -12,7 +12,8 @@ class MsgbSeam;
 class TemplateControl;
 struct Declara_Quorvex;
 struct OpenedFile;
-struct PrincipalFields;
+struct ConnectionState;
+struct GridPointer;
 struct ReadResult;
 
 // File, Open: the document is chosen among the files of the templates in the program folder, the
@@ -25,9 +26,10 @@ struct ReadResult;
 class DocumentOpen
 {
 public:
-    DocumentOpen(PrincipalFields &fields, Declara_Quorvex &Declara, DocumentState &document,
-                 DocumentClose &close, DocumentView &view, MainStatusBar &statusBar, FileDialogSeam &dialogs,
-                 MsgbSeam &msgb, TemplateControl &templateControl, const QString &programFolder);
+    DocumentOpen(ConnectionState &connection, GridPointer &pointer, Declara_Quorvex &Declara,
+                 DocumentState &document, DocumentClose &close, DocumentView &view, MainStatusBar &statusBar,
+                 FileDialogSeam &dialogs, MsgbSeam &msgb, TemplateControl &templateControl,
+                 const QString &programFolder);
 
     void MNU_Open_Click();
 
@@ -39,7 +41,8 @@ private:
     void LeaveNoDocument();
     void ShowReaderMessage(const ReadResult &result);
 
-    PrincipalFields &fields_;
+    ConnectionState &connection_;
+    GridPointer &pointer_;
     Declara_Quorvex &Declara_;
     DocumentState &document_;
     DocumentClose &close_;

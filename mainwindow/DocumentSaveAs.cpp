@@ -4,7 +4,6 @@
 #include "mainwindow/DocumentView.h"
 #include "mainwindow/FileDialogSeam.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/PrincipalFields.h"
 #include "model/files/CaseInsensitivePath.h"
 #include "model/records/Declara_Quorvex.h"
 #include "model/scanning/Blanks.h"
@@ -27,11 +26,11 @@ constexpr int SavedPauseMs = 1000;
 
 } // namespace
 
-DocumentSaveAs::DocumentSaveAs(PrincipalFields &fields, Declara_Quorvex &Declara, DocumentState &document,
-                               DocumentView &view, MainStatusBar &statusBar, FileDialogSeam &dialogs,
-                               MsgbSeam &msgb, MessageBoxSeam &standardBox)
-    : fields_(fields), Declara_(Declara), document_(document), view_(view), statusBar_(statusBar),
-      dialogs_(dialogs), msgb_(msgb), standardBox_(standardBox)
+DocumentSaveAs::DocumentSaveAs(Declara_Quorvex &Declara, DocumentState &document, DocumentView &view,
+                               MainStatusBar &statusBar, FileDialogSeam &dialogs, MsgbSeam &msgb,
+                               MessageBoxSeam &standardBox)
+    : Declara_(Declara), document_(document), view_(view), statusBar_(statusBar), dialogs_(dialogs),
+      msgb_(msgb), standardBox_(standardBox)
 {
 }
 
@@ -68,7 +67,7 @@ SaveAsResult DocumentSaveAs::Save(const QString &FileName)
     const SavedFile saved = NamesOfSavedFile(FileName, document_.Names.DocExt);
     if (RefusedAsDefault(saved))
         return SaveAsResult::Failed;
-    const QString error = FUN_Write_Configuration_File(Declara_.Model, saved.path, fields_.SaveFailed);
+    const QString error = FUN_Write_Configuration_File(Declara_.Model, saved.path, document_.SaveFailed);
     if (!error.isEmpty())
         return Failure(error);
     document_.Names = saved.names;
@@ -101,7 +100,7 @@ bool DocumentSaveAs::RefusedAsDefault(const SavedFile &saved)
     msgb_.FUN_Show_Msgb(QStringLiteral("Default file can't be overwritted!"), MsgbStyle::Information,
                         ProductName);
     statusBar_.PanelStatus().clear();
-    fields_.SaveFailed = true;
+    document_.SaveFailed = true;
     view_.SetEnabled(true);
     return true;
 }
@@ -109,7 +108,7 @@ bool DocumentSaveAs::RefusedAsDefault(const SavedFile &saved)
 // The title, the modified mark and the saving text stay as they are: the document was not saved.
 SaveAsResult DocumentSaveAs::Failure(const QString &description)
 {
-    fields_.SaveFailed = true;
+    document_.SaveFailed = true;
     view_.SetEnabled(true);
     standardBox_.ShowNotice(QStringLiteral("Can't Save file : path/file error or directory is read only.\n\r"
                                            "Extra info: ") +

@@ -10,7 +10,6 @@ class MainStatusBar;
 class MessageBoxSeam;
 class MsgbSeam;
 struct Declara_Quorvex;
-struct PrincipalFields;
 struct SavedFile;
 
 // File, Save As, the only command that writes a document: the name asked for, the shown block's
@@ -20,8 +19,8 @@ struct SavedFile;
 class DocumentSaveAs : public SaveAsCommand
 {
 public:
-    DocumentSaveAs(PrincipalFields &fields, Declara_Quorvex &Declara, DocumentState &document,
-                   DocumentView &view, MainStatusBar &statusBar, FileDialogSeam &dialogs, MsgbSeam &msgb,
+    DocumentSaveAs(Declara_Quorvex &Declara, DocumentState &document, DocumentView &view,
+                   MainStatusBar &statusBar, FileDialogSeam &dialogs, MsgbSeam &msgb,
                    MessageBoxSeam &standardBox);
 
     SaveAsResult MNU_Saveas_Click() override;
@@ -32,7 +31,6 @@ private:
     bool RefusedAsDefault(const SavedFile &saved);
     SaveAsResult Failure(const QString &description);
 
-    PrincipalFields &fields_;
     Declara_Quorvex &Declara_;
     DocumentState &document_;
     DocumentView &view_;

@@ -3,26 +3,24 @@
 #include "mainwindow/DocumentTitle.h"
 #include "mainwindow/DocumentView.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/PrincipalFields.h"
 #include "model/records/Declara_Quorvex.h"
 
 #include <QLabel>
 
-DocumentState::DocumentState(PrincipalFields &fields, Declara_Quorvex &Declara, DocumentView &view,
-                             MainStatusBar &statusBar)
-    : fields_(fields), Declara_(Declara), view_(view), statusBar_(statusBar)
+DocumentState::DocumentState(Declara_Quorvex &Declara, DocumentView &view, MainStatusBar &statusBar)
+    : Declara_(Declara), view_(view), statusBar_(statusBar)
 {
 }
 
 void DocumentState::PRO_Title_Modified()
 {
-    fields_.Modified = true;
+    Modified = true;
     ShowTitle();
 }
 
 void DocumentState::PRO_Title_Saved()
 {
-    fields_.Modified = false;
+    Modified = false;
     ShowTitle();
 }
 
@@ -45,12 +43,12 @@ void DocumentState::PRO_Reset_Document()
     statusBar_.PanelFileType().clear();
     statusBar_.PanelCommunication().clear();
     Names = DocumentNames();
-    fields_.Modified = false;
+    Modified = false;
     ShowTitle();
-    fields_.OpenFilter.clear();
+    OpenFilter.clear();
 }
 
 void DocumentState::ShowTitle()
 {
-    view_.SetTitle(DocumentTitle(Names, fields_.Modified));
+    view_.SetTitle(DocumentTitle(Names, Modified));
 }

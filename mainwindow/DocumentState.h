@@ -4,16 +4,14 @@
 class DocumentView;
 class MainStatusBar;
 struct Declara_Quorvex;
-struct PrincipalFields;
 
-// The open document as the tool knows it: its names and its read-only mark, with the window title
-// and the status panels that show them. The main window owns one; other parts read Names and
-// ReadOnlyDoc, and only the document commands change them.
+// The open document as the tool knows it: its names, its marks and the Open filter list, with the
+// window title and the status panels that show them. The main window owns one; other parts read
+// them, and only the document commands change them.
 class DocumentState
 {
 public:
-    DocumentState(PrincipalFields &fields, Declara_Quorvex &Declara, DocumentView &view,
-                  MainStatusBar &statusBar);
+    DocumentState(Declara_Quorvex &Declara, DocumentView &view, MainStatusBar &statusBar);
 
     // The document has changes that are not saved: the title says so.
     void PRO_Title_Modified();
@@ -28,11 +26,16 @@ public:
 
     DocumentNames Names;
     bool ReadOnlyDoc = false;
+    // The document has changes that are not saved.
+    bool Modified = false;
+    // The last save did not write the file: cleared before a save is asked for, set by the save.
+    bool SaveFailed = false;
+    // The filter list of the Open dialog.
+    QString OpenFilter;
 
 private:
     void ShowTitle();
 
-    PrincipalFields &fields_;
     Declara_Quorvex &Declara_;
     DocumentView &view_;
     MainStatusBar &statusBar_;

@@ -27,9 +27,8 @@ constexpr double BarStop = 1000.0 / TwipsPerPixel;
 } // namespace
 
 MainLayout::MainLayout(QWidget &client, QWidget &Line1, QWidget &Frame2, QWidget &PicLineHoriz,
-                       QWidget &Frame3, bool &Resizing)
-    : client_(client), Line1_(Line1), Frame2_(Frame2), PicLineHoriz_(PicLineHoriz), Frame3_(Frame3),
-      Resizing_(Resizing)
+                       QWidget &Frame3)
+    : client_(client), Line1_(Line1), Frame2_(Frame2), PicLineHoriz_(PicLineHoriz), Frame3_(Frame3)
 {
     Frame2_.setGeometry(FrameLeft, FrameTop, Frame2_.width(), DesignTopFrameHeight);
     Form_Resize();
@@ -45,7 +44,7 @@ MainLayout::MainLayout(QWidget &client, QWidget &Line1, QWidget &Frame2, QWidget
 // adding each change, and a window made too small and then large again is laid out as before.
 void MainLayout::Form_Resize()
 {
-    const QScopedValueRollback resizing(Resizing_, true);
+    const QScopedValueRollback resizing(resizing_, true);
     const int width = std::max(0, client_.width() - FrameLeft - FrameRightMargin);
     const int topFrameHeight = Frame2_.height();
     Line1_.setGeometry(0, 0, client_.width(), Line1_.height());

@@ -11,15 +11,17 @@ class QWidget;
 class MainLayout : public QObject
 {
 public:
-    // The widgets are children of client. Resizing is set while the layout runs.
-    MainLayout(QWidget &client, QWidget &Line1, QWidget &Frame2, QWidget &PicLineHoriz, QWidget &Frame3,
-               bool &Resizing);
+    // The widgets are children of client.
+    MainLayout(QWidget &client, QWidget &Line1, QWidget &Frame2, QWidget &PicLineHoriz, QWidget &Frame3);
 
     // Lays the client area out for its size.
     void Form_Resize();
 
     // The bar's top (pixels) when the last drag ended.
     double LastBarTop = 0;
+
+    // The layout runs: a size change, not the user, moves the configuration grid's selection.
+    bool Resizing() const { return resizing_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -35,7 +37,7 @@ private:
     QWidget &Frame2_;
     QWidget &PicLineHoriz_;
     QWidget &Frame3_;
-    bool &Resizing_;
+    bool resizing_ = false;
     // The bar's top while it is dragged, pixels; the bar itself sits at the nearest whole pixel.
     double barTop_ = 0;
 };

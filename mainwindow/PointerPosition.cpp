@@ -17,8 +17,8 @@ std::int16_t Held16(double twips)
 
 } // namespace
 
-void RecordPointerPosition(PrincipalFields &fields, double X, double Y)
+void RecordPointerPosition(GridPointer &pointer, double X, double Y)
 {
-    fields.LastMouseX = Held16(X);
-    fields.LastMouseY = Held16(Y);
+    pointer.LastMouseX = Held16(X);
+    pointer.LastMouseY = Held16(Y);
 }

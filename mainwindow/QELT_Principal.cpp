@@ -98,10 +98,11 @@ QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, T
     CreateEditing(msgb);
     CreatePrinting(programFolder);
 
-    shutdown_ = std::make_unique<ToolShutdown>(*this, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
-        unloaded_ = true;
-        emit ProgramEnds();
-    });
+    shutdown_ =
+        std::make_unique<ToolShutdown>(*Document, Link, msgb, SaveAs.get(), Placement, Tray, Varbex, [this] {
+            unloaded_ = true;
+            emit ProgramEnds();
+        });
     ConnectMenus();
     connect(&Varbex, &_Varbex::CadenasTXRX, this, &QELT_Principal::Varbex_CadenasTXRX);
     connect(FLX_Settings, &FlexGrid::KeyDown, this, &QELT_Principal::FLX_Settings_KeyDown);
@@ -124,19 +125,20 @@ void QELT_Principal::CreateClientArea()
     PicLineHoriz = new QWidget(client);
     PicLineHoriz->setObjectName(QStringLiteral("PicLineHoriz"));
     Frame3 = GridFrame(*client, "Frame3", QStringLiteral(" Settings "), FLX_Settings, "FLX_Settings");
-    layout_ = std::make_unique<MainLayout>(*client, *Line1, *Frame2, *PicLineHoriz, *Frame3, Resizing);
+    layout_ = std::make_unique<MainLayout>(*client, *Line1, *Frame2, *PicLineHoriz, *Frame3);
 }
 
 void QELT_Principal::CreateGrids()
 {
     SettingsView = std::make_unique<SettingsGridOnFlexGrid>(*FLX_Settings, *FLX_Configuration, Declara);
     Settings = std::make_unique<SettingsGrid>(
-        *FLX_Settings, Declara, *this, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
+        *FLX_Settings, Declara, Link, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
         [this] { Document->PRO_Title_Modified(); });
     Configuration = std::make_unique<ConfigurationGrid>(
-        *FLX_Configuration, *FLX_Settings, Declara, *this, StatusBar1->PanelCommunication(),
+        *FLX_Configuration, *FLX_Settings, Declara, Pointer, [this] { return layout_->Resizing(); },
+        StatusBar1->PanelCommunication(),
         [this](std::int16_t Field, bool AfterOpen) { Settings->PRO_Fill_Settings_Grid(Field, AfterOpen); });
-    WidthTip = std::make_unique<ColumnWidthTip>(*FLX_Settings, *centralWidget(), *this);
+    WidthTip = std::make_unique<ColumnWidthTip>(*FLX_Settings, *centralWidget(), Pointer);
     FontSize = std::make_unique<GridFontSize>(
         *FLX_Configuration, *SettingsView, *Frame2, *Frame3, StatusBar1->Status(), Declara.CurrentField,
         GridRebuild{[this] { return !Document->Names.DocName.isEmpty(); },
@@ -152,8 +154,7 @@ void QELT_Principal::CreateConnection(MsgbSeam &msgb)
 {
     Refresh = std::make_unique<OnlineRefresh>(
         Declara, *SettingsView, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
-        ActiveModbusGroup, RefreshGroup, SettingsGrid::RowHeightTwips,
-        [this] { Document->PRO_Title_Modified(); });
+        Link.ActiveModbusGroup, SettingsGrid::RowHeightTwips, [this] { Document->PRO_Title_Modified(); });
     const ConnectionView view{*Menus->MNU_Disconnect,
                               *Menus->MNU_Download,
                               *Menus->MNU_Upload,
@@ -164,27 +165,29 @@ void QELT_Principal::CreateConnection(MsgbSeam &msgb)
                               StatusBar1->PanelTx(),
                               StatusBar1->PanelRx()};
     OnlineSession = std::make_unique<OnlineMode>(
-        *this, *this, Varbex, *FLX_Configuration, view,
+        *this, Link, Varbex, *FLX_Configuration, view,
         [this](std::int16_t Row) { Refresh->PRO_Refresh_Online_Values(Row); },
         [&msgb](const QString &Text, std::int16_t Style, const QString &Caption) {
             return msgb.FUN_Show_Msgb(Text, Style, Caption);
         },
         [this] { Connection->MNU_Disconnect_Click(); });
     Connection =
-        std::make_unique<ConnectionCommands>(*this, Varbex, *OnlineSession, view, Placement.MonitorPlacement);
+        std::make_unique<ConnectionCommands>(Link, Varbex, *OnlineSession, view, Placement.MonitorPlacement);
 }
 
 void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
 {
     Records = std::make_unique<TransferRecords>(
-        *this, [this](const QString &text) { FrmDebugWindow.AddNewest(text); });
+        Link, [this](const QString &text) { FrmDebugWindow.AddNewest(text); });
     Progress = std::make_unique<Porcentaje>(*this, Varbex, msgb);
-    Cancellation = std::make_unique<TransferCancel>(*this, *this, *Progress, StatusBar1->Status(),
+    Cancellation = std::make_unique<TransferCancel>(Link, *this, *Progress, StatusBar1->Status(),
                                                     [this] { Connection->MNU_Disconnect_Click(); });
     Loader = std::make_unique<BlockLoad>(Declara, *SettingsView, ModelControl);
+    const TransferParts parts{
+        *this,     Link,          Declara,  Varbex, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1),
+        *Progress, *Cancellation, *Records, msgb};
     Upload = std::make_unique<UploadToPc>(
-        *this, *this, Declara, Varbex, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1), *Progress,
-        *Cancellation, *Records, msgb,
+        parts,
         UploadCalls{[this](std::int16_t Row, const ReadRegisters &read) { LoadUploadedBlock(Row, read); },
                     [this](std::int16_t Field, bool AfterOpen) {
                         Settings->PRO_Fill_Settings_Grid(Field, AfterOpen);
@@ -192,9 +195,7 @@ void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
                     [this] { Document->PRO_Title_Modified(); },
                     [this] { OnlineSession->PRO_Enter_Online_Mode(); },
                     [this] { Connection->MNU_Disconnect_Click(); }});
-    Download = std::make_unique<DownloadToDevice>(*this, *this, Declara, Varbex, ModelControl,
-                                                  *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1),
-                                                  *Progress, *Cancellation, *Records, msgb,
+    Download = std::make_unique<DownloadToDevice>(parts, ModelControl,
                                                   [this] { OnlineSession->PRO_Enter_Online_Mode(); });
 }
 
@@ -220,20 +221,20 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
                                             MessageBoxSeam &standardBox, const QString &programFolder)
 {
     documentView_ = std::make_unique<PrincipalDocumentView>(*this);
-    Document = std::make_unique<DocumentState>(*this, Declara, *documentView_, *StatusBar1);
-    SaveAs = std::make_unique<DocumentSaveAs>(*this, Declara, *Document, *documentView_, *StatusBar1, dialogs,
-                                              msgb, standardBox);
-    Close = std::make_unique<DocumentClose>(*this, *Document, *documentView_, msgb, *SaveAs);
-    Open = std::make_unique<DocumentOpen>(*this, Declara, *Document, *Close, *documentView_, *StatusBar1,
-                                          dialogs, msgb, ModelControl, programFolder);
+    Document = std::make_unique<DocumentState>(Declara, *documentView_, *StatusBar1);
+    SaveAs = std::make_unique<DocumentSaveAs>(Declara, *Document, *documentView_, *StatusBar1, dialogs, msgb,
+                                              standardBox);
+    Close = std::make_unique<DocumentClose>(Pointer, *Document, *documentView_, msgb, *SaveAs);
+    Open = std::make_unique<DocumentOpen>(Link, Pointer, Declara, *Document, *Close, *documentView_,
+                                          *StatusBar1, dialogs, msgb, ModelControl, programFolder);
 }
 
 void QELT_Principal::CreateEditing(MsgbSeam &msgb)
 {
     ValueWrite = std::make_unique<LiveWriteToController>(Declara, Varbex, ModelControl, *SettingsView,
-                                                         StatusBar1->Status(), Forcing, LiveWriteWaiting);
+                                                         StatusBar1->Status(), Link.Forcing, LiveWriteWaiting);
     Commit = std::make_unique<CellCommit>(
-        Declara, *SettingsView, Online, [this] { Document->PRO_Title_Modified(); },
+        Declara, *SettingsView, [this] { return Link.Online; }, [this] { Document->PRO_Title_Modified(); },
         [&msgb](const QString &Text, std::int16_t Style, const QString &Caption) {
             return msgb.FUN_Show_Msgb(Text, Style, Caption);
         },
@@ -321,13 +322,12 @@ bool QELT_Principal::RefusedWhileWriting()
 // debug window is there, hidden, from the start.
 void QELT_Principal::Form_Load()
 {
-    Online = false;
+    Link.Online = false;
     PRO_Disable_File_Menus();
-    MouseTrackOff = true;
+    Pointer.MouseTrackOff = true;
     Declara.CurrentField = FLX_Configuration->Row();
     Placement.PRO_Restore_Window_Placement();
-    RowClickHeld = true;
-    MonitorPlacementPending = true;
+    Pointer.RowClickHeld = true;
     OnlineSession->TMR_Verifica_monitor.setEnabled(true);
     FontSize->LoadFontSize();
     Printing->LoadSettingsPrint();

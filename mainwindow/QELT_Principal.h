@@ -1,8 +1,8 @@
 #pragma once
 #include "mainwindow/FrmDebug.h"
+#include "mainwindow/GridPointer.h"
 #include "mainwindow/HelpCommands.h"
 #include "mainwindow/MainMenus.h"
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/ReportGridOption.h"
 #include "mainwindow/VarbexForModel.h"
 #include "mainwindow/VarbexTrafficMonitor.h"
@@ -12,6 +12,7 @@
 #include "reports/ExportDialogOnScreen.h"
 #include "reports/ExportMessageBoxOnScreen.h"
 #include "reports/PageSetupOnScreen.h"
+#include "transfer/ConnectionState.h"
 
 #include <QMainWindow>
 
@@ -56,13 +57,13 @@ class TraySeam;
 class _Varbex;
 
 // The tool's one main window, for the whole run: the menus, the two frames with the configuration
-// and settings grids and the splitter bar between them, the status bar, the window's shared fields,
-// the model and the hosted control. Each part of the tool's work is a class of its own that the
-// window holds and connects; the window itself only puts them together.
+// and settings grids and the splitter bar between them, the status bar, the model and the hosted
+// control. Each part of the tool's work is a class of its own that the window holds and connects,
+// handing each the state it shares with others; the window itself only puts them together.
 //
 // Closing the window asks the close request; the tool ends only in the unload, which emits
 // ProgramEnds.
-class QELT_Principal : public QMainWindow, public PrincipalFields
+class QELT_Principal : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -90,6 +91,7 @@ public:
     FlexGrid *FLX_Settings = nullptr;
     MainStatusBar *StatusBar1 = nullptr;
     FrmDebug FrmDebugWindow;
+    GridPointer Pointer;
 
     VarbexTrafficMonitor TrafficMonitor{Varbex};
     ReportGridOption GridOption;
@@ -110,7 +112,9 @@ public:
     std::unique_ptr<DocumentClose> Close;
     std::unique_ptr<DocumentOpen> Open;
 
-    // Online mode and the connection commands.
+    // Online mode and the connection commands, and the connection's state they and the transfers
+    // move.
+    ConnectionState Link;
     std::unique_ptr<OnlineRefresh> Refresh;
     std::unique_ptr<OnlineMode> OnlineSession;
     std::unique_ptr<ConnectionCommands> Connection;

@@ -7,11 +7,13 @@
 #include "values/SettingsCellText.h"
 #include <utility>
 
-SettingsGrid::SettingsGrid(FlexGrid &FLX_Settings, Declara_Quorvex &Declara, PrincipalFields &fields,
-                           const RegisterSource &control, std::function<bool()> lostCommunication,
-                           std::function<void()> PRO_Title_Modified, QObject *parent)
-    : QObject(parent), FLX_Settings_(FLX_Settings), Declara_(Declara), fields_(fields), control_(control),
-      lostCommunication_(std::move(lostCommunication)), PRO_Title_Modified_(std::move(PRO_Title_Modified))
+SettingsGrid::SettingsGrid(FlexGrid &FLX_Settings, Declara_Quorvex &Declara,
+                           const ConnectionState &connection, const RegisterSource &control,
+                           std::function<bool()> lostCommunication, std::function<void()> PRO_Title_Modified,
+                           QObject *parent)
+    : QObject(parent), FLX_Settings_(FLX_Settings), Declara_(Declara), connection_(connection),
+      control_(control), lostCommunication_(std::move(lostCommunication)),
+      PRO_Title_Modified_(std::move(PRO_Title_Modified))
 {
     connect(&FLX_Settings, &FlexGrid::AfterUserResize, this, &SettingsGrid::FLX_Settings_AfterUserResize);
 }
@@ -59,10 +61,9 @@ void SettingsGrid::FillCells(std::int16_t Field)
     const CellColours modifiable = ColoursOf(Declara_, CellColour::Modifiable);
     const CellColours normal = ColoursOf(Declara_, CellColour::Normal);
     std::optional<OnlineRegisters> online;
-    if (fields_.Online) {
-        fields_.RefreshGroup = fields_.ActiveModbusGroup;
-        online.emplace(
-            OnlineRegisters{control_, Declara_.SlaveNumber, fields_.RefreshGroup, lostCommunication_()});
+    if (connection_.Online) {
+        RefreshGroup_ = connection_.ActiveModbusGroup;
+        online.emplace(OnlineRegisters{control_, Declara_.SlaveNumber, RefreshGroup_, lostCommunication_()});
     }
     bool changed = false;
     for (int r = 1; r <= n; ++r) {

@@ -1,7 +1,7 @@
 #pragma once
-#include "mainwindow/PrincipalFields.h"
 #include "model/records/Declara_Quorvex.h"
 #include "model/valuetexts/RegisterSource.h"
+#include "transfer/ConnectionState.h"
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -19,9 +19,9 @@ public:
     // The rows' height: that of the hidden edit box of the settings grid.
     static constexpr int RowHeightTwips = 285;
 
-    // lostCommunication is the control's FUN_Lost_communication; PRO_Title_Modified marks the
-    // document modified.
-    SettingsGrid(FlexGrid &FLX_Settings, Declara_Quorvex &Declara, PrincipalFields &fields,
+    // connection tells whether online mode is on, and its group; lostCommunication is the control's
+    // FUN_Lost_communication; PRO_Title_Modified marks the document modified.
+    SettingsGrid(FlexGrid &FLX_Settings, Declara_Quorvex &Declara, const ConnectionState &connection,
                  const RegisterSource &control, std::function<bool()> lostCommunication,
                  std::function<void()> PRO_Title_Modified, QObject *parent = nullptr);
 
@@ -34,17 +34,21 @@ public:
     // The user dragged the border of column col: its width goes to the block the grid shows.
     void FLX_Settings_AfterUserResize(int row, int col);
 
+    // The copy of the active group that the last online build took: only its columns show registers.
+    const QString &RefreshGroup() const { return RefreshGroup_; }
+
 private:
     void FillColumnHeaders(const FieldRec &block);
     void FillCells(std::int16_t Field);
 
     FlexGrid &FLX_Settings_;
     Declara_Quorvex &Declara_;
-    PrincipalFields &fields_;
+    const ConnectionState &connection_;
     const RegisterSource &control_;
     std::function<bool()> lostCommunication_;
     std::function<void()> PRO_Title_Modified_;
     // The block of the last build: the one the grid shows, whatever row the configuration grid
     // has moved to since.
     std::optional<std::int16_t> shownField_;
+    QString RefreshGroup_;
 };

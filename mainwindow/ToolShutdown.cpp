@@ -1,24 +1,25 @@
 #include "mainwindow/ToolShutdown.h"
 
-#include "mainwindow/PrincipalFields.h"
+#include "mainwindow/DocumentState.h"
 #include "mainwindow/SavePrompt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowTray.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/MsgbStyle.h"
+#include "transfer/ConnectionState.h"
 
-ToolShutdown::ToolShutdown(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs,
-                           WindowPlacement &placement, WindowTray &tray, _Varbex &Varbex,
-                           std::function<void()> endProgram)
-    : fields_(fields), msgb_(msgb), saveAs_(saveAs), placement_(placement), tray_(tray), Varbex_(Varbex),
-      endProgram_(std::move(endProgram))
+ToolShutdown::ToolShutdown(DocumentState &document, const ConnectionState &connection, MsgbSeam &msgb,
+                           SaveAsCommand *saveAs, WindowPlacement &placement, WindowTray &tray,
+                           _Varbex &Varbex, std::function<void()> endProgram)
+    : document_(document), connection_(connection), msgb_(msgb), saveAs_(saveAs), placement_(placement),
+      tray_(tray), Varbex_(Varbex), endProgram_(std::move(endProgram))
 {
 }
 
 void ToolShutdown::Form_QueryUnload(std::int16_t &Cancel)
 {
-    if (fields_.Modified) {
-        const std::int16_t answer = AskToSave(fields_, msgb_, saveAs_);
+    if (document_.Modified) {
+        const std::int16_t answer = AskToSave(document_, msgb_, saveAs_);
         if (answer == MsgbCode::Yes || answer == MsgbCode::No)
             RemoveTrayIcon();
         else if (answer == MsgbCode::Cancel)
@@ -34,8 +35,8 @@ void ToolShutdown::Form_QueryUnload(std::int16_t &Cancel)
 
 void ToolShutdown::MNU_Exit_Click()
 {
-    if (fields_.Modified) {
-        const std::int16_t answer = AskToSave(fields_, msgb_, saveAs_);
+    if (document_.Modified) {
+        const std::int16_t answer = AskToSave(document_, msgb_, saveAs_);
         if (answer != MsgbCode::Yes && answer != MsgbCode::No)
             return;
     }
@@ -49,7 +50,7 @@ void ToolShutdown::Form_Unload()
     Varbex_.Cierra_Modbus_Monitor();
     RemoveTrayIcon();
     // An upload holds the port; online mode alone is left to end with the control.
-    if (fields_.TransferInProgress) {
+    if (connection_.Running == ConnectionState::Transfer::Upload) {
         Varbex_.Desactiva_comunicacion();
         Varbex_.FUN_Cierra_Puerto();
     }

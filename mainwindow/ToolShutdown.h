@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <functional>
 
+class DocumentState;
 class MsgbSeam;
 class SaveAsCommand;
 class WindowPlacement;
 class WindowTray;
 class _Varbex;
-struct PrincipalFields;
+struct ConnectionState;
 
 // The three ways out of the tool: the window's close request, File, Exit, and the unload that both
 // end in, with the question whether to save a modified document. The tool ends only in
@@ -16,8 +17,9 @@ class ToolShutdown
 {
 public:
     // Without a Save As (no document can be opened), the answer Yes is a failed save.
-    ToolShutdown(PrincipalFields &fields, MsgbSeam &msgb, SaveAsCommand *saveAs, WindowPlacement &placement,
-                 WindowTray &tray, _Varbex &Varbex, std::function<void()> endProgram);
+    ToolShutdown(DocumentState &document, const ConnectionState &connection, MsgbSeam &msgb,
+                 SaveAsCommand *saveAs, WindowPlacement &placement, WindowTray &tray, _Varbex &Varbex,
+                 std::function<void()> endProgram);
 
     // Cancel becomes 1 when the window is to stay.
     void Form_QueryUnload(std::int16_t &Cancel);
@@ -27,7 +29,8 @@ public:
 private:
     void RemoveTrayIcon();
 
-    PrincipalFields &fields_;
+    DocumentState &document_;
+    const ConnectionState &connection_;
     MsgbSeam &msgb_;
     SaveAsCommand *saveAs_;
     WindowPlacement &placement_;

@@ -1,22 +1,23 @@
 #include "transfer/ConnectionCommands.h"
 
-#include "mainwindow/PrincipalFields.h"
 #include "modbusmaster/VarbexInterface.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/OnlineMode.h"
 
 #include <QAction>
 #include <QLabel>
 
-ConnectionCommands::ConnectionCommands(PrincipalFields &fields, _Varbex &Varbex, OnlineMode &online,
+ConnectionCommands::ConnectionCommands(ConnectionState &connection, _Varbex &Varbex, OnlineMode &online,
                                        const ConnectionView &view,
                                        const std::array<std::int32_t, 4> &MonitorPlacement)
-    : fields_(fields), Varbex_(Varbex), online_(online), view_(view), MonitorPlacement_(MonitorPlacement)
+    : connection_(connection), Varbex_(Varbex), online_(online), view_(view),
+      MonitorPlacement_(MonitorPlacement)
 {
 }
 
 void ConnectionCommands::MNU_Disconnect_Click()
 {
-    fields_.Online = false;
+    connection_.Online = false;
     view_.MNU_Disconnect.setEnabled(false);
     online_.TMR_Actualiza_online.setEnabled(false);
     online_.TMR_TxRx.setEnabled(false);
@@ -32,7 +33,7 @@ void ConnectionCommands::MNU_Disconnect_Click()
 
 void ConnectionCommands::PRO_Disconnect_If_Online()
 {
-    if (!fields_.Online)
+    if (!connection_.Online)
         return;
     view_.MNU_Disconnect.setEnabled(false);
     online_.TMR_Actualiza_online.setEnabled(false);
@@ -62,12 +63,12 @@ void ConnectionCommands::ShowMonitor()
             Varbex_.Visible_ModbusMonitor();
         return;
     }
-    if (fields_.MonitorPlacementPending) {
+    if (MonitorPlacementPending) {
         // The first opening after start-up: where the monitor was when the tool last ended.
         Varbex_.DLG_Modbus_monitor(MonitorPlacement_[0], MonitorPlacement_[1], MonitorPlacement_[2],
                                    MonitorPlacement_[3]);
         Varbex_.Visible_ModbusMonitor();
-        fields_.MonitorPlacementPending = false;
+        MonitorPlacementPending = false;
         return;
     }
     Varbex_.DLG_Modbus_monitor(Varbex_.FUN_Left_Modbus_Dialog(), Varbex_.FUN_Top_Modbus_Dialog(),

@@ -6,7 +6,7 @@
 
 class OnlineMode;
 class _Varbex;
-struct PrincipalFields;
+struct ConnectionState;
 
 // The Transfer menu's connection commands: Disconnect, the reduced disconnect of a document
 // close, Port Settings and the Modbus Monitor.
@@ -15,7 +15,7 @@ class ConnectionCommands
 public:
     // MonitorPlacement: left, top, width and height of the monitor in twips, as the window's
     // Load restored them; the first opening from the menu uses them.
-    ConnectionCommands(PrincipalFields &fields, _Varbex &Varbex, OnlineMode &online,
+    ConnectionCommands(ConnectionState &connection, _Varbex &Varbex, OnlineMode &online,
                        const ConnectionView &view, const std::array<std::int32_t, 4> &MonitorPlacement);
 
     // Leaves online mode whatever state the port is in: offline, port closed, Download and Upload
@@ -28,10 +28,13 @@ public:
     // "&Modbus Monitor".
     void separador4_Click();
 
+    // The monitor has not been opened from the menu at its saved placement since start-up.
+    bool MonitorPlacementPending = true;
+
 private:
     void ShowMonitor();
 
-    PrincipalFields &fields_;
+    ConnectionState &connection_;
     _Varbex &Varbex_;
     OnlineMode &online_;
     ConnectionView view_;

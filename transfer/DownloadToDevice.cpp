@@ -1,6 +1,5 @@
 #include "transfer/DownloadToDevice.h"
 
-#include "mainwindow/PrincipalFields.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
 #include "model/scanning/Blanks.h"
@@ -9,6 +8,7 @@
 #include "platform/MsgbStyle.h"
 #include "platform/ProductName.h"
 #include "platform/YieldWait.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/ControlStall.h"
 #include "transfer/MergePartnerBlocks.h"
 #include "transfer/Porcentaje.h"
@@ -67,14 +67,12 @@ QString TextBlockStatus(const CellDownloadPlan &plan, bool written)
 
 } // namespace
 
-DownloadToDevice::DownloadToDevice(QWidget &window, PrincipalFields &fields, Declara_Quorvex &Declara,
-                                   _Varbex &Varbex, const RegisterSource &store,
-                                   const FlexGrid &FLX_Configuration, const ConnectionView &view,
-                                   Porcentaje &dialog, TransferCancel &cancel, TransferRecords &records,
-                                   MsgbSeam &msgb, std::function<void()> PRO_Enter_Online_Mode)
-    : window_(window), fields_(fields), Declara_(Declara), Varbex_(Varbex), store_(store),
-      FLX_Configuration_(FLX_Configuration), view_(view), dialog_(dialog), cancel_(cancel), records_(records),
-      msgb_(msgb), PRO_Enter_Online_Mode_(std::move(PRO_Enter_Online_Mode)), watch_(Varbex)
+DownloadToDevice::DownloadToDevice(const TransferParts &parts, const RegisterSource &store,
+                                   std::function<void()> PRO_Enter_Online_Mode)
+    : window_(parts.window), connection_(parts.connection), Declara_(parts.Declara), Varbex_(parts.Varbex),
+      store_(store), FLX_Configuration_(parts.FLX_Configuration), view_(parts.view), dialog_(parts.dialog),
+      cancel_(parts.cancel), records_(parts.records), msgb_(parts.msgb),
+      PRO_Enter_Online_Mode_(std::move(PRO_Enter_Online_Mode)), watch_(parts.Varbex)
 {
 }
 
@@ -86,7 +84,7 @@ void DownloadToDevice::MNU_Download_Click()
         records_.ClearStatusCollections();
         cancel_.CancelTransfer = false;
         Varbex_.PRO_Grupo_Modbus_Activo(QStringLiteral("NONE"));
-        fields_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
+        connection_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
         Varbex_.Activa_comunicacion();
         portOpened = true;
         view_.Status.Show(Transferring);
@@ -98,7 +96,7 @@ void DownloadToDevice::MNU_Download_Click()
         dialog_.Start(Transferring, int(std::min<qsizetype>(cells.size(), std::numeric_limits<int>::max())));
         Varbex_.PRO_offline();
         Varbex_.Limpiar_TX_RX();
-        fields_.DownloadRunning = true;
+        connection_.Running = ConnectionState::Transfer::Download;
         read_.Clear();
         notWritten_.clear();
 
@@ -220,7 +218,7 @@ DownloadToDevice::Outcome DownloadToDevice::AwaitRequest(const DownloadCell &at,
     bool cancelled = false;
     ControlStall stall(Varbex_);
     const auto writeEnded = [&] {
-        fields_.Forcing = Varbex_.FUN_Forzando_analoga();
+        connection_.Forcing = Varbex_.FUN_Forzando_analoga();
         cancelled = Cancelled();
         if (cancelled)
             return true;
@@ -232,18 +230,18 @@ DownloadToDevice::Outcome DownloadToDevice::AwaitRequest(const DownloadCell &at,
             Varbex_.PRO_Limpia_Exception_Response();
             r0 = Varbex_.FUN_Obtiene_Retry();
         }
-        return !fields_.Forcing;
+        return !connection_.Forcing;
     };
     YieldUntil(writeEnded, [&] { return stall.Deadline(); });
     if (cancelled) {
-        fields_.Forcing = false;
+        connection_.Forcing = false;
         return Outcome::Cancelled;
     }
     // Still pending: the control stalled, and the write is dropped.
-    const bool stalled = fields_.Forcing;
+    const bool stalled = connection_.Forcing;
     if (stalled) {
         Varbex_.PRO_offline();
-        fields_.Forcing = false;
+        connection_.Forcing = false;
     }
     if (!stalled && !Varbex_.FUN_Error_Forzado())
         return Outcome::Accepted;
@@ -297,7 +295,7 @@ bool DownloadToDevice::Cancelled()
 // every value that did not reach the controller, those never sent included.
 void DownloadToDevice::StopOnLostCommunication(const QList<DownloadCell> &unsent)
 {
-    fields_.DownloadRunning = false;
+    connection_.Running = ConnectionState::Transfer::None;
     Varbex_.Desactiva_comunicacion();
     Varbex_.FUN_Cierra_Puerto();
     dialog_.SetText(NotResponding);
@@ -329,14 +327,14 @@ void DownloadToDevice::ListUnsent(const DownloadCell &at)
 // The cancel check has ended the communication and closed the dialog.
 void DownloadToDevice::StopAsCancelled()
 {
-    fields_.Forcing = false;
+    connection_.Forcing = false;
     window_.setEnabled(true);
-    fields_.DownloadRunning = false;
+    connection_.Running = ConnectionState::Transfer::None;
 }
 
 void DownloadToDevice::End()
 {
-    fields_.DownloadRunning = false;
+    connection_.Running = ConnectionState::Transfer::None;
     Varbex_.Desactiva_comunicacion();
     Varbex_.FUN_Cierra_Puerto();
     YieldFor(EndPauseMs);
@@ -378,7 +376,7 @@ QString DownloadToDevice::RecordsText() const
 // As the upload's start failure: offline, with the port's message.
 void DownloadToDevice::FailToRun(bool portOpened, const std::exception &failure)
 {
-    fields_.DownloadRunning = false;
+    connection_.Running = ConnectionState::Transfer::None;
     watch_.Stop();
     EndTransferStartOffline(window_, Varbex_, portOpened, failure, view_, dialog_, msgb_);
 }

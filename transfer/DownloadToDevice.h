@@ -4,6 +4,7 @@
 #include "transfer/DownloadCells.h"
 #include "transfer/Info_Rec_Errors.h"
 #include "transfer/PollStepWatch.h"
+#include "transfer/TransferParts.h"
 #include "values/ReadRegisters.h"
 
 #include <QList>
@@ -20,8 +21,8 @@ class RegisterSource;
 class TransferCancel;
 class TransferRecords;
 class _Varbex;
+struct ConnectionState;
 struct Declara_Quorvex;
-struct PrincipalFields;
 
 // Transfer, "&Download to Device": every data cell of every modifiable column goes to the
 // controller as its plan says, one request at a time, behind the progress dialog. The registers
@@ -34,10 +35,8 @@ class DownloadToDevice
 {
 public:
     // store: the control's register store as the model reads it.
-    DownloadToDevice(QWidget &window, PrincipalFields &fields, Declara_Quorvex &Declara, _Varbex &Varbex,
-                     const RegisterSource &store, const FlexGrid &FLX_Configuration,
-                     const ConnectionView &view, Porcentaje &dialog, TransferCancel &cancel,
-                     TransferRecords &records, MsgbSeam &msgb, std::function<void()> PRO_Enter_Online_Mode);
+    DownloadToDevice(const TransferParts &parts, const RegisterSource &store,
+                     std::function<void()> PRO_Enter_Online_Mode);
 
     // Runs the whole download, yielding while it waits; no failure leaves it.
     void MNU_Download_Click();
@@ -75,7 +74,7 @@ private:
     void FailToRun(bool portOpened, const std::exception &failure);
 
     QWidget &window_;
-    PrincipalFields &fields_;
+    ConnectionState &connection_;
     Declara_Quorvex &Declara_;
     _Varbex &Varbex_;
     const RegisterSource &store_;

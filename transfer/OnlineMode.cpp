@@ -1,12 +1,12 @@
 #include "transfer/OnlineMode.h"
 
-#include "mainwindow/PrincipalFields.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgbStyle.h"
 #include "platform/YieldWait.h"
 #include "runtime/NumberText.h"
 #include "runtime/TextToNumber.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/LostCom.h"
 #include "transfer/PortOpenErrorText.h"
 
@@ -21,12 +21,12 @@ namespace
 const QString NoResponse = QStringLiteral("The controller does not respond...");
 } // namespace
 
-OnlineMode::OnlineMode(QWidget &window, PrincipalFields &fields, _Varbex &Varbex,
+OnlineMode::OnlineMode(QWidget &window, ConnectionState &connection, _Varbex &Varbex,
                        const FlexGrid &FLX_Configuration, const ConnectionView &view,
                        RefreshOnlineValues PRO_Refresh_Online_Values, ShowMsgb FUN_Show_Msgb,
                        std::function<void()> MNU_Disconnect_Click)
-    : window_(window), fields_(fields), Varbex_(Varbex), FLX_Configuration_(FLX_Configuration), view_(view),
-      PRO_Refresh_Online_Values_(std::move(PRO_Refresh_Online_Values)),
+    : window_(window), connection_(connection), Varbex_(Varbex), FLX_Configuration_(FLX_Configuration),
+      view_(view), PRO_Refresh_Online_Values_(std::move(PRO_Refresh_Online_Values)),
       FUN_Show_Msgb_(std::move(FUN_Show_Msgb)), MNU_Disconnect_Click_(std::move(MNU_Disconnect_Click)),
       notice_(new LostCom(window))
 {
@@ -43,7 +43,7 @@ void OnlineMode::PRO_Enter_Online_Mode()
 {
     try {
         Varbex_.PRO_Grupo_Modbus_Activo(QStringLiteral("ALWAYS"));
-        fields_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
+        connection_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
         Varbex_.Activa_comunicacion();
     } catch (const std::exception &failure) {
         // The port was there for the transfer a moment ago; offline is the one state left to offer.
@@ -52,7 +52,7 @@ void OnlineMode::PRO_Enter_Online_Mode()
         return;
     }
     Varbex_.PRO_online();
-    fields_.Online = true;
+    connection_.Online = true;
     TMR_Actualiza_online.setEnabled(true);
     TMR_TxRx.setEnabled(true);
     view_.MNU_Disconnect.setEnabled(true);
@@ -71,28 +71,28 @@ void OnlineMode::TMR_Actualiza_online_Timer()
     // One failing refresh must not end online mode: the next tick tries again.
     try {
         TMR_Actualiza_online.setEnabled(false);
-        if (!fields_.Online)
+        if (!connection_.Online)
             return;
         PRO_Refresh_Online_Values_(static_cast<std::int16_t>(FLX_Configuration_.Row()));
         if (Varbex_.FUN_Lost_communication()) {
             PRO_Show_Retrying();
-            if (!fields_.LostComShown) {
+            if (!connection_.LostComShown) {
                 view_.Status.Show(NoResponse);
                 ShowNotice();
-                fields_.LostComShown = true;
+                connection_.LostComShown = true;
             }
         } else {
-            if (!fields_.TransferInProgress)
+            if (connection_.Running != ConnectionState::Transfer::Upload)
                 view_.PanelCommunication.setText(QStringLiteral("Online"));
             // A message written since the loss stays.
-            if (view_.Status.Shown() == NoResponse && fields_.LostComShown)
+            if (view_.Status.Shown() == NoResponse && connection_.LostComShown)
                 view_.Status.Clear();
-            fields_.LostComShown = false;
+            connection_.LostComShown = false;
             UnloadNotice();
         }
         TMR_Actualiza_online.setEnabled(true);
     } catch (...) {
-        if (fields_.Online)
+        if (connection_.Online)
             TMR_Actualiza_online.setEnabled(true);
     }
 }
@@ -100,7 +100,7 @@ void OnlineMode::TMR_Actualiza_online_Timer()
 void OnlineMode::TMR_TxRx_Timer()
 {
     TMR_TxRx.setEnabled(false);
-    if (fields_.Online) {
+    if (connection_.Online) {
         const std::int32_t transmitted = Varbex_.FUN_Transmitidos_puerto();
         if (transmitted != LastTxCount) {
             LastTxCount = transmitted;

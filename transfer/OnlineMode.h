@@ -12,7 +12,7 @@
 class FlexGrid;
 class QWidget;
 class _Varbex;
-struct PrincipalFields;
+struct ConnectionState;
 
 // Online mode: after a clean transfer the control keeps polling the "ALWAYS" blocks, the shown
 // block is refreshed from the register store every 400 ms, the status bar shows the connection and
@@ -36,9 +36,10 @@ public:
 
     // The window is enabled while retrying and owns the notice; FLX_Configuration's current row is the
     // shown block. A port that will not open at the entry leaves through MNU_Disconnect_Click.
-    OnlineMode(QWidget &window, PrincipalFields &fields, _Varbex &Varbex, const FlexGrid &FLX_Configuration,
-               const ConnectionView &view, RefreshOnlineValues PRO_Refresh_Online_Values,
-               ShowMsgb FUN_Show_Msgb, std::function<void()> MNU_Disconnect_Click);
+    OnlineMode(QWidget &window, ConnectionState &connection, _Varbex &Varbex,
+               const FlexGrid &FLX_Configuration, const ConnectionView &view,
+               RefreshOnlineValues PRO_Refresh_Online_Values, ShowMsgb FUN_Show_Msgb,
+               std::function<void()> MNU_Disconnect_Click);
 
     // The end of a clean transfer: poll the "ALWAYS" blocks continuously and start the online timers.
     // A port that will not open ends offline with "Error opening communication port" and the reason.
@@ -70,7 +71,7 @@ private:
     void Varbex_CadenasTXRX();
 
     QWidget &window_;
-    PrincipalFields &fields_;
+    ConnectionState &connection_;
     _Varbex &Varbex_;
     const FlexGrid &FLX_Configuration_;
     ConnectionView view_;

@@ -6,7 +6,7 @@
 class Porcentaje;
 class QWidget;
 class StatusLine;
-struct PrincipalFields;
+struct ConnectionState;
 
 // A confirmed Cancel in the progress dialog does not stop a transfer at once: it is kept here,
 // and the transfer ends itself at its next check. (A QObject so that the dialog's answer never
@@ -15,7 +15,7 @@ class TransferCancel : public QObject
 {
 public:
     // The dialog's Yes to its question sets CancelTransfer.
-    TransferCancel(PrincipalFields &fields, QWidget &window, Porcentaje &dialog, StatusLine &status,
+    TransferCancel(ConnectionState &connection, QWidget &window, Porcentaje &dialog, StatusLine &status,
                    std::function<void()> MNU_Disconnect_Click);
 
     // Cleared by each transfer as it starts.
@@ -27,7 +27,7 @@ public:
     void FUN_Transfer_Cancelled(bool IsUpload, bool &Cancelled);
 
 private:
-    PrincipalFields &fields_;
+    ConnectionState &connection_;
     QWidget &window_;
     Porcentaje &dialog_;
     StatusLine &status_;

@@ -1,10 +1,10 @@
 #include "transfer/TransferRecords.h"
 
-#include "mainwindow/PrincipalFields.h"
+#include "transfer/ConnectionState.h"
 
-TransferRecords::TransferRecords(const PrincipalFields &fields,
+TransferRecords::TransferRecords(const ConnectionState &connection,
                                  std::function<void(const QString &)> AddDebugText)
-    : fields_(fields), AddDebugText_(std::move(AddDebugText))
+    : connection_(connection), AddDebugText_(std::move(AddDebugText))
 {
 }
 
@@ -17,7 +17,7 @@ void TransferRecords::ClearStatusCollections()
 // Online polling and live writes leave no trace here.
 void TransferRecords::Varbex_CadenasTXRX(const QString &TX, const QString &RX)
 {
-    if (!fields_.DownloadRunning && !fields_.UploadRunning)
+    if (connection_.Running == ConnectionState::Transfer::None)
         return;
     if (!TX.isEmpty())
         AddDebugText_(TX);

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-struct PrincipalFields;
+struct ConnectionState;
 
 // The records of the current (or last) transfer: its retries and failures, and every frame the
 // control reported while it ran. They stay until the next transfer starts, so that its end can
@@ -14,9 +14,9 @@ struct PrincipalFields;
 class TransferRecords
 {
 public:
-    // The running flags of the two transfers gate the traffic; AddDebugText puts a frame text in
+    // The running transfer gates the traffic; AddDebugText puts a frame text in
     // front of the debug window's text.
-    TransferRecords(const PrincipalFields &fields, std::function<void(const QString &)> AddDebugText);
+    TransferRecords(const ConnectionState &connection, std::function<void(const QString &)> AddDebugText);
 
     // Retry and failure records.
     QList<Info_Rec_Errors> TransferErrors;
@@ -30,6 +30,6 @@ public:
     void Varbex_CadenasTXRX(const QString &TX, const QString &RX);
 
 private:
-    const PrincipalFields &fields_;
+    const ConnectionState &connection_;
     std::function<void(const QString &)> AddDebugText_;
 };

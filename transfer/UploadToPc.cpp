@@ -1,12 +1,12 @@
 #include "transfer/UploadToPc.h"
 
-#include "mainwindow/PrincipalFields.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgbSeam.h"
 #include "platform/MsgbStyle.h"
 #include "platform/ProductName.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/Porcentaje.h"
 #include "transfer/PortOpenErrorText.h"
 #include "transfer/TransferCancel.h"
@@ -30,13 +30,11 @@ const QString NothingToFollow =
 
 } // namespace
 
-UploadToPc::UploadToPc(QWidget &window, PrincipalFields &fields, const Declara_Quorvex &Declara,
-                       _Varbex &Varbex, const FlexGrid &FLX_Configuration, const ConnectionView &view,
-                       Porcentaje &dialog, TransferCancel &cancel, TransferRecords &records, MsgbSeam &msgb,
-                       UploadCalls calls)
-    : window_(window), fields_(fields), Declara_(Declara), Varbex_(Varbex),
-      FLX_Configuration_(FLX_Configuration), view_(view), dialog_(dialog), cancel_(cancel), records_(records),
-      msgb_(msgb), calls_(std::move(calls)), watch_(Varbex)
+UploadToPc::UploadToPc(const TransferParts &parts, UploadCalls calls)
+    : window_(parts.window), connection_(parts.connection), Declara_(parts.Declara), Varbex_(parts.Varbex),
+      FLX_Configuration_(parts.FLX_Configuration), view_(parts.view), dialog_(parts.dialog),
+      cancel_(parts.cancel), records_(parts.records), msgb_(parts.msgb), calls_(std::move(calls)),
+      watch_(parts.Varbex)
 {
     QObject::connect(&TMR_Actualiza_valores, &ClassicTimer::Timer, [this] { TMR_Actualiza_valores_Timer(); });
 }
@@ -44,7 +42,7 @@ UploadToPc::UploadToPc(QWidget &window, PrincipalFields &fields, const Declara_Q
 void UploadToPc::MNU_Upload_Click()
 {
     records_.ClearStatusCollections();
-    if (fields_.TransferInProgress)
+    if (connection_.Running == ConnectionState::Transfer::Upload)
         return;
     // The control would poll nothing, and the upload would wait for ever.
     if (Varbex_.FUN_Bloques_maximo() < 1) {
@@ -57,13 +55,13 @@ void UploadToPc::MNU_Upload_Click()
     try {
         cancel_.CancelTransfer = false;
         Varbex_.PRO_Grupo_Modbus_Activo(QStringLiteral("NONE"));
-        fields_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
+        connection_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
         view_.PanelTx.clear();
         view_.PanelRx.clear();
         window_.setEnabled(false);
         view_.PanelCommunication.setText(QStringLiteral("Upload"));
         view_.Status.Show(QStringLiteral("Uploading... Wait a moment please"));
-        stepsToEnd_ = std::int64_t(std::max(fields_.UploadPasses, 1)) * Varbex_.FUN_Bloques_maximo();
+        stepsToEnd_ = std::int64_t(std::max(connection_.UploadPasses, 1)) * Varbex_.FUN_Bloques_maximo();
         stepsEnded_ = 0;
         dialog_.Start(QStringLiteral("Uploading data from the controller..."),
                       int(std::min<std::int64_t>(stepsToEnd_, std::numeric_limits<int>::max())));
@@ -77,8 +75,7 @@ void UploadToPc::MNU_Upload_Click()
         portOpened = true;
         Varbex_.PRO_online();
         TMR_Actualiza_valores.setEnabled(true);
-        fields_.UploadRunning = true;
-        fields_.TransferInProgress = true;
+        connection_.Running = ConnectionState::Transfer::Upload;
     } catch (const std::exception &failure) {
         FailToStart(portOpened, failure);
     }
@@ -142,7 +139,6 @@ void UploadToPc::StopOnLostCommunication()
     Varbex_.Desactiva_comunicacion();
     Varbex_.FUN_Cierra_Puerto();
     Varbex_.PRO_offline();
-    fields_.TransferInProgress = false;
     dialog_.SetText(NotResponding);
     dialog_.Deshabilita_Cancelar();
     window_.setEnabled(true);
@@ -159,7 +155,6 @@ void UploadToPc::Complete()
     for (int row = 1; row < FLX_Configuration_.Rows(); ++row)
         calls_.PRO_Load_Block_From_Registers(std::int16_t(row), read_);
     calls_.PRO_Fill_Settings_Grid(std::int16_t(FLX_Configuration_.Row()), false);
-    fields_.TransferInProgress = false;
     view_.Status.Show(QStringLiteral("Ready"));
     dialog_.Unload();
     window_.setEnabled(true);
@@ -198,7 +193,6 @@ void UploadToPc::FailToStart(bool portOpened, const std::exception &failure)
 {
     StopWatching();
     EndTransferStartOffline(window_, Varbex_, portOpened, failure, view_, dialog_, msgb_);
-    fields_.TransferInProgress = false;
 }
 
 // A tick that cannot go on (the port did not open again for online mode, ...) ends offline, as a
@@ -206,16 +200,16 @@ void UploadToPc::FailToStart(bool portOpened, const std::exception &failure)
 void UploadToPc::FailInTick(const std::exception &failure)
 {
     StopWatching();
-    fields_.TransferInProgress = false;
     calls_.MNU_Disconnect_Click();
     dialog_.Unload();
     window_.setEnabled(true);
     msgb_.FUN_Show_Msgb(PortOpenErrorText(failure), MsgbStyle::Critical, QStringLiteral("Config"));
 }
 
+// Every end of the upload, the cancelled one too, comes here.
 void UploadToPc::StopWatching()
 {
     TMR_Actualiza_valores.setEnabled(false);
-    fields_.UploadRunning = false;
+    connection_.Running = ConnectionState::Transfer::None;
     watch_.Stop();
 }

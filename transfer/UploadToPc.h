@@ -2,6 +2,7 @@
 #include "platform/ClassicTimer.h"
 #include "transfer/ConnectionView.h"
 #include "transfer/PollStepWatch.h"
+#include "transfer/TransferParts.h"
 #include "values/ReadRegisters.h"
 
 #include <cstdint>
@@ -15,8 +16,8 @@ class QWidget;
 class TransferCancel;
 class TransferRecords;
 class _Varbex;
+struct ConnectionState;
 struct Declara_Quorvex;
-struct PrincipalFields;
 
 // What the upload has others do.
 struct UploadCalls {
@@ -37,9 +38,7 @@ struct UploadCalls {
 class UploadToPc
 {
 public:
-    UploadToPc(QWidget &window, PrincipalFields &fields, const Declara_Quorvex &Declara, _Varbex &Varbex,
-               const FlexGrid &FLX_Configuration, const ConnectionView &view, Porcentaje &dialog,
-               TransferCancel &cancel, TransferRecords &records, MsgbSeam &msgb, UploadCalls calls);
+    UploadToPc(const TransferParts &parts, UploadCalls calls);
 
     void MNU_Upload_Click();
     void TMR_Actualiza_valores_Timer();
@@ -58,7 +57,7 @@ private:
     void StopWatching();
 
     QWidget &window_;
-    PrincipalFields &fields_;
+    ConnectionState &connection_;
     const Declara_Quorvex &Declara_;
     _Varbex &Varbex_;
     const FlexGrid &FLX_Configuration_;

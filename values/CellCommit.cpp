@@ -12,10 +12,10 @@
 #include "values/TypedValueCommit.h"
 #include <utility>
 
-CellCommit::CellCommit(Declara_Quorvex &Declara, SettingsGridView &grid, const bool &Online,
+CellCommit::CellCommit(Declara_Quorvex &Declara, SettingsGridView &grid, std::function<bool()> IsOnline,
                        std::function<void()> PRO_Title_Modified, ShowMsgb FUN_Show_Msgb, LiveWrite *writes)
-    : Declara_(Declara), grid_(grid), Online_(Online), PRO_Title_Modified_(std::move(PRO_Title_Modified)),
-      FUN_Show_Msgb_(std::move(FUN_Show_Msgb)), writes_(writes)
+    : Declara_(Declara), grid_(grid), IsOnline_(std::move(IsOnline)),
+      PRO_Title_Modified_(std::move(PRO_Title_Modified)), FUN_Show_Msgb_(std::move(FUN_Show_Msgb)), writes_(writes)
 {
 }
 
@@ -36,7 +36,7 @@ bool CellCommit::PRO_Commit_Typed_Value(std::int32_t Row, std::int32_t Col, cons
         Tell(commit.message);
         return commit.OutOfRange;
     }
-    if (!Online_ || !WriteTypedOnline(block, Row, Col, commit))
+    if (!IsOnline_() || !WriteTypedOnline(block, Row, Col, commit))
         Store(block, Row, Col, commit.stored, commit.shown);
     PRO_Title_Modified_();
     return false;
@@ -101,7 +101,7 @@ void CellCommit::PRO_Commit_List_Value(std::int32_t Row, std::int32_t Col, const
         return;
     }
     const QString number = QString::number(item->Number);
-    if (Online_ && writes_) {
+    if (IsOnline_() && writes_) {
         CellWrite write = WriteOf(block, Row, Col);
         write.ShowPending = CellAddressOf(E.Address).form == AddressForm::Plain;
         write.Target = [&Declara = Declara_, Field, Row, Col,

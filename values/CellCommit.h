@@ -19,9 +19,9 @@ public:
     using ShowMsgb =
         std::function<std::int16_t(const QString &Text, std::int16_t Style, const QString &Caption)>;
 
-    // Online is the main window's field; PRO_Title_Modified marks the document modified. Without a
-    // live write the value is stored online as it is offline.
-    CellCommit(Declara_Quorvex &Declara, SettingsGridView &grid, const bool &Online,
+    // IsOnline tells whether online mode is on; PRO_Title_Modified marks the document modified.
+    // Without a live write the value is stored online as it is offline.
+    CellCommit(Declara_Quorvex &Declara, SettingsGridView &grid, std::function<bool()> IsOnline,
                std::function<void()> PRO_Title_Modified, ShowMsgb FUN_Show_Msgb, LiveWrite *writes = nullptr);
 
     // NewText, which the editor has left in grid cell (Row, Col); true when it was refused for lying
@@ -46,7 +46,7 @@ private:
 
     Declara_Quorvex &Declara_;
     SettingsGridView &grid_;
-    const bool &Online_;
+    std::function<bool()> IsOnline_;
     std::function<void()> PRO_Title_Modified_;
     ShowMsgb FUN_Show_Msgb_;
     LiveWrite *writes_;

@@ -7,10 +7,9 @@
 
 OnlineRefresh::OnlineRefresh(Declara_Quorvex &Declara, SettingsGridView &grid, const RegisterSource &control,
                              std::function<bool()> lostCommunication, const QString &ActiveModbusGroup,
-                             QString &RefreshGroup, int rowHeightTwips,
-                             std::function<void()> PRO_Title_Modified)
+                             int rowHeightTwips, std::function<void()> PRO_Title_Modified)
     : Declara_(Declara), grid_(grid), control_(control), lostCommunication_(std::move(lostCommunication)),
-      ActiveModbusGroup_(ActiveModbusGroup), RefreshGroup_(RefreshGroup), rowHeightTwips_(rowHeightTwips),
+      ActiveModbusGroup_(ActiveModbusGroup), rowHeightTwips_(rowHeightTwips),
       PRO_Title_Modified_(std::move(PRO_Title_Modified))
 {
 }

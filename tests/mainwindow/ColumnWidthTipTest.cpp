@@ -60,8 +60,8 @@ protected:
     QWidget window;
     FlexGrid grid{&window};
     QHeaderView &header = *grid.horizontalHeader();
-    PrincipalFields fields;
-    ColumnWidthTip tip{grid, window, fields};
+    GridPointer pointer;
+    ColumnWidthTip tip{grid, window, pointer};
 };
 
 TEST_F(ColumnWidthTipTest, ADragNearAColumnBorderShowsTheWidthWhereItBeganUntilTheRelease)
@@ -125,8 +125,8 @@ TEST_F(ColumnWidthTipTest, MovesOverTheGridAreKeptAsTheLastPointerPosition)
     const QPoint at(33, 17);
     QTest::mouseMove(grid.viewport(), at);
     const QPointF twips = grid.TwipsAt(*grid.viewport(), at);
-    EXPECT_EQ(fields.LastMouseX, twips.x());
-    EXPECT_EQ(fields.LastMouseY, twips.y());
+    EXPECT_EQ(pointer.LastMouseX, twips.x());
+    EXPECT_EQ(pointer.LastMouseY, twips.y());
     EXPECT_FALSE(tip.picTip->isVisible());
 }
 

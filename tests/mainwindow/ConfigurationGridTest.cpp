@@ -117,14 +117,20 @@ protected:
     ModelHarness harness;
     FlexGrid FLX_Configuration;
     FlexGrid FLX_Settings;
-    PrincipalFields fields;
+    GridPointer pointer;
+    bool resizing = false;
     QLabel panelCommunication;
     // The settings grid's builds: block and AfterOpen.
     QList<std::pair<int, bool>> fills;
-    ConfigurationGrid configuration{
-        FLX_Configuration,  FLX_Settings,
-        harness.quorvex,    fields,
-        panelCommunication, [this](std::int16_t Field, bool AfterOpen) { fills.append({Field, AfterOpen}); }};
+    ConfigurationGrid configuration{FLX_Configuration,
+                                    FLX_Settings,
+                                    harness.quorvex,
+                                    pointer,
+                                    [this] { return resizing; },
+                                    panelCommunication,
+                                    [this](std::int16_t Field, bool AfterOpen) {
+                                        fills.append({Field, AfterOpen});
+                                    }};
 };
 
 TEST_F(ConfigurationGridTest, ListsTheBlocksUnderTheColumnsWithNumbersTitlesWidthsAndRowHeights)
@@ -228,32 +234,32 @@ TEST_F(ConfigurationGridTest, RowEventsShowTheRowsBlockUnlessTheLayoutRuns)
     EXPECT_EQ(fills, (QList<std::pair<int, bool>>{{4, false}})) << "a selection change shows the row again";
 
     fills.clear();
-    fields.Resizing = true;
+    resizing = true;
     FLX_Configuration.setRow(6);
     FLX_Configuration.setColSel(3);
     EXPECT_TRUE(fills.isEmpty());
     EXPECT_EQ(harness.quorvex.CurrentField, 4);
-    fields.Resizing = false;
+    resizing = false;
 
     emit FLX_Configuration.HoldRowClick();
     EXPECT_EQ(harness.quorvex.CurrentField, 6);
-    EXPECT_TRUE(fields.RowClickHeld);
+    EXPECT_TRUE(pointer.RowClickHeld);
     emit FLX_Configuration.ReleaseRowClick();
-    EXPECT_FALSE(fields.RowClickHeld);
+    EXPECT_FALSE(pointer.RowClickHeld);
 }
 
 TEST_F(ConfigurationGridTest, MovesRecordThePointerUnlessTrackingIsOff)
 {
     Read(TemplateOf(AlignmentWords, {}));
-    fields.MouseTrackOff = true;
+    pointer.MouseTrackOff = true;
     emit FLX_Configuration.MouseMove(0, 0, 150, 300);
-    EXPECT_EQ(fields.LastMouseX, 0);
-    fields.MouseTrackOff = false;
+    EXPECT_EQ(pointer.LastMouseX, 0);
+    pointer.MouseTrackOff = false;
     for (const auto &[X, Y, x, y] :
          {std::tuple{2.5, 3.5, 2, 4}, {-1.5, 300, -2, 300}, {40000, -40000, 32767, -32768}}) {
         emit FLX_Configuration.MouseMove(0, 0, X, Y);
-        EXPECT_EQ(fields.LastMouseX, x);
-        EXPECT_EQ(fields.LastMouseY, y);
+        EXPECT_EQ(pointer.LastMouseX, x);
+        EXPECT_EQ(pointer.LastMouseY, y);
     }
 }
 
@@ -285,11 +291,11 @@ TEST_F(ConfigurationGridTest, ALeftReleasePicksTheBlockUnderItsOwnPointNotARecor
         FLX_Configuration.scrollToItem(FLX_Configuration.item(4, 0), QAbstractItemView::PositionAtTop);
         ASSERT_EQ(FLX_Configuration.TopRow(), 5);
         fills.clear();
-        fields.RowClickHeld = c.RowClickHeld;
-        fields.MouseTrackOff = true;
-        fields.LastMouseY = 285 + 10; // recorded over another row
+        pointer.RowClickHeld = c.RowClickHeld;
+        pointer.MouseTrackOff = true;
+        pointer.LastMouseY = 285 + 10; // recorded over another row
         configuration.FLX_Configuration_MouseUp(c.Button, 0, 0, c.Y);
-        EXPECT_EQ(fields.MouseTrackOff, !c.handled);
+        EXPECT_EQ(pointer.MouseTrackOff, !c.handled);
         if (c.row == 0) {
             EXPECT_TRUE(fills.isEmpty());
             EXPECT_EQ(FLX_Configuration.Row(), 2);
@@ -304,14 +310,14 @@ TEST_F(ConfigurationGridTest, ALeftReleasePicksTheBlockUnderItsOwnPointNotARecor
 
     // Through the mouse: the release is told with its own point.
     FLX_Configuration.scrollToTop();
-    fields.LastMouseY = 9 * 285;
-    fields.MouseTrackOff = true;
+    pointer.LastMouseY = 9 * 285;
+    pointer.MouseTrackOff = true;
     QTest::mouseClick(FLX_Configuration.viewport(), Qt::LeftButton, {},
                       FLX_Configuration.visualItemRect(FLX_Configuration.item(2, 4)).center());
     EXPECT_EQ(FLX_Configuration.Row(), 3);
     EXPECT_EQ(FLX_Configuration.Col(), 1);
     EXPECT_EQ(fills.last(), std::pair(3, false));
-    EXPECT_FALSE(fields.MouseTrackOff);
+    EXPECT_FALSE(pointer.MouseTrackOff);
 }
 
 // A click of another button on a block's row, press and release, leaves the block shown as it was.

@@ -88,10 +88,10 @@ TEST_P(Close, ClosesOrKeepsTheDocumentAsAnswered)
     EXPECT_EQ(dialogs.shown.size(), c.saveAs == SaveAsAnswer::None ? 0u : 1u);
     EXPECT_EQ(document.Names.DocName.isEmpty(), c.goesOn);
     EXPECT_EQ(Declara.Model.FieldCount == 0, c.goesOn);
-    EXPECT_EQ(fields.Modified, c.modified && !c.goesOn);
-    EXPECT_EQ(fields.SaveFailed, c.saveAs == SaveAsAnswer::RefusedAsDefault);
+    EXPECT_EQ(document.Modified, c.modified && !c.goesOn);
+    EXPECT_EQ(document.SaveFailed, c.saveAs == SaveAsAnswer::RefusedAsDefault);
     // The grid stops following the pointer as online mode stops.
-    EXPECT_EQ(fields.MouseTrackOff, c.calls.value(0) == "PRO_Disconnect_If_Online");
+    EXPECT_EQ(pointer.MouseTrackOff, c.calls.value(0) == "PRO_Disconnect_If_Online");
 }
 
 std::string CaseName(const ::testing::TestParamInfo<CloseCase> &info)

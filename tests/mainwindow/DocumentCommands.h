@@ -9,11 +9,12 @@
 #include "mainwindow/DocumentOpen.h"
 #include "mainwindow/DocumentSaveAs.h"
 #include "mainwindow/DocumentState.h"
+#include "mainwindow/GridPointer.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/PrincipalFields.h"
 #include "model/reading/CfxReader.h"
 #include "tests/support/ModelHarness.h"
 #include "tests/support/TemporarySettings.h"
+#include "transfer/ConnectionState.h"
 
 #include <QDir>
 #include <QLabel>
@@ -65,7 +66,8 @@ protected:
 
     TemporarySettings settings;
     QTemporaryDir programFolder;
-    PrincipalFields fields;
+    ConnectionState link;
+    GridPointer pointer;
     Declara_Quorvex Declara;
     RecordingDocumentView view;
     MainStatusBar statusBar;
@@ -73,9 +75,18 @@ protected:
     RecordingStandardBox standardBox;
     ScriptedFileDialogs dialogs;
     RecordingControl control;
-    DocumentState document{fields, Declara, view, statusBar};
-    DocumentSaveAs saveAs{fields, Declara, document, view, statusBar, dialogs, msgb, standardBox};
-    DocumentClose close{fields, document, view, msgb, saveAs};
-    DocumentOpen open{fields,    Declara, document, close,   view,
-                      statusBar, dialogs, msgb,     control, programFolder.path()};
+    DocumentState document{Declara, view, statusBar};
+    DocumentSaveAs saveAs{Declara, document, view, statusBar, dialogs, msgb, standardBox};
+    DocumentClose close{pointer, document, view, msgb, saveAs};
+    DocumentOpen open{link,
+                      pointer,
+                      Declara,
+                      document,
+                      close,
+                      view,
+                      statusBar,
+                      dialogs,
+                      msgb,
+                      control,
+                      programFolder.path()};
 };

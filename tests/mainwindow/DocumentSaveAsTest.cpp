@@ -26,7 +26,7 @@ protected:
     QString Known() const
     {
         return document.Names.DocDir + '|' + document.Names.DocName + '|' + document.Names.DocExt + '|' +
-               view.title + (fields.Modified ? "|modified" : "");
+               view.title + (document.Modified ? "|modified" : "");
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(SaveAs, WritesTheFileChosenAndThenTakesItsName)
     // The dialog offers the document's own extension.
     EXPECT_EQ(dialogs.shown[0].Filter, "QELT103 Configuration (*.QELT103)|*.QELT103|");
     EXPECT_EQ(dialogs.shown[0].DefaultExt, "QELT103");
-    EXPECT_FALSE(fields.SaveFailed);
+    EXPECT_FALSE(document.SaveFailed);
 }
 
 TEST_F(SaveAs, TheShownBlockTakesTheSettingsGridWidths)
@@ -93,7 +93,7 @@ TEST_F(SaveAs, AWidthBeyondSixteenBitsFailsTheSave)
     EXPECT_EQ(SaveAsName(Program("PUMP2.QELT103")), SaveAsResult::Failed);
     EXPECT_FALSE(QFile::exists(Program("PUMP2.QELT103")));
     EXPECT_EQ(Known(), before);
-    EXPECT_TRUE(fields.SaveFailed);
+    EXPECT_TRUE(document.SaveFailed);
     EXPECT_TRUE(view.enabled);
     EXPECT_EQ(
         standardBox.notices,
@@ -103,14 +103,14 @@ TEST_F(SaveAs, AWidthBeyondSixteenBitsFailsTheSave)
 TEST_F(SaveAs, ACancelledDialogWritesNothingAndKeepsTheDocument)
 {
     const QString before = Known();
-    fields.SaveFailed = true;
+    document.SaveFailed = true;
     for (const std::optional<ScriptedFileDialogs::Choice> &answer :
          {std::optional<ScriptedFileDialogs::Choice>(), std::optional(ScriptedFileDialogs::Choice{"  "})}) {
         dialogs.answers.push_back(answer);
         EXPECT_EQ(saveAs.MNU_Saveas_Click(), SaveAsResult::Cancelled);
     }
     EXPECT_EQ(Known(), before);
-    EXPECT_TRUE(fields.SaveFailed) << "left as it was";
+    EXPECT_TRUE(document.SaveFailed) << "left as it was";
     EXPECT_TRUE(view.enabled);
     EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::Files).size(), 5);
 }
@@ -128,7 +128,7 @@ TEST_F(SaveAs, ADefaultFileThatExistsInAnyCaseIsNotOverwritten)
     EXPECT_EQ(FileBytes(Program("Default.qelt103")), "kept");
     EXPECT_FALSE(QFile::exists(Program("DEFAULT.QELT103")));
     EXPECT_EQ(Known(), before);
-    EXPECT_TRUE(fields.SaveFailed);
+    EXPECT_TRUE(document.SaveFailed);
     ASSERT_EQ(msgb.shown.size(), 1u);
     EXPECT_EQ(msgb.shown[0].text, "Default file can't be overwritted!");
     EXPECT_EQ(msgb.shown[0].style, 64);
@@ -170,7 +170,7 @@ TEST_F(SaveAs, AFailedWriteKeepsTheOldFileTheNamesAndTheTitle)
     EXPECT_EQ(result, SaveAsResult::Failed);
     EXPECT_EQ(FileBytes(Program("PUMP2.QELT103")), oldBytes);
     EXPECT_EQ(Known(), before);
-    EXPECT_TRUE(fields.SaveFailed);
+    EXPECT_TRUE(document.SaveFailed);
     EXPECT_TRUE(view.enabled);
     ASSERT_EQ(standardBox.notices.size(), 1);
     const QString notice = standardBox.notices[0];

@@ -5,7 +5,6 @@
 
 #include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/PrincipalFields.h"
 #include "model/records/Declara_Quorvex.h"
 
 #include <QLabel>
@@ -17,21 +16,20 @@ namespace
 class DocumentMarks : public ::testing::Test
 {
 protected:
-    PrincipalFields fields;
     Declara_Quorvex Declara;
     RecordingDocumentView view;
     MainStatusBar statusBar;
-    DocumentState state{fields, Declara, view, statusBar};
+    DocumentState state{Declara, view, statusBar};
 };
 
 TEST_F(DocumentMarks, TheTitleShowsTheNamesAndTheModifiedMark)
 {
     state.Names = {QStringLiteral("/docs/"), QStringLiteral("PUMP1"), QStringLiteral("QELT103")};
     state.PRO_Title_Modified();
-    EXPECT_TRUE(fields.Modified);
+    EXPECT_TRUE(state.Modified);
     EXPECT_EQ(view.title, "* pump1.qelt103 - Quorvex");
     state.PRO_Title_Saved();
-    EXPECT_FALSE(fields.Modified);
+    EXPECT_FALSE(state.Modified);
     EXPECT_EQ(view.title, "pump1.qelt103 - Quorvex");
 }
 
@@ -54,7 +52,7 @@ TEST_F(DocumentMarks, ResetLeavesNoDocumentButTheReadOnlyMark)
     state.Names = {QStringLiteral("/docs/"), QStringLiteral("PUMP1"), QStringLiteral("QELT103")};
     state.PRO_Set_Read_Only();
     state.PRO_Title_Modified();
-    fields.OpenFilter = QStringLiteral("QELT103 Configuration (*.QELT103)|*.QELT103|");
+    state.OpenFilter = QStringLiteral("QELT103 Configuration (*.QELT103)|*.QELT103|");
     for (int panel = 2; panel <= 4; ++panel)
         statusBar.Panel(panel).setText(QStringLiteral("text"));
 
@@ -66,8 +64,8 @@ TEST_F(DocumentMarks, ResetLeavesNoDocumentButTheReadOnlyMark)
     EXPECT_TRUE(view.calls.contains("ClearGrids"));
     EXPECT_EQ(view.title, "Quorvex");
     EXPECT_EQ(state.Names.DocDir + state.Names.DocName + state.Names.DocExt, "");
-    EXPECT_FALSE(fields.Modified);
-    EXPECT_EQ(fields.OpenFilter, "");
+    EXPECT_FALSE(state.Modified);
+    EXPECT_EQ(state.OpenFilter, "");
     EXPECT_EQ(statusBar.PanelFileType().text(), "");
     EXPECT_EQ(statusBar.PanelCommunication().text(), "");
     EXPECT_EQ(statusBar.PanelRTU().text(), "text");

@@ -289,7 +289,7 @@ TEST_F(DocumentsThroughTheWindow, ASaveAsThatFailsKeepsTheOldFileAndTheDocument)
                                  "settings rows | commands on | enabled | ") +
                       c.panels);
         EXPECT_EQ(Texts(*window->FLX_Settings), settingsTexts);
-        EXPECT_TRUE(window->SaveFailed);
+        EXPECT_TRUE(window->Document->SaveFailed);
         EXPECT_EQ(Told(), c.told);
         EXPECT_EQ(standardBox.notices.size(), *c.notice ? 1 : 0);
         EXPECT_EQ(standardBox.notices.join('\n').left(qstrlen(c.notice)), c.notice);

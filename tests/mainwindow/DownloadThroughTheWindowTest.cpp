@@ -62,7 +62,8 @@ protected:
     {
         requestsBefore = peer.RequestCount();
         window->Menus->MNU_Download->trigger();
-        ASSERT_TRUE(YieldWhile([this] { return window->DownloadRunning; }, Deadline));
+        ASSERT_TRUE(YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Download; },
+                               Deadline));
     }
 
     // The download's requests up to its last write: the function, "@" and the first register, then
@@ -130,7 +131,7 @@ protected:
     // are those the file held, as the controller gives them back.
     void ExpectRoundTrip(const QString &document)
     {
-        if (window->Online)
+        if (window->Link.Online)
             window->Menus->MNU_Disconnect->trigger();
         OpenSample(document);
         ModelRec &model = window->Declara.Model;
@@ -144,7 +145,8 @@ protected:
             }
         }
         window->Menus->MNU_Upload->trigger();
-        ASSERT_TRUE(YieldWhile([this] { return window->TransferInProgress; }, Deadline));
+        ASSERT_TRUE(YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Upload; },
+                               Deadline));
         EXPECT_EQ(Records(), QStringList());
         EXPECT_EQ(ModelTexts([](const ConstCellRec &cell) { return cell.Text; }), originals);
     }
@@ -235,7 +237,7 @@ TEST_F(DownloadThroughTheWindow, PlainHardwareTakesEveryKindOfCellAndGivesItBack
     EXPECT_EQ(Records(), QStringList());
     EXPECT_TRUE(msgb.shown.empty());
     // Clean, with an "ALWAYS" block: online.
-    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Link.Online);
 
     ExpectRoundTrip("PUMP1.QELT103");
 }
@@ -308,7 +310,7 @@ TEST_F(DownloadThroughTheWindow, K7290HardwareRewritesWholeRangesAndGivesTheDocu
     // Every value written: the sample goes online.
     EXPECT_EQ(Records(), QStringList());
     EXPECT_TRUE(msgb.shown.empty());
-    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Link.Online);
     EXPECT_FALSE(window->Menus->MNU_Download->isEnabled());
 
     ExpectRoundTrip("LINE2.QELT200");
@@ -334,7 +336,7 @@ TEST_F(DownloadToASlaveThatFallsSilent, TheEndByLostCommunicationNamesEveryValue
     DownloadThroughTheMenu();
 
     EXPECT_EQ(window->Progress->Label1->text(), "Error. The controller does not respond.");
-    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Link.Online);
     ASSERT_EQ(msgb.shown.size(), 1u);
     EXPECT_EQ(msgb.shown[0].style, 48);
     QStringList lines = msgb.shown[0].text.split("\r\n");
@@ -391,7 +393,7 @@ TEST_F(DownloadThroughTheWindow, AControllerRefusingEveryWriteIsToldApartFromASi
         msgb.shown[0].text.startsWith("These values were not written to the controller:\r\n40011 (2): "
                                       "Illegal Data Address"))
         << msgb.shown[0].text.toStdString();
-    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Link.Online);
     EXPECT_TRUE(window->isEnabled());
 }
 

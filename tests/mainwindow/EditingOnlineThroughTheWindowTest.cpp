@@ -110,8 +110,9 @@ protected:
         OpenSample("PUMP1.QELT103");
         ShowBlock(2);
         window->Menus->MNU_Upload->trigger();
-        ASSERT_TRUE(YieldWhile([this] { return window->TransferInProgress; }, Deadline));
-        ASSERT_TRUE(window->Online);
+        ASSERT_TRUE(YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Upload; },
+                               Deadline));
+        ASSERT_TRUE(window->Link.Online);
     }
 
     QString Status() const { return window->StatusBar1->PanelStatus().text(); }
@@ -202,7 +203,7 @@ TEST_F(EditingOnlineThroughTheWindow, ARefusingOrSilentSlaveLeavesTheOldValue)
         EXPECT_EQ(peer.Register(40017 + 5 * c.row - FirstRegister), QString(c.old).toInt() & 0xFFFF)
             << c.what;
     }
-    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Link.Online);
 }
 
 TEST_F(EditingOnlineThroughTheWindow, ATextTheSlaveDoesNotTakeLeavesTheOldText)
@@ -233,7 +234,7 @@ TEST_F(EditingOnlineThroughTheWindow, ATextTheSlaveDoesNotTakeLeavesTheOldText)
     EXPECT_EQ(ModelText(2, 1, 6), "XY-9");
     EXPECT_EQ(Grid().TextMatrix(1, 6), "XY-9");
     EXPECT_EQ(Registers(40101, 40104), TextRun(40101, 4, "XY-9").values);
-    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Link.Online);
 }
 
 TEST_F(EditingOnlineThroughTheWindow, AnEmptiedNumberIsRefusedAndNothingIsWritten)
@@ -251,7 +252,7 @@ TEST_F(EditingOnlineThroughTheWindow, AnEmptiedNumberIsRefusedAndNothingIsWritte
     EXPECT_EQ(peer.Register(40022 - FirstRegister), 65336);
     EXPECT_EQ(ModelText(2, 1, 3), "-200");
     EXPECT_EQ(Grid().TextMatrix(1, 3), "-200");
-    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Link.Online);
 }
 
 TEST_F(EditingOnlineThroughTheWindow, DisconnectCloseAndExitWaitForTheWriteToEnd)
@@ -270,7 +271,7 @@ TEST_F(EditingOnlineThroughTheWindow, DisconnectCloseAndExitWaitForTheWriteToEnd
         window->Menus->MNU_Exit->trigger();
         EXPECT_FALSE(window->close()) << "the close box";
         EXPECT_EQ(Status(), Refused);
-        EXPECT_TRUE(window->Online);
+        EXPECT_TRUE(window->Link.Online);
     });
     press.start(5);
     Type(2, 3, "9");
@@ -279,14 +280,14 @@ TEST_F(EditingOnlineThroughTheWindow, DisconnectCloseAndExitWaitForTheWriteToEnd
     EXPECT_TRUE(watch.Seen().contains(Refused + " | writing"));
     EXPECT_EQ(watch.Seen().last(), "Write: 9 @40027 ...Failed | failed");
     EXPECT_EQ(ModelText(2, 2, 3), "0");
-    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Link.Online);
     EXPECT_TRUE(window->Frame3->isVisible()) << "the document stays open";
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(ends->count(), 0);
 
     // Once the write has ended, Disconnect does its work.
     window->Menus->MNU_Disconnect->trigger();
-    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Link.Online);
     EXPECT_EQ(window->StatusBar1->PanelCommunication().text(), "Offline");
 }
 
@@ -305,8 +306,9 @@ TEST_F(EditingOnlineThroughTheWindow, AMinutesOrSecondsPartGoesMergedWithTheOthe
         window->Menus->MNU_Disconnect->trigger();
         peer.SetRegister(RunTime - FirstRegister, std::uint16_t(c.held));
         window->Menus->MNU_Upload->trigger();
-        ASSERT_TRUE(YieldWhile([this] { return window->TransferInProgress; }, Deadline));
-        ASSERT_TRUE(window->Online);
+        ASSERT_TRUE(YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Upload; },
+                               Deadline));
+        ASSERT_TRUE(window->Link.Online);
         ShowBlock(3);
         const int row = c.part == TimePart::Minutes ? 2 : 3;
         const QString uploaded = ModelText(3, row, 1);

@@ -47,8 +47,7 @@ protected:
     QWidget *top = new QWidget(&client);
     QWidget *bar = new QWidget(&client);
     QWidget *bottom = new QWidget(&client);
-    bool resizing = false;
-    MainLayout layout{client, *line, *top, *bar, *bottom, resizing};
+    MainLayout layout{client, *line, *top, *bar, *bottom};
 };
 
 TEST_F(Layout, AsDesigned)
@@ -82,20 +81,20 @@ TEST_F(Layout, TheLayoutTellsThatItRuns)
 {
     bool seen = false;
     struct Watcher : QObject {
-        bool &resizing;
+        const MainLayout &layout;
         bool &seen;
-        Watcher(bool &r, bool &s) : resizing(r), seen(s) {}
+        Watcher(const MainLayout &l, bool &s) : layout(l), seen(s) {}
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::Resize)
-                seen = resizing;
+                seen = layout.Resizing();
             return false;
         }
-    } watcher(resizing, seen);
+    } watcher(layout, seen);
     bottom->installEventFilter(&watcher);
     client.resize(DesignWidth, DesignHeight + 50);
     EXPECT_TRUE(seen);
-    EXPECT_FALSE(resizing);
+    EXPECT_FALSE(layout.Resizing());
 }
 
 TEST_F(Layout, DraggingTheBarMovesTheBorderBetweenTheFrames)

@@ -4,11 +4,13 @@
 #include "PrincipalWindow.h"
 #include "tests/support/Printers.h"
 
+#include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
 #include "platform/ClassicTimer.h"
 #include "platform/FlexGrid.h"
 #include "platform/YieldWait.h"
 #include "runtime/Twips.h"
+#include "transfer/ConnectionCommands.h"
 #include "transfer/OnlineMode.h"
 
 #include <QAction>
@@ -64,11 +66,11 @@ TEST_F(MainWindow, StartsWithNoDocumentAndReadsNone)
     EXPECT_EQ(window->Declara.CurrentField, 0);
     EXPECT_FALSE(window->FrmDebugWindow.isVisible());
 
-    EXPECT_FALSE(window->Online);
-    EXPECT_FALSE(window->Modified);
-    EXPECT_TRUE(window->MouseTrackOff);
-    EXPECT_TRUE(window->RowClickHeld);
-    EXPECT_TRUE(window->MonitorPlacementPending);
+    EXPECT_FALSE(window->Link.Online);
+    EXPECT_FALSE(window->Document->Modified);
+    EXPECT_TRUE(window->Pointer.MouseTrackOff);
+    EXPECT_TRUE(window->Pointer.RowClickHeld);
+    EXPECT_TRUE(window->Connection->MonitorPlacementPending);
     EXPECT_EQ(window->Declara.BCKGRND_MODIFIABLEVALUES, "YELLOW");
 }
 
@@ -185,7 +187,7 @@ TEST_F(MainWindow, HelpMenuOpensTheAboutBoxTheHelpFileAndTheMakersLinks)
 
 TEST_F(MainWindow, HomeWithShiftCtrlAndAltInTheSettingsGridShowsTheDebugWindowAgain)
 {
-    window->DownloadRunning = true;
+    window->Link.Running = ConnectionState::Transfer::Download;
     emit control->CadenasTXRX("01 03 00 00 00 0A C5 CD", "");
     window->FrmDebugWindow.show();
     window->FrmDebugWindow.close();
@@ -238,14 +240,14 @@ TEST_F(MainWindow, TheControlsTrafficGoesToTheDebugWindowOnlyDuringATransfer)
     emit control->CadenasTXRX("01 03 00 00 00 0A C5 CD", "");
     EXPECT_EQ(window->FrmDebugWindow.Text(), "");
 
-    window->UploadRunning = true;
+    window->Link.Running = ConnectionState::Transfer::Upload;
     emit control->CadenasTXRX("01 03 00 00 00 0A C5 CD", "");
     emit control->CadenasTXRX("", "01 03 02 00 07 F9 86");
     emit control->CadenasTXRX("", "");
-    window->UploadRunning = false;
-    window->DownloadRunning = true;
+    window->Link.Running = ConnectionState::Transfer::None;
+    window->Link.Running = ConnectionState::Transfer::Download;
     emit control->CadenasTXRX("01 06 00 01 00 03 98 0B", "");
-    window->DownloadRunning = false;
+    window->Link.Running = ConnectionState::Transfer::None;
     emit control->CadenasTXRX("01 03 00 00 00 0A C5 CD", "");
     EXPECT_EQ(window->FrmDebugWindow.Text(),
               "01 06 00 01 00 03 98 0B\n01 03 02 00 07 F9 86\n01 03 00 00 00 0A C5 CD\n");

@@ -37,7 +37,8 @@ protected:
         SetRegisters(peer, controller);
         OpenSample(QStringLiteral("PUMP1.QELT103"));
         window->Menus->MNU_Upload->trigger();
-        ASSERT_TRUE(YieldWhile([this] { return window->TransferInProgress; }, Deadline));
+        ASSERT_TRUE(YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Upload; },
+                               Deadline));
         EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
         window->Menus->MNU_Disconnect->trigger();
     }
@@ -61,7 +62,8 @@ protected:
         for (int i = 0; i < Registers; ++i)
             peer.SetRegister(i, Untouched);
         window->Menus->MNU_Download->trigger();
-        ASSERT_TRUE(YieldWhile([this] { return window->DownloadRunning; }, Deadline));
+        ASSERT_TRUE(YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Download; },
+                               Deadline));
         EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
     }
 

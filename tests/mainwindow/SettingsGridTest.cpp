@@ -92,11 +92,11 @@ protected:
 
     ModelHarness harness;
     FlexGrid FLX_Settings;
-    PrincipalFields fields;
+    ConnectionState link;
     FakeRegisters registers;
     bool lost = false;
     int marks = 0; // the document marked modified
-    SettingsGrid grid{FLX_Settings, harness.quorvex,         fields,
+    SettingsGrid grid{FLX_Settings, harness.quorvex,         link,
                       registers,    [this] { return lost; }, [this] { ++marks; }};
 };
 
@@ -187,11 +187,11 @@ TEST_F(SettingsGridTest, BlockWithoutDataRowsHasItsHeaderRowAlone)
 
 TEST_F(SettingsGridTest, OnlineTextsFromTheRegisters)
 {
-    fields.Online = true;
-    fields.ActiveModbusGroup = QStringLiteral("ALWAYS");
+    link.Online = true;
+    link.ActiveModbusGroup = QStringLiteral("ALWAYS");
     registers.values = {{40011, 1}, {40012, 5}, {40021, 0x0203}, {40031, 125}, {40032, 65535}};
     grid.PRO_Fill_Settings_Grid(1, false);
-    EXPECT_EQ(fields.RefreshGroup, "ALWAYS");
+    EXPECT_EQ(grid.RefreshGroup(), "ALWAYS");
     EXPECT_EQ(RowTexts(1), (QStringList{"Output 1", "On", "2", "2:05"}));
     EXPECT_EQ(RowTexts(2), (QStringList{"Output 2", "5", "3", "65535"}));
     EXPECT_EQ(Cell(1, 1, 2).Text, "1");
@@ -209,9 +209,9 @@ TEST_F(SettingsGridTest, OnlineTextsFromTheRegisters)
     EXPECT_EQ(RowTexts(2), (QStringList{"Output 2", "???", "5", "???"}));
     EXPECT_EQ(Cell(1, 1, 4).Text, "2:05");
 
-    fields.ActiveModbusGroup = QStringLiteral("FAST");
+    link.ActiveModbusGroup = QStringLiteral("FAST");
     grid.PRO_Fill_Settings_Grid(1, false);
-    EXPECT_EQ(fields.RefreshGroup, "FAST");
+    EXPECT_EQ(grid.RefreshGroup(), "FAST");
     EXPECT_EQ(RowTexts(1), (QStringList{"Output 1", "1", "4", "2:05"}))
         << "outside the group: the model's texts";
 }

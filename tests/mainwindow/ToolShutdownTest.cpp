@@ -5,6 +5,7 @@
 #include "PrincipalWindow.h"
 #include "tests/support/Printers.h"
 
+#include "mainwindow/DocumentState.h"
 #include "mainwindow/SaveAsCommand.h"
 #include "platform/MsgbStyle.h"
 #include "platform/SettingsStore.h"
@@ -71,7 +72,7 @@ TEST_P(Shutdown, EndsSavesAndCleansUpAsAnswered)
     OpenSample("PUMP1.QELT103");
     ASSERT_EQ(window->windowTitle(), "pump1.qelt103 - Quorvex");
     dialogs.shown.clear();
-    window->Modified = expected.modified;
+    window->Document->Modified = expected.modified;
     // Save As writes where the test says: a folder that takes the file, one that does not exist, or
     // nowhere (the dialog cancelled).
     if (expected.saved == SaveAsResult::Saved)
@@ -94,9 +95,9 @@ TEST_P(Shutdown, EndsSavesAndCleansUpAsAnswered)
     EXPECT_EQ(QFile::exists(programFolder.filePath("SAVED.QELT103")),
               expected.saves == 1 && expected.saved == SaveAsResult::Saved);
     EXPECT_EQ(standardBox.notices.size(), expected.failureShown ? 1 : 0);
-    EXPECT_EQ(window->Modified,
+    EXPECT_EQ(window->Document->Modified,
               expected.modified && !(expected.saves == 1 && expected.saved == SaveAsResult::Saved));
-    EXPECT_EQ(window->SaveFailed, expected.failureShown);
+    EXPECT_EQ(window->Document->SaveFailed, expected.failureShown);
     EXPECT_EQ(tray.shown, !expected.ends);
     // The close request saves the placement whatever the answer; File, Exit only on its way out.
     EXPECT_EQ(PlacementWritten(), expected.ends || way == Way::CloseBox);
@@ -149,7 +150,7 @@ TEST_F(ShutdownOfTheControl, AClosedToolAsksNoMore)
     window->show();
     window->Menus->MNU_Exit->trigger();
     ASSERT_EQ(ends->size(), 1);
-    window->Modified = true;
+    window->Document->Modified = true;
     EXPECT_TRUE(window->close());
     EXPECT_EQ(ends->size(), 1);
     EXPECT_TRUE(msgb.shown.empty());
@@ -173,7 +174,7 @@ TEST_P(ShutdownWhilePolling, StopsPollingAndClosesThePortOnlyForAnUpload)
     control->PRO_online();
     ASSERT_TRUE(YieldWhile([&] { return peer.RequestCount() < 2; }, 15000));
 
-    window->TransferInProgress = uploading;
+    window->Link.Running = uploading ? ConnectionState::Transfer::Upload : ConnectionState::Transfer::None;
     window->Menus->MNU_Exit->trigger();
     ASSERT_EQ(ends->size(), 1);
     const std::size_t requests = peer.RequestCount();

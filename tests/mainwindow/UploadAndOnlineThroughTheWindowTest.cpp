@@ -95,8 +95,9 @@ protected:
     void UploadThroughTheMenu()
     {
         window->Menus->MNU_Upload->trigger();
-        ASSERT_TRUE(window->TransferInProgress);
-        ASSERT_TRUE(YieldWhile([this] { return window->TransferInProgress; }, Deadline));
+        ASSERT_TRUE(window->Link.Running == ConnectionState::Transfer::Upload);
+        ASSERT_TRUE(YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Upload; },
+                               Deadline));
     }
 
     // Waits until `shown` holds, at most `ticks` further online refresh ticks.
@@ -182,7 +183,7 @@ TEST_F(UploadAndOnlineThroughTheWindow, UploadGoOnlineFollowTheSlaveLoseItFindIt
     EXPECT_TRUE(window->isEnabled());
 
     // Online: the "ALWAYS" block polled, the transfers given way to Disconnect.
-    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Link.Online);
     EXPECT_TRUE(window->Menus->MNU_Disconnect->isEnabled());
     EXPECT_FALSE(window->Menus->MNU_Download->isEnabled());
     EXPECT_FALSE(window->Menus->MNU_Upload->isEnabled());
@@ -226,7 +227,7 @@ TEST_F(UploadAndOnlineThroughTheWindow, UploadGoOnlineFollowTheSlaveLoseItFindIt
     // Disconnect: offline, the port closed and quiet, the transfers offered again.
     window->Menus->MNU_Disconnect->trigger();
     EXPECT_EQ(Panel(2), "Offline");
-    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Link.Online);
     EXPECT_FALSE(window->Menus->MNU_Disconnect->isEnabled());
     EXPECT_TRUE(window->Menus->MNU_Download->isEnabled());
     EXPECT_TRUE(window->Menus->MNU_Upload->isEnabled());
@@ -248,7 +249,7 @@ TEST_F(UploadAndOnlineThroughTheWindow, AnAdapterPluggedInAgainIsFoundWithoutDis
     TemporarySettings::MapPort(1, adapter.FirstLink());
     OpenPump1(2);
     UploadThroughTheMenu();
-    ASSERT_TRUE(window->Online);
+    ASSERT_TRUE(window->Link.Online);
     ASSERT_TRUE(WithinRefreshTicks(1, [this] { return Panel(2) == "Online"; })) << Panel(2).toStdString();
 
     const LostCom &lostCom = *window->OnlineSession->Notice();
@@ -264,7 +265,7 @@ TEST_F(UploadAndOnlineThroughTheWindow, AnAdapterPluggedInAgainIsFoundWithoutDis
     EXPECT_EQ(Panel(4), "");
     EXPECT_TRUE(WithinRefreshTicks(2, [this] { return Settings(1, 4) == "1750"; }))
         << Settings(1, 4).toStdString();
-    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Link.Online);
     EXPECT_TRUE(window->Menus->MNU_Disconnect->isEnabled());
 }
 
@@ -272,7 +273,7 @@ TEST_F(UploadAndOnlineThroughTheWindow, AValueChangedOnTheControllerGoesIntoTheD
 {
     OpenPump1(2);
     UploadThroughTheMenu();
-    ASSERT_TRUE(window->Online);
+    ASSERT_TRUE(window->Link.Online);
     SaveAs(QStringLiteral("PUMP1B.QELT103"));
     ASSERT_EQ(window->windowTitle(), "pump1b.qelt103 - Quorvex");
 
@@ -296,7 +297,8 @@ TEST_F(UploadAndOnlineThroughTheWindow, AValueChangedOnTheControllerGoesIntoTheD
     // A download writes it back as it is, not the value uploaded before.
     window->Menus->MNU_Disconnect->trigger();
     window->Menus->MNU_Download->trigger();
-    ASSERT_TRUE(YieldWhile([this] { return window->DownloadRunning; }, Deadline));
+    ASSERT_TRUE(
+        YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Download; }, Deadline));
     EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
     EXPECT_EQ(peer.Register(40023 - FirstRegister), 1750);
     EXPECT_TRUE(msgb.shown.empty());
@@ -319,7 +321,7 @@ TEST_F(UploadAndOnlineThroughTheWindow, ASilentSlaveLeavesTheDocumentAsItWas)
     EXPECT_TRUE(msgb.shown[0].text.contains("40011 to 40040, 40041 to 40060, 40101 to 40116"))
         << msgb.shown[0].text.toStdString();
     EXPECT_EQ(Panel(4), "Ready");
-    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Link.Online);
     EXPECT_FALSE(window->Menus->MNU_Disconnect->isEnabled());
     EXPECT_EQ(Panel(2), "Upload");
     EXPECT_TRUE(window->isEnabled());
@@ -365,7 +367,7 @@ TEST_F(UploadWithRetries, ARequestReadAtItsRetryStillGoesOnlineAndKeepsItsRecord
                            "Run time|05|Seconds of the run time", "Cycle count|50000|Cycles before service",
                            "Stop delay|10:05|Delay after stop"}));
     EXPECT_TRUE(msgb.shown.empty());
-    EXPECT_TRUE(window->Online);
+    EXPECT_TRUE(window->Link.Online);
     EXPECT_TRUE(WithinRefreshTicks(1, [this] { return Panel(2) == "Online"; })) << Panel(2).toStdString();
 }
 
@@ -375,7 +377,7 @@ TEST_F(UploadWithRetries, EachWayAnUploadStaysOfflineSaysWhy)
     // The timers' block given up: the registers not read are named.
     peer.Script({{}, {Action::Drop}, {Action::Drop}, {Action::Drop}, {Action::Drop}, {Action::Drop}});
     UploadThroughTheMenu();
-    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Link.Online);
     ASSERT_EQ(msgb.shown.size(), 1u);
     EXPECT_EQ(msgb.shown[0].text, "These registers could not be read from the controller: 40041 to 40060.\r\n"
                                   "Their values in the document were kept as they were.");
@@ -384,7 +386,7 @@ TEST_F(UploadWithRetries, EachWayAnUploadStaysOfflineSaysWhy)
     // A slave silent for good: the dialog and the status line say it does not respond.
     peer.Script(std::vector<ModbusPeer::Step>(1000, {Action::Drop}));
     UploadThroughTheMenu();
-    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Link.Online);
     EXPECT_TRUE(window->Progress->isVisible());
     EXPECT_EQ(window->Progress->Label1->text(), "Error. The controller does not respond.");
     EXPECT_EQ(Panel(4), "Error. The controller does not respond.");
@@ -399,7 +401,7 @@ TEST_F(UploadWithRetries, AnUploadOfATemplateWithNothingToFollowOnlineSaysWhyItS
 
     EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
     EXPECT_TRUE(msgb.shown.empty());
-    EXPECT_FALSE(window->Online);
+    EXPECT_FALSE(window->Link.Online);
     EXPECT_EQ(Panel(4), "Ready. The template has no values to follow online: the tool stays offline.");
     EXPECT_TRUE(window->Menus->MNU_Upload->isEnabled());
 }

@@ -85,7 +85,8 @@ protected:
     void Upload()
     {
         window->Menus->MNU_Upload->trigger();
-        ASSERT_TRUE(YieldWhile([this] { return window->TransferInProgress; }, Deadline));
+        ASSERT_TRUE(YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Upload; },
+                               Deadline));
     }
 
     // Typed over the settings grid's cell and written to the controller at once.
@@ -101,7 +102,8 @@ protected:
     void Download()
     {
         window->Menus->MNU_Download->trigger();
-        ASSERT_TRUE(YieldWhile([this] { return window->DownloadRunning; }, Deadline));
+        ASSERT_TRUE(YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Download; },
+                               Deadline));
     }
 
     // File, Print, "P&rint All...": the preview shown has run.
@@ -172,7 +174,7 @@ TEST_F(WholeTool, OpenUploadEditDownloadPreviewExportFontSizeSaveAsCloseExit)
                                           "3|0-10 V|x0.01|100|2500|0|PT-203  |Pressure bar",
                                           "4|Not used|x1|0|0|0|SPARE-04|Spare"}));
     EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
-    ASSERT_TRUE(window->Online);
+    ASSERT_TRUE(window->Link.Online);
 
     // Channel 1's Low, typed online, reaches the controller in 16-bit two's complement.
     EditOnline(1, 3, QStringLiteral("-350"));
@@ -196,7 +198,7 @@ TEST_F(WholeTool, OpenUploadEditDownloadPreviewExportFontSizeSaveAsCloseExit)
     Download();
     EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
     EXPECT_EQ(SlaveRegisters(), expected);
-    EXPECT_TRUE(window->Online) << "a clean download goes online";
+    EXPECT_TRUE(window->Link.Online) << "a clean download goes online";
 
     ASSERT_NO_FATAL_FAILURE(PreviewAllBlocks());
     MainRepQELT &preview = *window->Printing->PrintAll;

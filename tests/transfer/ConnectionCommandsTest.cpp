@@ -23,7 +23,7 @@ protected:
     {
         return QStringLiteral("Online=%1 Disconnect=%2 Refresh=%3 TxRx=%4 Tx='%5' Rx='%6' Comm='%7' "
                               "Download=%8 Upload=%9")
-            .arg(fields.Online)
+            .arg(link.Online)
             .arg(menus.MNU_Disconnect->isEnabled())
             .arg(online.TMR_Actualiza_online.Enabled())
             .arg(online.TMR_TxRx.Enabled())
@@ -140,10 +140,10 @@ TEST_F(ConnectionCommandsTest, TheMonitorOpensFirstWhereItWasWhenTheToolLastEnde
         control.calls.clear();
         control.monitorOpen = c.open;
         control.monitorVisible = c.visible;
-        fields.MonitorPlacementPending = c.pending;
+        connection.MonitorPlacementPending = c.pending;
         connection.separador4_Click();
         EXPECT_EQ(control.calls, c.calls);
-        EXPECT_EQ(fields.MonitorPlacementPending, c.pendingAfter);
+        EXPECT_EQ(connection.MonitorPlacementPending, c.pendingAfter);
     }
 }
 

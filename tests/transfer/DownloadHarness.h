@@ -15,15 +15,15 @@
 struct DownloadHarness : TransferWindow {
     DownloadHarness(_Varbex &control, const char *controller)
         : TransferWindow(control), model(controller), store(control),
-          cancel(fields, window, dialog, status,
+          cancel(link, window, dialog, status,
                  [this, &control] {
                      steps << QStringLiteral("MNU_Disconnect_Click");
                      control.Desactiva_comunicacion();
                      control.FUN_Cierra_Puerto();
                      control.PRO_offline();
                  }),
-          download(window, fields, Declara, control, store, FLX_Configuration, view, dialog, cancel, records,
-                   msgb, [this] { steps << QStringLiteral("PRO_Enter_Online_Mode"); })
+          download({window, link, Declara, control, FLX_Configuration, view, dialog, cancel, records, msgb},
+                   store, [this] { steps << QStringLiteral("PRO_Enter_Online_Mode"); })
     {
         Declara.HoldingBlocks.Redim(1);
         Declara.HoldingBlocks(1) = {40001, 40010, QStringLiteral("ALWAYS")};
@@ -58,8 +58,8 @@ struct DownloadHarness : TransferWindow {
     // The state after every end but lost communication.
     void ExpectEnded() const
     {
-        EXPECT_FALSE(fields.DownloadRunning);
-        EXPECT_FALSE(fields.Forcing);
+        EXPECT_EQ(link.Running, ConnectionState::Transfer::None);
+        EXPECT_FALSE(link.Forcing);
         EXPECT_TRUE(window.isEnabled());
         EXPECT_FALSE(dialog.isVisible());
     }
@@ -82,6 +82,6 @@ struct DownloadHarness : TransferWindow {
     VarbexForModel store;
     QStringList steps;
     TransferCancel cancel;
-    TransferRecords records{fields, [](const QString &) {}};
+    TransferRecords records{link, [](const QString &) {}};
     DownloadToDevice download;
 };

@@ -454,7 +454,7 @@ TEST(DownloadToDevice, LostCommunicationEndsTheDownloadAfterTheCellThatFoundIt)
     EXPECT_EQ(t.Writes(), QStringList{"Forza_Single_Analoga_1 40001 5"});
     EXPECT_EQ(t.control.calls.mid(t.control.calls.size() - 2),
               (QStringList{"Desactiva_comunicacion", "FUN_Cierra_Puerto"}));
-    EXPECT_FALSE(t.fields.DownloadRunning);
+    EXPECT_EQ(t.link.Running, ConnectionState::Transfer::None);
     EXPECT_TRUE(t.window.isEnabled());
     EXPECT_TRUE(t.dialog.isVisible());
     EXPECT_TRUE(t.dialog.Bot_Ok->isVisibleTo(&t.dialog));

@@ -127,7 +127,7 @@ struct LiveWriteBench {
     LiveWriteToController writes{block.quorvex, control, store, block.view, status, Forcing, waiting};
     CellCommit commit{block.quorvex,
                       block.view,
-                      Online,
+                      [this] { return Online; },
                       [] {},
                       [this](const QString &Text, std::int16_t Style, const QString &Caption) {
                           return msgb.FUN_Show_Msgb(Text, Style, Caption);

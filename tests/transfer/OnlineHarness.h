@@ -1,11 +1,11 @@
 #pragma once
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/PrincipalFields.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/AnsweringMsgb.h"
 #include "tests/transfer/ScriptedVarbex.h"
 #include "transfer/ConnectionCommands.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/OnlineMode.h"
 
 #include <QAction>
@@ -59,7 +59,7 @@ protected:
     MainMenus menus{bar, MNU_Grid, MNU_Minimize, MNU_Minimizetotray};
     MainStatusBar statusBar;
     FlexGrid FLX_Configuration;
-    PrincipalFields fields;
+    ConnectionState link;
     ObservedVarbex control;
     AnsweringMsgb msgb;
     std::vector<std::int16_t> refreshedRows;
@@ -76,7 +76,7 @@ protected:
                         statusBar.PanelTx(),
                         statusBar.PanelRx()};
     OnlineMode online{window,
-                      fields,
+                      link,
                       control,
                       FLX_Configuration,
                       view,
@@ -85,5 +85,5 @@ protected:
                           return msgb.FUN_Show_Msgb(Text, Style, Caption);
                       },
                       [this] { connection.MNU_Disconnect_Click(); }};
-    ConnectionCommands connection{fields, control, online, view, MonitorPlacement};
+    ConnectionCommands connection{link, control, online, view, MonitorPlacement};
 };

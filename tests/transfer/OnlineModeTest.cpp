@@ -45,8 +45,8 @@ TEST_F(OnlineModeTest, EntryPollsTheAlwaysBlocksAndStartsTheOnlineTimers)
 
     EXPECT_EQ(control.calls,
               (QStringList{"PRO_Grupo_Modbus_Activo ALWAYS", "Activa_comunicacion", "PRO_online"}));
-    EXPECT_EQ(fields.ActiveModbusGroup, "ALWAYS");
-    EXPECT_TRUE(fields.Online);
+    EXPECT_EQ(link.ActiveModbusGroup, "ALWAYS");
+    EXPECT_TRUE(link.Online);
     EXPECT_TRUE(online.TMR_Actualiza_online.Enabled());
     EXPECT_TRUE(online.TMR_TxRx.Enabled());
     EXPECT_TRUE(menus.MNU_Disconnect->isEnabled());
@@ -66,7 +66,7 @@ TEST_F(OnlineModeTest, APortThatWillNotOpenAtTheEntryEndsOfflineWithTheMessage)
 
     EXPECT_EQ(control.calls, (QStringList{"PRO_Grupo_Modbus_Activo ALWAYS", "Activa_comunicacion",
                                           "Desactiva_comunicacion", "FUN_Cierra_Puerto", "PRO_offline"}));
-    EXPECT_FALSE(fields.Online);
+    EXPECT_FALSE(link.Online);
     EXPECT_FALSE(online.TMR_Actualiza_online.Enabled());
     EXPECT_FALSE(online.TMR_TxRx.Enabled());
     EXPECT_FALSE(menus.MNU_Disconnect->isEnabled());
@@ -99,7 +99,7 @@ TEST_F(OnlineModeTest, RefreshTicksShowTheNoticeOncePerLoss)
     };
     ASSERT_NE(online.Notice(), nullptr);
     ShowCounter notice(*online.Notice());
-    fields.Online = true;
+    link.Online = true;
     int number = 0;
     for (const Tick &tick : ticks) {
         SCOPED_TRACE(++number);
@@ -113,7 +113,7 @@ TEST_F(OnlineModeTest, RefreshTicksShowTheNoticeOncePerLoss)
         EXPECT_EQ(Panel(2), tick.communication);
         EXPECT_EQ(Panel(4), tick.status);
         EXPECT_EQ(window.isEnabled(), tick.windowEnabled);
-        EXPECT_EQ(fields.LostComShown, tick.LostComShown);
+        EXPECT_EQ(link.LostComShown, tick.LostComShown);
         EXPECT_EQ(online.Notice()->isVisible(), tick.noticeVisible);
         EXPECT_EQ(notice.shows, tick.noticeShows);
         EXPECT_TRUE(online.TMR_Actualiza_online.Enabled());
@@ -125,7 +125,7 @@ TEST_F(OnlineModeTest, RefreshTicksShowTheNoticeOncePerLoss)
 
 TEST_F(OnlineModeTest, OkClosesTheNoticeUntilCommunicationWasGoodOnce)
 {
-    fields.Online = true;
+    link.Online = true;
     control.lostCommunication = true;
     online.TMR_Actualiza_online_Timer();
     ASSERT_TRUE(online.Notice()->isVisible());
@@ -135,7 +135,7 @@ TEST_F(OnlineModeTest, OkClosesTheNoticeUntilCommunicationWasGoodOnce)
     online.TMR_Actualiza_online_Timer();
 
     EXPECT_FALSE(online.Notice()->isVisible());
-    EXPECT_TRUE(fields.LostComShown);
+    EXPECT_TRUE(link.LostComShown);
     EXPECT_EQ(Panel(2), "Retrying");
 
     control.lostCommunication = false;
@@ -158,21 +158,21 @@ TEST_F(OnlineModeTest, AGoodTickClearsTheMessageLineOnlyOfItsOwnNotice)
         {"Value written", true, "Value written"},
         {NoResponse, false, NoResponse},
     };
-    fields.Online = true;
+    link.Online = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.status.toStdString());
         statusBar.PanelStatus().setText(c.status);
-        fields.LostComShown = c.LostComShown;
+        link.LostComShown = c.LostComShown;
         online.TMR_Actualiza_online_Timer();
         EXPECT_EQ(Panel(4), c.after);
-        EXPECT_FALSE(fields.LostComShown);
+        EXPECT_FALSE(link.LostComShown);
     }
 }
 
 TEST_F(OnlineModeTest, AnUploadHoldingThePortKeepsItsPanelOnGoodTicks)
 {
-    fields.Online = true;
-    fields.TransferInProgress = true;
+    link.Online = true;
+    link.Running = ConnectionState::Transfer::Upload;
     statusBar.PanelCommunication().setText(QStringLiteral("Upload"));
     online.TMR_Actualiza_online_Timer();
     EXPECT_EQ(Panel(2), "Upload");
@@ -196,13 +196,13 @@ TEST_F(OnlineModeTest, ARefreshTickOfflineStopsItsTimerAndDoesNothingElse)
 TEST_F(OnlineModeTest, AFailingRefreshEndsOnlyItsTick)
 {
     refresh = [](std::int16_t) { throw std::runtime_error("conversion failed"); };
-    fields.Online = true;
+    link.Online = true;
     control.lostCommunication = true;
     EXPECT_NO_THROW(online.TMR_Actualiza_online_Timer());
     EXPECT_TRUE(online.TMR_Actualiza_online.Enabled());
     EXPECT_EQ(Panel(2), "");
 
-    fields.Online = false;
+    link.Online = false;
     online.TMR_Actualiza_online.setEnabled(true);
     EXPECT_NO_THROW(online.TMR_Actualiza_online_Timer());
     EXPECT_FALSE(online.TMR_Actualiza_online.Enabled());
@@ -231,7 +231,7 @@ TEST_F(OnlineModeTest, TxAndRxAreNeverLitTogetherAndACounterThatWrapsCountsOnce)
         {0, 0, "", "Rx"},
         {0, 0, "", ""},
     };
-    fields.Online = true;
+    link.Online = true;
     int number = 0;
     for (const Tick &tick : ticks) {
         SCOPED_TRACE(++number);
@@ -250,7 +250,7 @@ TEST_F(OnlineModeTest, TheIndicatorTickYieldsOnceOnlineOrNot)
 {
     for (const bool isOnline : {true, false}) {
         SCOPED_TRACE(isOnline);
-        fields.Online = isOnline;
+        link.Online = isOnline;
         control.transmitted = 3;
         statusBar.PanelTx().setText(QStringLiteral("left"));
         bool yielded = false;
@@ -388,7 +388,7 @@ TEST_F(OnlineModeTest, TheMonitorCheckTicksOnlyWhileItsAnswerCanChange)
 
 TEST_F(OnlineModeTest, TheNoticeIsOneModelessWindowOverTheMainWindowWithItsTextsInFull)
 {
-    fields.Online = true;
+    link.Online = true;
     control.lostCommunication = true;
     online.TMR_Actualiza_online_Timer();
 

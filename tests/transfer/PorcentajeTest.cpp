@@ -2,11 +2,11 @@
 // control paused for exactly as long as it is open, and a dialog that goes while the question is
 // still open.
 #include "transfer/Porcentaje.h"
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/StatusLineOnLabel.h"
 #include "runtime/Twips.h"
 #include "tests/support/AnsweringMsgb.h"
 #include "tests/transfer/ScriptedVarbex.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/TransferCancel.h"
 
 #include <QLabel>
@@ -124,7 +124,7 @@ TEST_F(PorcentajeTest, EscOnCancelAsksTheQuestionAndEscOnOkCloses)
 
 TEST_F(PorcentajeTest, TheControlPausesWhileTheQuestionIsOpenAndOnlyYesCancels)
 {
-    PrincipalFields fields;
+    ConnectionState link;
     QLabel PanelStatus;
     StatusLineOnLabel status{PanelStatus};
     for (std::int16_t answer : {MsgbCode::No, MsgbCode::Cancel, MsgbCode::Yes}) {
@@ -137,7 +137,7 @@ TEST_F(PorcentajeTest, TheControlPausesWhileTheQuestionIsOpenAndOnlyYesCancels)
             return answer;
         };
         Porcentaje asking(window, control, box);
-        TransferCancel cancelAsked(fields, window, asking, status, [] {});
+        TransferCancel cancelAsked(link, window, asking, status, [] {});
         asking.Start(QStringLiteral("Uploading"), 3);
         asking.BOT_Cancel->click();
         EXPECT_EQ(callsWhileOpen, QStringList{"PRO_Pausa_Comunicacion"});
@@ -179,15 +179,15 @@ TEST_F(PorcentajeTest, TransferCancelledOnlyOnceCancelIsConfirmed)
 {
     for (bool IsUpload : {true, false}) {
         SCOPED_TRACE(IsUpload);
-        PrincipalFields fields;
+        ConnectionState link;
         QLabel PanelStatus;
         StatusLineOnLabel status{PanelStatus};
         QStringList steps;
-        TransferCancel cancel(fields, window, dialog, status, [&] {
+        TransferCancel cancel(link, window, dialog, status, [&] {
             steps << QStringLiteral("MNU_Disconnect_Click");
-            EXPECT_FALSE(fields.TransferInProgress);
+            EXPECT_EQ(link.Running, ConnectionState::Transfer::None);
         });
-        fields.TransferInProgress = true;
+        link.Running = ConnectionState::Transfer::Upload;
         window.setEnabled(false);
         dialog.Start(QStringLiteral("Uploading"), 3);
 
@@ -195,13 +195,13 @@ TEST_F(PorcentajeTest, TransferCancelledOnlyOnceCancelIsConfirmed)
         cancel.FUN_Transfer_Cancelled(IsUpload, Cancelled);
         EXPECT_FALSE(Cancelled);
         EXPECT_TRUE(steps.isEmpty());
-        EXPECT_TRUE(fields.TransferInProgress);
+        EXPECT_EQ(link.Running, ConnectionState::Transfer::Upload);
 
         emit dialog.CancelConfirmed();
         cancel.FUN_Transfer_Cancelled(IsUpload, Cancelled);
         EXPECT_TRUE(Cancelled);
         EXPECT_EQ(steps, QStringList{"MNU_Disconnect_Click"});
-        EXPECT_FALSE(fields.TransferInProgress);
+        EXPECT_EQ(link.Running, ConnectionState::Transfer::None);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(PanelStatus.text(), IsUpload ? "Upload cancelled..." : "Download cancelled...");
         EXPECT_TRUE(window.isEnabled());

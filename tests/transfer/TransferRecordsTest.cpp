@@ -2,7 +2,7 @@
 // text newest first, and both lists kept until the next transfer empties them.
 #include "transfer/TransferRecords.h"
 #include "mainwindow/FrmDebug.h"
-#include "mainwindow/PrincipalFields.h"
+#include "transfer/ConnectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ protected:
         return record;
     }
 
-    PrincipalFields fields;
+    ConnectionState link;
     FrmDebug debug;
-    TransferRecords records{fields, [this](const QString &text) { debug.AddNewest(text); }};
+    TransferRecords records{link, [this](const QString &text) { debug.AddNewest(text); }};
 };
 
 TEST_F(TransferRecordsTest, TrafficOutsideATransferLeavesNoRecordAndNoDebugText)
@@ -39,10 +39,9 @@ TEST_F(TransferRecordsTest, EitherTransferRecordsEveryEventAndPutsItsTextsNewest
     for (bool upload : {true, false}) {
         SCOPED_TRACE(upload ? "upload" : "download");
         FrmDebug shown;
-        TransferRecords captured{fields, [&shown](const QString &text) { shown.AddNewest(text); }};
+        TransferRecords captured{link, [&shown](const QString &text) { shown.AddNewest(text); }};
         shown.AddNewest(QStringLiteral("older"));
-        fields.UploadRunning = upload;
-        fields.DownloadRunning = !upload;
+        link.Running = upload ? ConnectionState::Transfer::Upload : ConnectionState::Transfer::Download;
 
         captured.Varbex_CadenasTXRX(QStringLiteral("T1"), QString());
         captured.Varbex_CadenasTXRX(QString(), QStringLiteral("R1"));
@@ -62,10 +61,10 @@ TEST_F(TransferRecordsTest, RecordsOutlastTheirTransferUntilTheNextOneClearsThem
     EXPECT_TRUE(records.TransferErrors.isEmpty());
     EXPECT_TRUE(records.TransferTraffic.isEmpty());
 
-    fields.UploadRunning = true;
+    link.Running = ConnectionState::Transfer::Upload;
     records.Varbex_CadenasTXRX(QStringLiteral("T1"), QString());
     records.TransferErrors.append(Traffic("", "failed"));
-    fields.UploadRunning = false;
+    link.Running = ConnectionState::Transfer::None;
     records.Varbex_CadenasTXRX(QStringLiteral("T2"), QString());
     EXPECT_EQ(records.TransferTraffic.size(), 1);
     EXPECT_EQ(records.TransferErrors.size(), 1);

@@ -1,8 +1,8 @@
 #pragma once
-#include "mainwindow/PrincipalFields.h"
 #include "mainwindow/StatusLineOnLabel.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/AnsweringMsgb.h"
+#include "transfer/ConnectionState.h"
 #include "transfer/ConnectionView.h"
 #include "transfer/Porcentaje.h"
 
@@ -33,7 +33,7 @@ struct TransferWindow {
     }
 
     QWidget window;
-    PrincipalFields fields;
+    ConnectionState link;
     FlexGrid FLX_Configuration;
     QAction MNU_Disconnect, MNU_Download, MNU_Upload, separador4;
     QLabel PanelCommunication, PanelRTU, PanelStatus, PanelTx{QStringLiteral("Tx")},

@@ -15,8 +15,8 @@
 struct UploadHarness : TransferWindow {
     explicit UploadHarness(_Varbex &Varbex)
         : TransferWindow(Varbex), control(Varbex),
-          cancel(fields, window, dialog, status, [this] { steps << "MNU_Disconnect_Click"; }),
-          upload(window, fields, Declara, Varbex, FLX_Configuration, view, dialog, cancel, records, msgb,
+          cancel(link, window, dialog, status, [this] { steps << "MNU_Disconnect_Click"; }),
+          upload({window, link, Declara, Varbex, FLX_Configuration, view, dialog, cancel, records, msgb},
                  Calls())
     {
         Declara.HoldingBlocks.Redim(3);
@@ -24,7 +24,7 @@ struct UploadHarness : TransferWindow {
         Declara.HoldingBlocks(2) = {40011, 40020, QStringLiteral("NONE")};
         Declara.HoldingBlocks(3) = {40021, 40030, QStringLiteral("NONE")};
         Declara.AlwaysBlockCount = 1;
-        fields.UploadPasses = 1;
+        link.UploadPasses = 1;
         FLX_Configuration.setRows(5);
         FLX_Configuration.setRow(2);
     }
@@ -72,7 +72,7 @@ struct UploadHarness : TransferWindow {
     _Varbex &control;
     Declara_Quorvex Declara;
     TransferCancel cancel;
-    TransferRecords records{fields, [](const QString &) {}};
+    TransferRecords records{link, [](const QString &) {}};
     QStringList steps;
     ReadRegisters loadedFrom;
     std::function<void(std::int16_t Row, const ReadRegisters &read)> load;

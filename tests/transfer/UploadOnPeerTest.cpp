@@ -55,7 +55,8 @@ protected:
     void Upload()
     {
         tool->upload.MNU_Upload_Click();
-        EXPECT_TRUE(YieldWhile([this] { return tool->fields.TransferInProgress; }, 15000));
+        EXPECT_TRUE(
+            YieldWhile([this] { return tool->link.Running == ConnectionState::Transfer::Upload; }, 15000));
     }
 
     // The document after an upload that read every register but those of the unread blocks.
@@ -161,7 +162,8 @@ TEST_F(UploadOnPeer, AnsweringNoToCancelLetsTheUploadGoOnWhereItStood)
     ASSERT_TRUE(YieldWhile([this] { return peer.RequestCount() < 1; }, 15000));
     tool->dialog.BOT_Cancel_Click();
     EXPECT_LE(requestsWhileOpen, 1u);
-    EXPECT_TRUE(YieldWhile([this] { return tool->fields.TransferInProgress; }, 15000));
+    EXPECT_TRUE(
+        YieldWhile([this] { return tool->link.Running == ConnectionState::Transfer::Upload; }, 15000));
     EXPECT_EQ(document, Expected({}));
     EXPECT_TRUE(tool->records.TransferErrors.isEmpty());
     EXPECT_FALSE(tool->cancel.CancelTransfer);

@@ -34,8 +34,7 @@ protected:
     // The upload's state while its polling runs.
     void ExpectPolling()
     {
-        EXPECT_TRUE(fields.UploadRunning);
-        EXPECT_TRUE(fields.TransferInProgress);
+        EXPECT_EQ(link.Running, ConnectionState::Transfer::Upload);
         EXPECT_TRUE(upload.TMR_Actualiza_valores.Enabled());
         EXPECT_FALSE(window.isEnabled());
         EXPECT_TRUE(dialog.isVisible());
@@ -44,8 +43,7 @@ protected:
     // The upload's state after any of its ends.
     void ExpectEnded()
     {
-        EXPECT_FALSE(fields.UploadRunning);
-        EXPECT_FALSE(fields.TransferInProgress);
+        EXPECT_EQ(link.Running, ConnectionState::Transfer::None);
         EXPECT_FALSE(upload.TMR_Actualiza_valores.Enabled());
         EXPECT_TRUE(window.isEnabled());
     }
@@ -67,7 +65,7 @@ TEST_F(UploadToPcTest, StartsPollingEveryBlockBehindTheDialog)
               (QStringList{"PRO_Grupo_Modbus_Activo NONE", "Limpiar_TX_RX", "Limpia_Retry",
                            "Inicializa_Contador_Bloques", "Activa_comunicacion", "PRO_online"}));
     EXPECT_EQ(steps, QStringList{"PRO_Title_Modified"});
-    EXPECT_EQ(fields.ActiveModbusGroup, QStringLiteral("NONE"));
+    EXPECT_EQ(link.ActiveModbusGroup, QStringLiteral("NONE"));
     EXPECT_EQ(PanelCommunication.text(), QStringLiteral("Upload"));
     EXPECT_EQ(PanelStatus.text(), QStringLiteral("Uploading... Wait a moment please"));
     EXPECT_TRUE(PanelTx.text().isEmpty());
@@ -263,7 +261,7 @@ TEST_F(UploadToPcTest, OnePollingBlockEndsAfterItsPasses)
     Declara.HoldingBlocks.RedimPreserve(1);
     for (int passes : {1, 2}) {
         SCOPED_TRACE(passes);
-        fields.UploadPasses = passes;
+        link.UploadPasses = passes;
         Start();
         EXPECT_EQ(dialog.Progress_Bar->maximum(), passes);
         ScriptedPolling polling(scripted, 3, [this] { Tick(); });

@@ -75,7 +75,7 @@ protected:
     CellCommit Commit(LiveWrite *live = nullptr)
     {
         return CellCommit(
-            block.quorvex, block.view, Online, [this] { ++marks; },
+            block.quorvex, block.view, [this] { return Online; }, [this] { ++marks; },
             [this](const QString &Text, std::int16_t Style, const QString &Caption) {
                 told << QStringLiteral("%1 (%2, %3)").arg(Text).arg(Style).arg(Caption);
                 return std::int16_t{1};

@@ -19,10 +19,9 @@ struct Refreshed : ValueBlock {
 
     bool lost = false;
     QString ActiveModbusGroup = QStringLiteral("ALWAYS");
-    QString RefreshGroup;
     int marks = 0; // the document marked modified
-    OnlineRefresh refresh{quorvex,           view,         registers, [this] { return lost; },
-                          ActiveModbusGroup, RefreshGroup, RowHeight, [this] { ++marks; }};
+    OnlineRefresh refresh{quorvex,           view,      registers,          [this] { return lost; },
+                          ActiveModbusGroup, RowHeight, [this] { ++marks; }};
 };
 
 struct RefreshCase {
@@ -147,14 +146,14 @@ TEST(OnlineRefresh, OnlyTheColumnsOfTheGroupActiveAtEachTick)
     block.Make(1, 2, {"40001", "", Number, "", "NONE"});
     block.registers.values = {{40001, 7}};
     block.Refresh();
-    EXPECT_EQ(block.RefreshGroup, QStringLiteral("ALWAYS"));
+    EXPECT_EQ(block.refresh.RefreshGroup(), QStringLiteral("ALWAYS"));
     EXPECT_EQ(block.Shown(1, 1), QStringLiteral("7"));
     EXPECT_EQ(block.Shown(1, 2), QStringLiteral("shown"));
 
     block.ActiveModbusGroup = QStringLiteral("NONE");
     block.registers.values = {{40001, 8}};
     block.Refresh();
-    EXPECT_EQ(block.RefreshGroup, QStringLiteral("NONE"));
+    EXPECT_EQ(block.refresh.RefreshGroup(), QStringLiteral("NONE"));
     EXPECT_EQ(block.Shown(1, 1), QStringLiteral("7"));
     EXPECT_EQ(block.Shown(1, 2), QStringLiteral("8"));
 }
