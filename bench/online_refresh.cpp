@@ -5,9 +5,9 @@
 // the repaint that follows it, and those against the 400 ms period of the online timer.
 #include "BenchApplication.h"
 #include "Spread.h"
-#include "mainwindow/SettingsGridOnFlexGrid.h"
+#include "mainwindow/grids/SettingsGridOnFlexGrid.h"
 #include "platform/FlexGrid.h"
-#include "values/OnlineRefresh.h"
+#include "values/grid/OnlineRefresh.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>

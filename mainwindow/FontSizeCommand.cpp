@@ -1,7 +1,7 @@
 #include "mainwindow/FontSizeCommand.h"
 
-#include "reports/FontDialog.h"
-#include "reports/GridFontSize.h"
+#include "reports/fontsize/FontDialog.h"
+#include "reports/fontsize/GridFontSize.h"
 
 // The dialog has no owner window: it goes with the command.
 FontSizeCommand::~FontSizeCommand()

@@ -1,6 +1,6 @@
 #include "mainwindow/MainMenus.h"
 
-#include "mainwindow/HelpCommands.h"
+#include "mainwindow/help/HelpCommands.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,11 +1,11 @@
 #include "mainwindow/PrintCommands.h"
 
-#include "mainwindow/FramedPlacement.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/Mensaje.h"
+#include "mainwindow/placement/FramedPlacement.h"
 #include "platform/FlexGrid.h"
-#include "reports/MainRepQELT.h"
-#include "reports/ReportExport.h"
+#include "reports/export/ReportExport.h"
+#include "reports/preview/MainRepQELT.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/PageSetupHolder.h"
+#include "reports/pagesetup/PageSetupHolder.h"
 
 #include <QObject>
 #include <QPointer>

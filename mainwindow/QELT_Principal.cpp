@@ -1,39 +1,39 @@
 #include "mainwindow/QELT_Principal.h"
 
-#include "mainwindow/ColumnWidthTip.h"
-#include "mainwindow/ConfigurationGrid.h"
-#include "mainwindow/DocumentClose.h"
-#include "mainwindow/DocumentOpen.h"
-#include "mainwindow/DocumentSaveAs.h"
-#include "mainwindow/DocumentState.h"
-#include "mainwindow/FileMenus.h"
 #include "mainwindow/FontSizeCommand.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainStatusBar.h"
-#include "mainwindow/PrincipalDocumentView.h"
 #include "mainwindow/PrintCommands.h"
-#include "mainwindow/SettingsGrid.h"
-#include "mainwindow/SettingsGridOnFlexGrid.h"
 #include "mainwindow/ToolShutdown.h"
+#include "mainwindow/documents/DocumentClose.h"
+#include "mainwindow/documents/DocumentOpen.h"
+#include "mainwindow/documents/DocumentSaveAs.h"
+#include "mainwindow/documents/DocumentState.h"
+#include "mainwindow/documents/FileMenus.h"
+#include "mainwindow/documents/PrincipalDocumentView.h"
+#include "mainwindow/grids/ColumnWidthTip.h"
+#include "mainwindow/grids/ConfigurationGrid.h"
+#include "mainwindow/grids/SettingsGrid.h"
+#include "mainwindow/grids/SettingsGridOnFlexGrid.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgbSeam.h"
 #include "platform/MsgbStyle.h"
 #include "platform/ProductName.h"
 #include "platform/WindowTwips.h"
-#include "reports/GridFontSize.h"
-#include "transfer/ConnectionCommands.h"
-#include "transfer/DownloadToDevice.h"
-#include "transfer/LiveWriteToController.h"
-#include "transfer/OnlineMode.h"
-#include "transfer/Porcentaje.h"
-#include "transfer/TransferCancel.h"
-#include "transfer/TransferRecords.h"
-#include "transfer/UploadToPc.h"
-#include "values/BlockLoad.h"
-#include "values/CellCommit.h"
-#include "values/OnlineRefresh.h"
-#include "values/SettingsEditEvents.h"
+#include "reports/fontsize/GridFontSize.h"
+#include "transfer/download/DownloadToDevice.h"
+#include "transfer/online/ConnectionCommands.h"
+#include "transfer/online/LiveWriteToController.h"
+#include "transfer/online/OnlineMode.h"
+#include "transfer/progress/Porcentaje.h"
+#include "transfer/progress/TransferCancel.h"
+#include "transfer/progress/TransferRecords.h"
+#include "transfer/upload/UploadToPc.h"
+#include "values/editing/CellCommit.h"
+#include "values/editing/SettingsEditEvents.h"
+#include "values/grid/BlockLoad.h"
+#include "values/grid/OnlineRefresh.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -231,8 +231,8 @@ void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dial
 
 void QELT_Principal::CreateEditing(MsgbSeam &msgb)
 {
-    ValueWrite = std::make_unique<LiveWriteToController>(Declara, Varbex, ModelControl, *SettingsView,
-                                                         StatusBar1->Status(), Link.Forcing, LiveWriteWaiting);
+    ValueWrite = std::make_unique<LiveWriteToController>(
+        Declara, Varbex, ModelControl, *SettingsView, StatusBar1->Status(), Link.Forcing, LiveWriteWaiting);
     Commit = std::make_unique<CellCommit>(
         Declara, *SettingsView, [this] { return Link.Online; }, [this] { Document->PRO_Title_Modified(); },
         [&msgb](const QString &Text, std::int16_t Style, const QString &Caption) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "values/StatusLine.h"
+#include "values/grid/StatusLine.h"
 
 class QLabel;
 

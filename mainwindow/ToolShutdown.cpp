@@ -1,12 +1,12 @@
 #include "mainwindow/ToolShutdown.h"
 
-#include "mainwindow/DocumentState.h"
-#include "mainwindow/SavePrompt.h"
-#include "mainwindow/WindowPlacement.h"
-#include "mainwindow/WindowTray.h"
+#include "mainwindow/documents/DocumentState.h"
+#include "mainwindow/documents/SavePrompt.h"
+#include "mainwindow/placement/WindowPlacement.h"
+#include "mainwindow/placement/WindowTray.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "platform/MsgbStyle.h"
-#include "transfer/ConnectionState.h"
+#include "transfer/online/ConnectionState.h"
 
 ToolShutdown::ToolShutdown(DocumentState &document, const ConnectionState &connection, MsgbSeam &msgb,
                            SaveAsCommand *saveAs, WindowPlacement &placement, WindowTray &tray,

@@ -6,7 +6,7 @@
 #include "tests/support/Printers.h"
 #include "tests/support/TrayTestWindow.h"
 
-#include "mainwindow/WindowPlacement.h"
+#include "mainwindow/placement/WindowPlacement.h"
 #include "platform/SettingsStore.h"
 #include "runtime/Twips.h"
 #include "tests/support/TemporarySettings.h"

@@ -3,8 +3,8 @@
 // grid's current cell to row 1 of the column under the pointer.
 #include "tests/support/Printers.h"
 
-#include "mainwindow/ColumnWidthTip.h"
-#include "mainwindow/WidthInchText.h"
+#include "mainwindow/grids/ColumnWidthTip.h"
+#include "mainwindow/grids/WidthInchText.h"
 #include "platform/FlexGrid.h"
 
 #include <QFrame>

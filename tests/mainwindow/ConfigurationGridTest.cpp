@@ -3,9 +3,9 @@
 // row event or a button release picks.
 #include "tests/support/Printers.h"
 
-#include "mainwindow/ConfigurationGrid.h"
-#include "mainwindow/ConfigurationRowPick.h"
-#include "mainwindow/GridAlignment.h"
+#include "mainwindow/grids/ConfigurationGrid.h"
+#include "mainwindow/grids/ConfigurationRowPick.h"
+#include "mainwindow/grids/GridAlignment.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/ModelHarness.h"
 

@@ -5,16 +5,16 @@
 #include "tests/support/AnsweringMsgb.h"
 #include "tests/support/Printers.h"
 
-#include "mainwindow/DocumentClose.h"
-#include "mainwindow/DocumentOpen.h"
-#include "mainwindow/DocumentSaveAs.h"
-#include "mainwindow/DocumentState.h"
-#include "mainwindow/GridPointer.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/documents/DocumentClose.h"
+#include "mainwindow/documents/DocumentOpen.h"
+#include "mainwindow/documents/DocumentSaveAs.h"
+#include "mainwindow/documents/DocumentState.h"
+#include "mainwindow/grids/GridPointer.h"
 #include "model/reading/CfxReader.h"
 #include "tests/support/ModelHarness.h"
 #include "tests/support/TemporarySettings.h"
-#include "transfer/ConnectionState.h"
+#include "transfer/online/ConnectionState.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "mainwindow/DocumentNames.h"
-#include "mainwindow/DocumentTitle.h"
+#include "mainwindow/documents/DocumentNames.h"
+#include "mainwindow/documents/DocumentTitle.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -3,8 +3,8 @@
 #include "RecordingDocumentView.h"
 #include "tests/support/Printers.h"
 
-#include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/documents/DocumentState.h"
 #include "model/records/Declara_Quorvex.h"
 
 #include <QLabel>

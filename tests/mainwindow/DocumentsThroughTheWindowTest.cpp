@@ -7,9 +7,9 @@
 #include "WritesRefused.h"
 #include "tests/support/Printers.h"
 
-#include "mainwindow/ColumnWidthTip.h"
-#include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/documents/DocumentState.h"
+#include "mainwindow/grids/ColumnWidthTip.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "model/writing/DocumentWriter.h"
 #include "platform/FlexGrid.h"

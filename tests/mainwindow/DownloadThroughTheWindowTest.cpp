@@ -11,8 +11,8 @@
 #include "mainwindow/MainStatusBar.h"
 #include "platform/MsgbStyle.h"
 #include "platform/YieldWait.h"
-#include "transfer/Porcentaje.h"
-#include "transfer/TransferRecords.h"
+#include "transfer/progress/Porcentaje.h"
+#include "transfer/progress/TransferRecords.h"
 
 #include <QLabel>
 #include <QTest>

@@ -14,7 +14,7 @@
 #include "mainwindow/MainStatusBar.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "platform/YieldWait.h"
-#include "values/ValueRange.h"
+#include "values/editing/ValueRange.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // the grid, the message box, the title and File, Close make of it; and a read-only document.
 #include "SettingsGridEditing.h"
 
-#include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/documents/DocumentState.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 #include "tests/support/Printers.h"
 #include "tests/support/WhenModalShows.h"
 
-#include "mainwindow/FileDialogsOnScreen.h"
+#include "mainwindow/documents/FileDialogsOnScreen.h"
 #include "tests/support/FileDialogListing.h"
 
 #include <QCheckBox>

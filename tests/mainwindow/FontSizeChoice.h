@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/FontDialog.h"
+#include "reports/fontsize/FontDialog.h"
 
 #include <QListWidget>
 #include <QPushButton>

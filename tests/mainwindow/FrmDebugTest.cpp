@@ -2,7 +2,7 @@
 // that shows it, and how the text box follows the window's size.
 #include "tests/support/Printers.h"
 
-#include "mainwindow/FrmDebug.h"
+#include "mainwindow/hosting/FrmDebug.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

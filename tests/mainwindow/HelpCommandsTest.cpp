@@ -4,7 +4,7 @@
 #include "tests/support/AnsweringMsgb.h"
 #include "tests/support/Printers.h"
 
-#include "mainwindow/HelpCommands.h"
+#include "mainwindow/help/HelpCommands.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/TemporarySettings.h"
 

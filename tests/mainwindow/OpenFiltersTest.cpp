@@ -1,4 +1,4 @@
-#include "mainwindow/OpenFilters.h"
+#include "mainwindow/documents/OpenFilters.h"
 #include <gtest/gtest.h>
 
 namespace

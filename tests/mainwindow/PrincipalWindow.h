@@ -6,8 +6,8 @@
 #include "tests/support/FakeTray.h"
 #include "tests/support/HostedControlFixture.h"
 
-#include "mainwindow/DocumentOpen.h"
 #include "mainwindow/QELT_Principal.h"
+#include "mainwindow/documents/DocumentOpen.h"
 #include "tests/support/ModelHarness.h"
 
 #include <QApplication>

@@ -13,9 +13,9 @@
 #include "mainwindow/PrintCommands.h"
 #include "platform/FlexGrid.h"
 #include "platform/WindowTwips.h"
-#include "reports/FontDialog.h"
-#include "reports/GridFontSize.h"
-#include "reports/MainRepQELT.h"
+#include "reports/fontsize/FontDialog.h"
+#include "reports/fontsize/GridFontSize.h"
+#include "reports/preview/MainRepQELT.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,14 +4,14 @@
 #include "PrincipalWindow.h"
 #include "tests/support/Printers.h"
 
-#include "mainwindow/DocumentState.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/documents/DocumentState.h"
 #include "platform/ClassicTimer.h"
 #include "platform/FlexGrid.h"
 #include "platform/YieldWait.h"
 #include "runtime/Twips.h"
-#include "transfer/ConnectionCommands.h"
-#include "transfer/OnlineMode.h"
+#include "transfer/online/ConnectionCommands.h"
+#include "transfer/online/OnlineMode.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "mainwindow/QtNameFilters.h"
+#include "mainwindow/documents/QtNameFilters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/ReadingProblem.h"
+#include "mainwindow/documents/ReadingProblem.h"
 #include "model/reading/ReadOutcomes.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/DocumentView.h"
+#include "mainwindow/documents/DocumentView.h"
 
 #include <QStringList>
 #include <functional>

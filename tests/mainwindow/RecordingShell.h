@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/Shell.h"
+#include "mainwindow/help/Shell.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "SlaveRegisters.h"
 
 #include "platform/YieldWait.h"
-#include "transfer/TransferRecords.h"
+#include "transfer/progress/TransferRecords.h"
 
 #include <QComboBox>
 

@@ -3,7 +3,7 @@
 #include "RecordingShell.h"
 #include "tests/support/Printers.h"
 
-#include "mainwindow/RunShellExecute.h"
+#include "mainwindow/help/RunShellExecute.h"
 
 #include <QDir>
 #include <QTemporaryDir>

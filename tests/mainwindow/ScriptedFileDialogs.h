@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/FileDialogSeam.h"
+#include "mainwindow/documents/FileDialogSeam.h"
 
 #include <deque>
 #include <optional>

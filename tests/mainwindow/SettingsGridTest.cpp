@@ -2,7 +2,7 @@
 // the registers; and the widths the user drags, which go back to the block the grid shows.
 #include "tests/support/Printers.h"
 
-#include "mainwindow/SettingsGrid.h"
+#include "mainwindow/grids/SettingsGrid.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/FakeRegisters.h"

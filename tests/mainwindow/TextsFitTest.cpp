@@ -3,21 +3,21 @@
 // lost-communication notice, the progress dialog, the font-size dialog and the preview.
 #include "PrincipalWindow.h"
 
-#include "mainwindow/ConfigurationGrid.h"
 #include "mainwindow/FontSizeCommand.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/PrintCommands.h"
+#include "mainwindow/grids/ConfigurationGrid.h"
 #include "platform/CaptionWidth.h"
 #include "platform/FlexGrid.h"
 #include "platform/WindowTwips.h"
-#include "reports/FontDialog.h"
-#include "reports/GridFontSize.h"
-#include "reports/MainRepQELT.h"
+#include "reports/fontsize/FontDialog.h"
+#include "reports/fontsize/GridFontSize.h"
+#include "reports/preview/MainRepQELT.h"
 #include "tests/support/ShownFont.h"
 #include "tests/support/TextsFit.h"
-#include "transfer/LostCom.h"
-#include "transfer/Porcentaje.h"
+#include "transfer/online/LostCom.h"
+#include "transfer/progress/Porcentaje.h"
 
 #include <QTest>
 

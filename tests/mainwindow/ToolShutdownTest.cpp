@@ -5,8 +5,8 @@
 #include "PrincipalWindow.h"
 #include "tests/support/Printers.h"
 
-#include "mainwindow/DocumentState.h"
-#include "mainwindow/SaveAsCommand.h"
+#include "mainwindow/documents/DocumentState.h"
+#include "mainwindow/documents/SaveAsCommand.h"
 #include "platform/MsgbStyle.h"
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"

@@ -14,10 +14,10 @@
 #include "model/writing/DocumentWriter.h"
 #include "platform/FlexGrid.h"
 #include "platform/YieldWait.h"
-#include "transfer/LostCom.h"
-#include "transfer/OnlineMode.h"
-#include "transfer/Porcentaje.h"
-#include "transfer/TransferRecords.h"
+#include "transfer/online/LostCom.h"
+#include "transfer/online/OnlineMode.h"
+#include "transfer/progress/Porcentaje.h"
+#include "transfer/progress/TransferRecords.h"
 
 #include <QFile>
 #include <QLabel>

@@ -3,9 +3,9 @@
 // interface tells the timers (the live intervals it reads back) and how many poll blocks it holds;
 // each block's range shows in the requests the poll sends to the serial test peer, and the store's
 // size in what a write across the store's end leaves in it.
-#include "mainwindow/VarbexForModel.h"
+#include "mainwindow/hosting/VarbexForModel.h"
 #include "ModbusPeer.h"
-#include "mainwindow/HostedControl.h"
+#include "mainwindow/hosting/HostedControl.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "model/reading/CfxReader.h"
 #include "model/valuetexts/RegistersToAscii.h"

@@ -17,10 +17,10 @@
 #include "mainwindow/PrintCommands.h"
 #include "model/writing/DocumentWriter.h"
 #include "platform/YieldWait.h"
-#include "reports/GridFontSize.h"
-#include "reports/MainRepQELT.h"
+#include "reports/fontsize/GridFontSize.h"
+#include "reports/preview/MainRepQELT.h"
 #include "tests/support/ExportSample.h"
-#include "transfer/TransferRecords.h"
+#include "transfer/progress/TransferRecords.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

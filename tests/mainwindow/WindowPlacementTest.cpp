@@ -4,9 +4,9 @@
 #include "tests/support/FakeTrafficMonitor.h"
 #include "tests/support/Printers.h"
 
-#include "mainwindow/OntoPrimaryScreen.h"
 #include "mainwindow/ReportGridOption.h"
-#include "mainwindow/WindowPlacement.h"
+#include "mainwindow/placement/OntoPrimaryScreen.h"
+#include "mainwindow/placement/WindowPlacement.h"
 #include "platform/SettingsStore.h"
 #include "runtime/Twips.h"
 #include "tests/support/TemporarySettings.h"

@@ -6,8 +6,8 @@
 #include "tests/support/Printers.h"
 #include "tests/support/TrayTestWindow.h"
 
-#include "mainwindow/SystemTray.h"
-#include "mainwindow/WindowTray.h"
+#include "mainwindow/placement/SystemTray.h"
+#include "mainwindow/placement/WindowTray.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // One block laid out as a report, measured by a measurer of known widths: at 10 points a character
 // is 100 twips wide and a field 290 twips high (a 200-twip line and room).
-#include "reports/BlockLayout.h"
+#include "reports/layout/BlockLayout.h"
 
 #include "tests/support/ReportSample.h"
 

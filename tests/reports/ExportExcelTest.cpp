@@ -2,8 +2,8 @@
 // that spreads over CONTINUE records, and the limits of a BIFF8 sheet.
 #include "tests/support/ExportSample.h"
 
-#include "reports/ExportExcel.h"
-#include "reports/ExportFailure.h"
+#include "reports/export/ExportExcel.h"
+#include "reports/export/ExportFailure.h"
 
 #include <QTemporaryDir>
 #include <freexl.h>

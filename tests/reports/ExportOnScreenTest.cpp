@@ -2,8 +2,8 @@
 // under an entry, the name as typed, the entry chosen, and the boxes' buttons and icons.
 #include "tests/support/WhenModalShows.h"
 
-#include "reports/ExportDialogOnScreen.h"
-#include "reports/ExportMessageBoxOnScreen.h"
+#include "reports/export/ExportDialogOnScreen.h"
+#include "reports/export/ExportMessageBoxOnScreen.h"
 #include "tests/support/FileDialogListing.h"
 
 #include <QComboBox>

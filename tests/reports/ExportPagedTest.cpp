@@ -2,8 +2,8 @@
 // libtiff.
 #include "tests/support/ExportSample.h"
 
-#include "reports/ExportPdf.h"
-#include "reports/ExportTiff.h"
+#include "reports/export/ExportPdf.h"
+#include "reports/export/ExportTiff.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // through unrtf, plain text as it reads.
 #include "tests/support/ExportSample.h"
 
-#include "reports/ExportHtml.h"
-#include "reports/ExportRtf.h"
-#include "reports/ExportText.h"
+#include "reports/export/ExportHtml.h"
+#include "reports/export/ExportRtf.h"
+#include "reports/export/ExportText.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

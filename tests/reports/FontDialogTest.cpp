@@ -1,6 +1,6 @@
 // "Font Size": the seven sizes on the stored index, the sample at the real size, OK and Cancel, and
 // every text whole at the desktop's usual fonts.
-#include "reports/FontDialog.h"
+#include "reports/fontsize/FontDialog.h"
 
 #include "tests/support/ShownFont.h"
 #include "tests/support/TemporarySettings.h"

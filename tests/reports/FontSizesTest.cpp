@@ -1,4 +1,4 @@
-#include "reports/FontSizes.h"
+#include "reports/fontsize/FontSizes.h"
 #include "tests/support/TemporarySettings.h"
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The font size of both grids: read from the store at start-up, and applied again with the grids
 // rebuilt and the block to show chosen, the frames hidden meanwhile and shown again with a document.
-#include "reports/GridFontSize.h"
+#include "reports/fontsize/GridFontSize.h"
 
-#include "mainwindow/SettingsGridOnFlexGrid.h"
 #include "mainwindow/StatusLineOnLabel.h"
+#include "mainwindow/grids/SettingsGridOnFlexGrid.h"
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/TemporarySettings.h"

@@ -1,9 +1,9 @@
 // The report window offscreen: its tools, its runs and the viewer's pages, its own font size, its
 // placement, and what waits while a run or an export is under way.
-#include "reports/MainRepQELT.h"
+#include "reports/preview/MainRepQELT.h"
 
 #include "platform/WindowTwips.h"
-#include "reports/FontDialog.h"
+#include "reports/fontsize/FontDialog.h"
 #include "tests/support/ReportSample.h"
 #include "tests/support/TemporarySettings.h"
 

@@ -1,7 +1,7 @@
 // The page header and footer: the page number, the document's path and the date stamp.
-#include "reports/PageFrame.h"
+#include "reports/layout/PageFrame.h"
 
-#include "reports/ReportPage.h"
+#include "reports/layout/ReportPage.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,9 +1,9 @@
 // The previews' page setup: the margins as stored and read back, the margins a paper takes, and the
 // holder that keeps the printer and margins between the page-setup dialog and the previews.
-#include "reports/PageSetupHolder.h"
+#include "reports/pagesetup/PageSetupHolder.h"
 
-#include "reports/MainRepQELT.h"
-#include "reports/StoredPrintMargins.h"
+#include "reports/pagesetup/StoredPrintMargins.h"
+#include "reports/preview/MainRepQELT.h"
 #include "tests/support/AnsweringPageSetup.h"
 #include "tests/support/ReportSample.h"
 #include "tests/support/TemporarySettings.h"

@@ -2,7 +2,7 @@
 // hands it the margins typed.
 #include "tests/support/WhenModalShows.h"
 
-#include "reports/PageSetupOnScreen.h"
+#include "reports/pagesetup/PageSetupOnScreen.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>

@@ -1,6 +1,6 @@
 // The pages of a run: which blocks it shows, how they flow over the pages, the page header and
 // footer, and the table content that goes with the pages.
-#include "reports/ReportRun.h"
+#include "reports/preview/ReportRun.h"
 
 #include "tests/support/ReportSample.h"
 

@@ -3,9 +3,9 @@
 // replaced, and failures that leave the old file as it was.
 #include "tests/support/ExportSample.h"
 
-#include "reports/ExportMessageBoxSeam.h"
-#include "reports/ExportText.h"
-#include "reports/ReportExport.h"
+#include "reports/export/ExportMessageBoxSeam.h"
+#include "reports/export/ExportText.h"
+#include "reports/export/ReportExport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

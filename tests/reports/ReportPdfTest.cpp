@@ -1,10 +1,10 @@
 // A run printed to PDF headless, read back with poppler: the pages, the paper, every text, and
 // every word within the margins; and the samples' reports, every text whole and apart from the next.
-#include "reports/FontTextMeasurer.h"
-#include "reports/ReportRun.h"
+#include "reports/layout/FontTextMeasurer.h"
+#include "reports/preview/ReportRun.h"
 
 #include "model/writing/OldDocumentUpdater.h"
-#include "reports/PrintableArea.h"
+#include "reports/layout/PrintableArea.h"
 #include "tests/support/ModelHarness.h"
 #include "tests/support/ReportSample.h"
 

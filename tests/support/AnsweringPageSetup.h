@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/PageSetupSeam.h"
+#include "reports/pagesetup/PageSetupSeam.h"
 
 #include <QPrinter>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 // A report of known pages and table content for the export tests, and the tools that read the
 // exported files back.
-#include "reports/PagedReport.h"
-#include "reports/ReportTable.h"
+#include "reports/layout/PagedReport.h"
+#include "reports/layout/ReportTable.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/TrafficMonitorControl.h"
+#include "mainwindow/hosting/TrafficMonitorControl.h"
 
 #include <QRect>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/TraySeam.h"
+#include "mainwindow/placement/TraySeam.h"
 
 #include <QIcon>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 #include "tests/support/PortOfItsOwn.h"
 
-#include "mainwindow/HostedControl.h"
+#include "mainwindow/hosting/HostedControl.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "tests/support/TemporarySettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Blocks made for the report tests, and a measurer whose widths are known exactly.
 #include "model/records/ModelRecords.h"
-#include "reports/TextMeasurer.h"
+#include "reports/layout/TextMeasurer.h"
 #include "tests/support/Printers.h"
 
 #include <QStringList>

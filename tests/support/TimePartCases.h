@@ -1,5 +1,5 @@
 #pragma once
-#include "values/TimePartMerge.h"
+#include "values/registers/TimePartMerge.h"
 
 #include <string>
 

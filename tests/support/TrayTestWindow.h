@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/WindowTray.h"
+#include "mainwindow/placement/WindowTray.h"
 
 #include <QEvent>
 #include <QMainWindow>

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/SettingsGridOnFlexGrid.h"
+#include "mainwindow/grids/SettingsGridOnFlexGrid.h"
 #include "model/records/Declara_Quorvex.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/FakeRegisters.h"

@@ -1,11 +1,11 @@
 #pragma once
-#include "mainwindow/VarbexForModel.h"
+#include "mainwindow/hosting/VarbexForModel.h"
 #include "modbusmaster/VarbexInterface.h"
 #include "tests/transfer/OneBlockDownload.h"
 #include "tests/transfer/TransferWindow.h"
-#include "transfer/DownloadToDevice.h"
-#include "transfer/TransferCancel.h"
-#include "transfer/TransferRecords.h"
+#include "transfer/download/DownloadToDevice.h"
+#include "transfer/progress/TransferCancel.h"
+#include "transfer/progress/TransferRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "tests/support/HostedControlFixture.h"
 #include "tests/support/TimePartCases.h"
 #include "tests/transfer/DownloadHarness.h"
-#include "transfer/RegisterPollingBlocks.h"
+#include "transfer/upload/RegisterPollingBlocks.h"
 
 #include <memory>
 #include <vector>

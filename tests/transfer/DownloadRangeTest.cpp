@@ -1,8 +1,8 @@
 // The K7290 download ranges: which range holds a register, and the range's values with one
 // register replaced and the others as the controller holds them.
 #include "OneBlockDownload.h"
-#include "transfer/DownloadRangeHolding.h"
-#include "transfer/DownloadRangeWrite.h"
+#include "transfer/download/DownloadRangeHolding.h"
+#include "transfer/download/DownloadRangeWrite.h"
 #include <gtest/gtest.h>
 
 TEST(DownloadRange, TheFirstRangeOfTheKindThatHoldsTheRegister)

@@ -1,7 +1,7 @@
 // Download to Device with a scripted control whose forced writes and poll steps end over time as
 // the control's engine ends them: the status and the records of each outcome of a request, the
 // cells that send nothing, the registers read before a merge, and each end of the download.
-#include "transfer/DownloadToDevice.h"
+#include "transfer/download/DownloadToDevice.h"
 
 #include "platform/YieldWait.h"
 #include "tests/transfer/DownloadHarness.h"

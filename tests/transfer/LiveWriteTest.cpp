@@ -1,14 +1,14 @@
 // The live writes of committed values over a scripted control: what each outcome shows on the cell
 // it wrote and in the status line, what the model keeps, and that no wait outlasts the control.
 #include "mainwindow/StatusLineOnLabel.h"
-#include "mainwindow/VarbexForModel.h"
+#include "mainwindow/hosting/VarbexForModel.h"
 #include "model/valuetexts/ColorFromName.h"
 #include "tests/support/AnsweringMsgb.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ValueBlock.h"
 #include "tests/transfer/ScriptedVarbex.h"
-#include "transfer/LiveWriteToController.h"
-#include "values/CellCommit.h"
+#include "transfer/online/LiveWriteToController.h"
+#include "values/editing/CellCommit.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 #include "model/records/Declara_Quorvex.h"
 #include "tests/support/FakeRegisters.h"
-#include "transfer/CellDownloadPlan.h"
+#include "transfer/download/CellDownloadPlan.h"
 
 // A model of one block of one data row and three modifiable columns, download ranges and a skip
 // list as a test adds them, and the registers the download has read so far.

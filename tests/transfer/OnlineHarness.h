@@ -4,9 +4,9 @@
 #include "platform/FlexGrid.h"
 #include "tests/support/AnsweringMsgb.h"
 #include "tests/transfer/ScriptedVarbex.h"
-#include "transfer/ConnectionCommands.h"
-#include "transfer/ConnectionState.h"
-#include "transfer/OnlineMode.h"
+#include "transfer/online/ConnectionCommands.h"
+#include "transfer/online/ConnectionState.h"
+#include "transfer/online/OnlineMode.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // How the poll steps of the control end, told from its traffic and counters: whether the tool looks
 // between every two moves of the control or only now and then, each failed request and each end
 // of a step is told once, in order, with Retries 0 and 1 too.
-#include "transfer/PollStepWatch.h"
+#include "transfer/progress/PollStepWatch.h"
 #include "tests/transfer/ScriptedPolling.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The progress dialog: reset at each start, Esc on either button, the Cancel question with the
 // control paused for exactly as long as it is open, and a dialog that goes while the question is
 // still open.
-#include "transfer/Porcentaje.h"
+#include "transfer/progress/Porcentaje.h"
 #include "mainwindow/StatusLineOnLabel.h"
 #include "runtime/Twips.h"
 #include "tests/support/AnsweringMsgb.h"
 #include "tests/transfer/ScriptedVarbex.h"
-#include "transfer/ConnectionState.h"
-#include "transfer/TransferCancel.h"
+#include "transfer/online/ConnectionState.h"
+#include "transfer/progress/TransferCancel.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "transfer/PortOpenErrorText.h"
+#include "transfer/progress/PortOpenErrorText.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include "model/records/SubscriptOutOfRange.h"
 #include "platform/YieldWait.h"
 #include "tests/support/HostedControlFixture.h"
-#include "transfer/RegisterPollingBlocks.h"
+#include "transfer/upload/RegisterPollingBlocks.h"
 
 #include <QStringList>
 

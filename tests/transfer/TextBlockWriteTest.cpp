@@ -1,10 +1,10 @@
 // A text as the registers of one multiple-register write: the packing, the padding of a K7290
 // pair, the choice of the registers and the ranges that one write cannot carry.
 #include "OneBlockDownload.h"
-#include "transfer/AsciiBlockWrite.h"
-#include "transfer/K7290Hardware.h"
-#include "transfer/PadTo16.h"
-#include "transfer/TextRegisterValues.h"
+#include "transfer/download/AsciiBlockWrite.h"
+#include "transfer/download/K7290Hardware.h"
+#include "transfer/download/PadTo16.h"
+#include "transfer/download/TextRegisterValues.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,8 +1,8 @@
 // The records of a transfer: traffic only while a download or an upload runs, the debug window's
 // text newest first, and both lists kept until the next transfer empties them.
-#include "transfer/TransferRecords.h"
-#include "mainwindow/FrmDebug.h"
-#include "transfer/ConnectionState.h"
+#include "transfer/progress/TransferRecords.h"
+#include "mainwindow/hosting/FrmDebug.h"
+#include "transfer/online/ConnectionState.h"
 
 #include <gtest/gtest.h>
 

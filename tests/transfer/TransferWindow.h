@@ -2,9 +2,9 @@
 #include "mainwindow/StatusLineOnLabel.h"
 #include "platform/FlexGrid.h"
 #include "tests/support/AnsweringMsgb.h"
-#include "transfer/ConnectionState.h"
-#include "transfer/ConnectionView.h"
-#include "transfer/Porcentaje.h"
+#include "transfer/online/ConnectionState.h"
+#include "transfer/online/ConnectionView.h"
+#include "transfer/progress/Porcentaje.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 #include "model/records/Declara_Quorvex.h"
 #include "tests/transfer/TransferWindow.h"
-#include "transfer/TransferCancel.h"
-#include "transfer/TransferRecords.h"
-#include "transfer/UploadToPc.h"
+#include "transfer/progress/TransferCancel.h"
+#include "transfer/progress/TransferRecords.h"
+#include "transfer/upload/UploadToPc.h"
 
 #include <functional>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include "platform/YieldWait.h"
 #include "tests/support/HostedControlFixture.h"
 #include "tests/transfer/UploadHarness.h"
-#include "transfer/RegisterPollingBlocks.h"
+#include "transfer/upload/RegisterPollingBlocks.h"
 
 #include <QMap>
 

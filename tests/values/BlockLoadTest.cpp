@@ -1,6 +1,6 @@
-#include "values/BlockLoad.h"
+#include "values/grid/BlockLoad.h"
 #include "tests/support/ValueBlock.h"
-#include "values/ReadRegisters.h"
+#include "values/registers/ReadRegisters.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,6 +1,6 @@
 // The commits of an edited settings-grid cell over a model block and its grid: what the model, the
 // grid, the message box and the document's modified mark get, offline and with a live write.
-#include "values/CellCommit.h"
+#include "values/editing/CellCommit.h"
 #include "tests/support/ValueBlock.h"
 #include <gtest/gtest.h>
 

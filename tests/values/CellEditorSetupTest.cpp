@@ -1,5 +1,5 @@
 // The settings grid's editor for a cell: the drop-down list of a list cell, the length of a text range.
-#include "values/CellEditorSetup.h"
+#include "values/editing/CellEditorSetup.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,6 +1,6 @@
 // The list commit's rules: the item an entry stands for, and what its Number writes to a register or
 // to one byte of it.
-#include "values/ListValueCommit.h"
+#include "values/editing/ListValueCommit.h"
 #include "tests/support/FakeRegisters.h"
 #include <gtest/gtest.h>
 

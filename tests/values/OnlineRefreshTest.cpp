@@ -1,4 +1,4 @@
-#include "values/OnlineRefresh.h"
+#include "values/grid/OnlineRefresh.h"
 #include "tests/support/ValueBlock.h"
 #include <gtest/gtest.h>
 

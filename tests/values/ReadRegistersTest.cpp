@@ -1,4 +1,4 @@
-#include "values/ReadRegisters.h"
+#include "values/registers/ReadRegisters.h"
 #include <gtest/gtest.h>
 
 TEST(ReadRegisters, HoldsASpanOnlyWhenEveryRegisterOfItWasRead)

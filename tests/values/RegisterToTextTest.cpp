@@ -1,4 +1,4 @@
-#include "values/RegisterToText.h"
+#include "values/registers/RegisterToText.h"
 #include "tests/values/OneCellModel.h"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "values/SettingsCellText.h"
+#include "values/grid/SettingsCellText.h"
 #include "tests/values/OneCellModel.h"
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "values/SignReading.h"
+#include "values/registers/SignReading.h"
 #include "tests/support/FakeRegisters.h"
-#include "values/RegisterToText.h"
+#include "values/registers/RegisterToText.h"
 #include <gtest/gtest.h>
 
 // One reading for the block load and the online refresh alike.

@@ -3,8 +3,8 @@
 #include "runtime/NumberReading.h"
 #include "runtime/NumberText.h"
 #include "tests/support/FakeRegisters.h"
-#include "values/TextToRegister.h"
-#include "values/TypedValueCommit.h"
+#include "values/editing/TextToRegister.h"
+#include "values/editing/TypedValueCommit.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,8 +1,0 @@
-#include "mainwindow/DesktopShell.h"
-
-#include <QDesktopServices>
-
-void DesktopShell::Open(const QUrl &target)
-{
-    QDesktopServices::openUrl(target);
-}

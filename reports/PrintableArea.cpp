@@ -1,9 +1,0 @@
-#include "reports/PrintableArea.h"
-
-#include <QPageLayout>
-#include <QRectF>
-
-QSize PrintableTwips(const QPageLayout &layout)
-{
-    return (layout.paintRect(QPageLayout::Point).size() * TwipsPerPoint).toSize();
-}

@@ -1,0 +1,75 @@
+#include "transfer/online/LiveTextBlockWrite.h"
+
+#include "modbusmaster/VarbexInterface.h"
+#include "model/records/Declara_Quorvex.h"
+#include "platform/YieldWait.h"
+#include "transfer/download/AsciiBlockWrite.h"
+#include "transfer/download/K7290Hardware.h"
+#include "transfer/online/ForcedWriteWait.h"
+#include "transfer/online/LiveWriteHold.h"
+#include "transfer/online/WriteCell.h"
+#include "values/editing/EditedCell.h"
+#include "values/grid/StatusLine.h"
+
+namespace
+{
+
+constexpr int PauseMs = 500;
+
+// The registers that online polling reads again and again.
+ReadRegisters PolledOnline(const Declara_Quorvex &Declara)
+{
+    ReadRegisters polled;
+    for (int k = 1; k <= Declara.HoldingBlockCount; ++k) {
+        const HoldingBlockRec &block = Declara.HoldingBlocks(k);
+        if (block.Mode == QLatin1String("ALWAYS"))
+            polled.Add(block.StartReg, block.EndReg);
+    }
+    return polled;
+}
+
+} // namespace
+
+LiveTextBlockWrite::LiveTextBlockWrite(const Declara_Quorvex &Declara, _Varbex &Varbex,
+                                       const RegisterSource &store, SettingsGridView &grid,
+                                       StatusLine &status, bool &Forcing, bool &waiting)
+    : Declara_(Declara), Varbex_(Varbex), store_(store), grid_(grid), status_(status), Forcing_(Forcing),
+      waiting_(waiting)
+{
+}
+
+LiveWriteOutcome LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t Field,
+                                                           std::int32_t Row, std::int32_t Col)
+{
+    if (!HasDataCell(Declara_.Model, Field, Row, Col))
+        return {};
+    const ConstCellRec cell = Declara_.Model.Fields(Field).Cells(Row, Col);
+    const WriteCell shown{grid_, Field, Row, Col - 1};
+    const LiveWriteHold hold(grid_, waiting_);
+    Varbex_.PRO_online();
+    // A write still pending from elsewhere goes first: the range may keep registers it wrote.
+    AwaitForcedWrite(Varbex_, Forcing_);
+    const ReadRegisters polled = PolledOnline(Declara_);
+    const RegisterWrite write =
+        AsciiBlockWrite(text, cell, IsK7290(Declara_.Model.Controller), Declara_.DownloadBlocks,
+                        FreshRegisters{store_, polled, Declara_.SlaveNumber});
+    if (write.Refused()) {
+        status_.Show(
+            QStringLiteral("Writing ascii block: %1-%2 ...Not written").arg(cell.Address, cell.EndAddress));
+        shown.Colour(CellColour::WriteFailed);
+        return {LiveWriteOutcome::Result::Refused, write.refusal};
+    }
+    // The control does not send arrdat[0].
+    QVector<std::int32_t> arrdat{0};
+    arrdat.append(write.values);
+    Varbex_.Forza_Multiple_Analoga_1(Varbex_.FUN_RTU().toInt(), write.first, arrdat);
+    const bool ended = AwaitForcedWrite(Varbex_, Forcing_);
+    YieldFor(PauseMs);
+    const bool written = ended && !Varbex_.FUN_Error_Forzado();
+    status_.Show(QStringLiteral("Writing ascii block: %1-%2 @%1 ...%3")
+                     .arg(write.first)
+                     .arg(write.first + std::int32_t(write.values.size()) - 1)
+                     .arg(written ? QStringLiteral("Completed") : QStringLiteral("Failed")));
+    shown.Colour(written ? CellColour::Modifiable : CellColour::WriteFailed);
+    return {written ? LiveWriteOutcome::Result::Written : LiveWriteOutcome::Result::Failed};
+}
