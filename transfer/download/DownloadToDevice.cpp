@@ -69,10 +69,8 @@ QString TextBlockStatus(const CellDownloadPlan &plan, bool written)
 
 DownloadToDevice::DownloadToDevice(const TransferParts &parts, const RegisterSource &store,
                                    std::function<void()> PRO_Enter_Online_Mode)
-    : window_(parts.window), connection_(parts.connection), Declara_(parts.Declara), Varbex_(parts.Varbex),
-      store_(store), FLX_Configuration_(parts.FLX_Configuration), view_(parts.view), dialog_(parts.dialog),
-      cancel_(parts.cancel), records_(parts.records), msgb_(parts.msgb),
-      PRO_Enter_Online_Mode_(std::move(PRO_Enter_Online_Mode)), watch_(parts.Varbex)
+    : parts_(parts), store_(store), PRO_Enter_Online_Mode_(std::move(PRO_Enter_Online_Mode)),
+      watch_(parts.Varbex)
 {
 }
 
@@ -80,23 +78,24 @@ void DownloadToDevice::MNU_Download_Click()
 {
     bool portOpened = false;
     try {
-        Varbex_.PRO_Limpia_Error_Forzado();
-        records_.ClearStatusCollections();
-        cancel_.CancelTransfer = false;
-        Varbex_.PRO_Grupo_Modbus_Activo(QStringLiteral("NONE"));
-        connection_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
-        Varbex_.Activa_comunicacion();
+        parts_.Varbex.PRO_Limpia_Error_Forzado();
+        parts_.records.ClearStatusCollections();
+        parts_.cancel.CancelTransfer = false;
+        parts_.Varbex.PRO_Grupo_Modbus_Activo(QStringLiteral("NONE"));
+        parts_.connection.ActiveModbusGroup = parts_.Varbex.FUN_Grupo_Modbus_activo();
+        parts_.Varbex.Activa_comunicacion();
         portOpened = true;
-        view_.Status.Show(Transferring);
-        view_.PanelTx.clear();
-        view_.PanelRx.clear();
-        const QList<DownloadCell> cells = DownloadCells(Declara_, FLX_Configuration_.Rows() - 1);
-        window_.setEnabled(false);
-        view_.PanelCommunication.setText(QStringLiteral("Download"));
-        dialog_.Start(Transferring, int(std::min<qsizetype>(cells.size(), std::numeric_limits<int>::max())));
-        Varbex_.PRO_offline();
-        Varbex_.Limpiar_TX_RX();
-        connection_.Running = ConnectionState::Transfer::Download;
+        parts_.view.Status.Show(Transferring);
+        parts_.view.PanelTx.clear();
+        parts_.view.PanelRx.clear();
+        const QList<DownloadCell> cells = DownloadCells(parts_.Declara, parts_.FLX_Configuration.Rows() - 1);
+        parts_.window.setEnabled(false);
+        parts_.view.PanelCommunication.setText(QStringLiteral("Download"));
+        parts_.dialog.Start(Transferring,
+                            int(std::min<qsizetype>(cells.size(), std::numeric_limits<int>::max())));
+        parts_.Varbex.PRO_offline();
+        parts_.Varbex.Limpiar_TX_RX();
+        parts_.connection.Running = ConnectionState::Transfer::Download;
         read_.Clear();
         notWritten_.clear();
 
@@ -123,13 +122,13 @@ void DownloadToDevice::MNU_Download_Click()
 // The control polls from block 1 on until it has read, or given up, every block wanted.
 DownloadToDevice::Stop DownloadToDevice::ReadMergePartners(const QList<DownloadCell> &cells)
 {
-    QSet<std::int32_t> unread = MergePartnerBlocks(Declara_, cells);
+    QSet<std::int32_t> unread = MergePartnerBlocks(parts_.Declara, cells);
     if (unread.isEmpty())
         return Stop::None;
     Stop stop = Stop::None;
-    ControlStall stall(Varbex_);
+    ControlStall stall(parts_.Varbex);
     watch_.Start();
-    Varbex_.PRO_online();
+    parts_.Varbex.PRO_online();
     const auto readOrStopped = [&] {
         if (Cancelled()) {
             stop = Stop::Cancelled;
@@ -139,12 +138,12 @@ DownloadToDevice::Stop DownloadToDevice::ReadMergePartners(const QList<DownloadC
             if (event.kind == PollStepEvent::Kind::RequestFailed)
                 continue;
             if (event.kind == PollStepEvent::Kind::BlockRead) {
-                const HoldingBlockRec &block = Declara_.HoldingBlocks(event.Block);
+                const HoldingBlockRec &block = parts_.Declara.HoldingBlocks(event.Block);
                 read_.Add(block.StartReg, block.EndReg);
             }
             unread.remove(event.Block);
         }
-        if (Varbex_.FUN_Lost_communication()) {
+        if (parts_.Varbex.FUN_Lost_communication()) {
             stop = Stop::LostCommunication;
             return true;
         }
@@ -152,32 +151,32 @@ DownloadToDevice::Stop DownloadToDevice::ReadMergePartners(const QList<DownloadC
     };
     YieldUntil(readOrStopped, [&] { return stall.Deadline(); });
     watch_.Stop();
-    Varbex_.PRO_offline();
+    parts_.Varbex.PRO_offline();
     return stop;
 }
 
 DownloadToDevice::Stop DownloadToDevice::TransferCell(const DownloadCell &at)
 {
-    CellRec cell = Declara_.Model.Fields(at.n).Cells(at.r, at.c);
-    const CellDownloadPlan plan =
-        DownloadPlanOfCell(Declara_, at.n, at.r, at.c, FreshRegisters{store_, read_, Declara_.SlaveNumber});
+    CellRec cell = parts_.Declara.Model.Fields(at.n).Cells(at.r, at.c);
+    const CellDownloadPlan plan = DownloadPlanOfCell(
+        parts_.Declara, at.n, at.r, at.c, FreshRegisters{store_, read_, parts_.Declara.SlaveNumber});
     switch (plan.kind) {
     case Kind::NotDownloadable:
-        view_.Status.Show(cell.Address + QStringLiteral(" ...No Download"));
+        parts_.view.Status.Show(cell.Address + QStringLiteral(" ...No Download"));
         break;
     case Kind::Refused:
         RecordRefused(at, cell, plan.refusal);
-        view_.Status.Show(WriteStatus(cell, false));
+        parts_.view.Status.Show(WriteStatus(cell, false));
         break;
     case Kind::WrittenWithNeighbour:
-        view_.Status.Show(WriteStatus(cell, !IsNotWritten({at.n, at.r, at.c - 1})));
+        parts_.view.Status.Show(WriteStatus(cell, !IsNotWritten({at.n, at.r, at.c - 1})));
         break;
     case Kind::SingleRegister:
     case Kind::RegisterRange:
     case Kind::TextBlock: {
         if (plan.padded) {
             cell.Text = plan.padded->cellText;
-            Declara_.Model.Fields(at.n).Cells(at.r, at.c + 1).Text = plan.padded->neighbourText;
+            parts_.Declara.Model.Fields(at.n).Cells(at.r, at.c + 1).Text = plan.padded->neighbourText;
         }
         Send(plan);
         const Outcome outcome = AwaitRequest(at, cell);
@@ -189,61 +188,61 @@ DownloadToDevice::Stop DownloadToDevice::TransferCell(const DownloadCell &at)
             read_.Add(plan.first, plan.first + std::int32_t(plan.values.size()) - 1);
         if (plan.kind == Kind::TextBlock) {
             YieldFor(TextBlockPauseMs);
-            view_.Status.Show(TextBlockStatus(plan, written));
+            parts_.view.Status.Show(TextBlockStatus(plan, written));
         }
-        view_.Status.Show(WriteStatus(cell, written));
+        parts_.view.Status.Show(WriteStatus(cell, written));
         break;
     }
     }
-    dialog_.Step();
-    return Varbex_.FUN_Lost_communication() ? Stop::LostCommunication : Stop::None;
+    parts_.dialog.Step();
+    return parts_.Varbex.FUN_Lost_communication() ? Stop::LostCommunication : Stop::None;
 }
 
 void DownloadToDevice::Send(const CellDownloadPlan &plan)
 {
     if (plan.kind == Kind::SingleRegister) {
-        Varbex_.Forza_Single_Analoga_1(Declara_.SlaveNumber, plan.first, plan.values[0]);
+        parts_.Varbex.Forza_Single_Analoga_1(parts_.Declara.SlaveNumber, plan.first, plan.values[0]);
         return;
     }
     // The control does not send arrdat[0].
     QVector<std::int32_t> arrdat{0};
     arrdat.append(plan.values);
-    Varbex_.Forza_Multiple_Analoga_1(Varbex_.FUN_RTU().toInt(), plan.first, arrdat);
+    parts_.Varbex.Forza_Multiple_Analoga_1(parts_.Varbex.FUN_RTU().toInt(), plan.first, arrdat);
 }
 
 DownloadToDevice::Outcome DownloadToDevice::AwaitRequest(const DownloadCell &at, const ConstCellRec &cell)
 {
-    std::uint8_t r0 = Varbex_.FUN_Obtiene_Retry();
+    std::uint8_t r0 = parts_.Varbex.FUN_Obtiene_Retry();
     int retries = 0;
     bool cancelled = false;
-    ControlStall stall(Varbex_);
+    ControlStall stall(parts_.Varbex);
     const auto writeEnded = [&] {
-        connection_.Forcing = Varbex_.FUN_Forzando_analoga();
+        parts_.connection.Forcing = parts_.Varbex.FUN_Forzando_analoga();
         cancelled = Cancelled();
         if (cancelled)
             return true;
         // The control moves its counter once per repetition, and back to 0 when it gives up.
-        if (Varbex_.FUN_Obtiene_Retry() != r0) {
-            const QString e = Varbex_.FUN_Obtiene_Exception_Response();
-            records_.TransferErrors.append(
+        if (parts_.Varbex.FUN_Obtiene_Retry() != r0) {
+            const QString e = parts_.Varbex.FUN_Obtiene_Exception_Response();
+            parts_.records.TransferErrors.append(
                 RequestRecord(cell, ++retries, TrimBlanks(e).isEmpty() ? NoResponse : e));
-            Varbex_.PRO_Limpia_Exception_Response();
-            r0 = Varbex_.FUN_Obtiene_Retry();
+            parts_.Varbex.PRO_Limpia_Exception_Response();
+            r0 = parts_.Varbex.FUN_Obtiene_Retry();
         }
-        return !connection_.Forcing;
+        return !parts_.connection.Forcing;
     };
     YieldUntil(writeEnded, [&] { return stall.Deadline(); });
     if (cancelled) {
-        connection_.Forcing = false;
+        parts_.connection.Forcing = false;
         return Outcome::Cancelled;
     }
     // Still pending: the control stalled, and the write is dropped.
-    const bool stalled = connection_.Forcing;
+    const bool stalled = parts_.connection.Forcing;
     if (stalled) {
-        Varbex_.PRO_offline();
-        connection_.Forcing = false;
+        parts_.Varbex.PRO_offline();
+        parts_.connection.Forcing = false;
     }
-    if (!stalled && !Varbex_.FUN_Error_Forzado())
+    if (!stalled && !parts_.Varbex.FUN_Error_Forzado())
         return Outcome::Accepted;
     RecordGivenUp(at, cell, retries);
     return Outcome::GivenUp;
@@ -253,19 +252,19 @@ DownloadToDevice::Outcome DownloadToDevice::AwaitRequest(const DownloadCell &at,
 // repetition seen (Retries 0 or 1, or a Busy reply with no retry), which would else leave none.
 void DownloadToDevice::RecordGivenUp(const DownloadCell &at, const ConstCellRec &cell, int retries)
 {
-    const QString e = Varbex_.FUN_Obtiene_Exception_Response();
+    const QString e = parts_.Varbex.FUN_Obtiene_Exception_Response();
     if (!e.isEmpty() && e.compare(QLatin1String("BUSY"), Qt::CaseInsensitive) != 0)
-        records_.TransferErrors.append(RequestRecord(
+        parts_.records.TransferErrors.append(RequestRecord(
             cell, 0, TrimBlanks(e).isEmpty() ? QStringLiteral("No Response (Exception Response)") : e));
     else if (retries == 0)
-        records_.TransferErrors.append(RequestRecord(cell, 0, e.isEmpty() ? NoResponse : e));
-    Varbex_.PRO_Limpia_Error_Forzado();
-    notWritten_.append({at, cell.Address, cell.Text, records_.TransferErrors.last().Response});
+        parts_.records.TransferErrors.append(RequestRecord(cell, 0, e.isEmpty() ? NoResponse : e));
+    parts_.Varbex.PRO_Limpia_Error_Forzado();
+    notWritten_.append({at, cell.Address, cell.Text, parts_.records.TransferErrors.last().Response});
 }
 
 void DownloadToDevice::RecordRefused(const DownloadCell &at, const ConstCellRec &cell, const QString &reason)
 {
-    records_.TransferErrors.append(CellRecord(cell, 0, reason));
+    parts_.records.TransferErrors.append(CellRecord(cell, 0, reason));
     notWritten_.append({at, cell.Address, cell.Text, reason});
 }
 
@@ -273,8 +272,8 @@ Info_Rec_Errors DownloadToDevice::RequestRecord(const ConstCellRec &cell, int re
                                                 const QString &response) const
 {
     Info_Rec_Errors record = CellRecord(cell, retry, response);
-    record.Received = Varbex_.FUN_Obtiene_Cadena_Rx();
-    record.Transmitted = Varbex_.FUN_Obtiene_Cadena_Tx();
+    record.Received = parts_.Varbex.FUN_Obtiene_Cadena_Rx();
+    record.Transmitted = parts_.Varbex.FUN_Obtiene_Cadena_Tx();
     return record;
 }
 
@@ -287,7 +286,7 @@ bool DownloadToDevice::IsNotWritten(const DownloadCell &at) const
 bool DownloadToDevice::Cancelled()
 {
     bool cancelled = false;
-    cancel_.FUN_Transfer_Cancelled(false, cancelled);
+    parts_.cancel.FUN_Transfer_Cancelled(false, cancelled);
     return cancelled;
 }
 
@@ -295,28 +294,28 @@ bool DownloadToDevice::Cancelled()
 // every value that did not reach the controller, those never sent included.
 void DownloadToDevice::StopOnLostCommunication(const QList<DownloadCell> &unsent)
 {
-    connection_.Running = ConnectionState::Transfer::None;
-    Varbex_.Desactiva_comunicacion();
-    Varbex_.FUN_Cierra_Puerto();
-    dialog_.SetText(NotResponding);
-    dialog_.Deshabilita_Cancelar();
-    window_.setEnabled(true);
-    view_.PanelCommunication.setText(QStringLiteral("Offline"));
-    view_.Status.Show(NotResponding);
+    parts_.connection.Running = ConnectionState::Transfer::None;
+    parts_.Varbex.Desactiva_comunicacion();
+    parts_.Varbex.FUN_Cierra_Puerto();
+    parts_.dialog.SetText(NotResponding);
+    parts_.dialog.Deshabilita_Cancelar();
+    parts_.window.setEnabled(true);
+    parts_.view.PanelCommunication.setText(QStringLiteral("Offline"));
+    parts_.view.Status.Show(NotResponding);
     for (const DownloadCell &at : unsent)
         ListUnsent(at);
     if (!notWritten_.isEmpty())
-        msgb_.FUN_Show_Msgb(RecordsText(), MsgbStyle::Exclamation, ProductName);
+        parts_.msgb.FUN_Show_Msgb(RecordsText(), MsgbStyle::Exclamation, ProductName);
 }
 
 // A cell the download never reached; the skip list's cells would send nothing anyway, and a text
 // carried by its left neighbour went with it or not.
 void DownloadToDevice::ListUnsent(const DownloadCell &at)
 {
-    const ConstCellRec cell = Declara_.Model.Fields(at.n).Cells(at.r, at.c);
-    const Kind kind =
-        DownloadPlanOfCell(Declara_, at.n, at.r, at.c, FreshRegisters{store_, read_, Declara_.SlaveNumber})
-            .kind;
+    const ConstCellRec cell = parts_.Declara.Model.Fields(at.n).Cells(at.r, at.c);
+    const Kind kind = DownloadPlanOfCell(parts_.Declara, at.n, at.r, at.c,
+                                         FreshRegisters{store_, read_, parts_.Declara.SlaveNumber})
+                          .kind;
     if (kind == Kind::NotDownloadable)
         return;
     if (kind == Kind::WrittenWithNeighbour && !IsNotWritten({at.n, at.r, at.c - 1}))
@@ -327,32 +326,32 @@ void DownloadToDevice::ListUnsent(const DownloadCell &at)
 // The cancel check has ended the communication and closed the dialog.
 void DownloadToDevice::StopAsCancelled()
 {
-    connection_.Forcing = false;
-    window_.setEnabled(true);
-    connection_.Running = ConnectionState::Transfer::None;
+    parts_.connection.Forcing = false;
+    parts_.window.setEnabled(true);
+    parts_.connection.Running = ConnectionState::Transfer::None;
 }
 
 void DownloadToDevice::End()
 {
-    connection_.Running = ConnectionState::Transfer::None;
-    Varbex_.Desactiva_comunicacion();
-    Varbex_.FUN_Cierra_Puerto();
+    parts_.connection.Running = ConnectionState::Transfer::None;
+    parts_.Varbex.Desactiva_comunicacion();
+    parts_.Varbex.FUN_Cierra_Puerto();
     YieldFor(EndPauseMs);
-    dialog_.Unload();
-    view_.Status.Show(QStringLiteral("Ready"));
-    window_.setEnabled(true);
+    parts_.dialog.Unload();
+    parts_.view.Status.Show(QStringLiteral("Ready"));
+    parts_.window.setEnabled(true);
     // A download with records stays offline.
-    if (!records_.TransferErrors.isEmpty()) {
-        view_.MNU_Download.setEnabled(true);
-        view_.MNU_Upload.setEnabled(true);
-        msgb_.FUN_Show_Msgb(RecordsText(), MsgbStyle::Exclamation, ProductName);
+    if (!parts_.records.TransferErrors.isEmpty()) {
+        parts_.view.MNU_Download.setEnabled(true);
+        parts_.view.MNU_Upload.setEnabled(true);
+        parts_.msgb.FUN_Show_Msgb(RecordsText(), MsgbStyle::Exclamation, ProductName);
         return;
     }
-    if (Declara_.AlwaysBlockCount > 0) {
+    if (parts_.Declara.AlwaysBlockCount > 0) {
         PRO_Enter_Online_Mode_();
     } else {
-        view_.MNU_Download.setEnabled(true);
-        view_.MNU_Upload.setEnabled(true);
+        parts_.view.MNU_Download.setEnabled(true);
+        parts_.view.MNU_Upload.setEnabled(true);
     }
 }
 
@@ -376,7 +375,8 @@ QString DownloadToDevice::RecordsText() const
 // As the upload's start failure: offline, with the port's message.
 void DownloadToDevice::FailToRun(bool portOpened, const std::exception &failure)
 {
-    connection_.Running = ConnectionState::Transfer::None;
+    parts_.connection.Running = ConnectionState::Transfer::None;
     watch_.Stop();
-    EndTransferStartOffline(window_, Varbex_, portOpened, failure, view_, dialog_, msgb_);
+    EndTransferStartOffline(parts_.window, parts_.Varbex, portOpened, failure, parts_.view, parts_.dialog,
+                            parts_.msgb);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "transfer/download/CellDownloadPlan.h"
 #include "transfer/download/DownloadCells.h"
-#include "transfer/online/ConnectionView.h"
 #include "transfer/progress/Info_Rec_Errors.h"
 #include "transfer/progress/PollStepWatch.h"
 #include "transfer/progress/TransferParts.h"
@@ -13,16 +12,7 @@
 #include <exception>
 #include <functional>
 
-class FlexGrid;
-class MsgbSeam;
-class Porcentaje;
-class QWidget;
 class RegisterSource;
-class TransferCancel;
-class TransferRecords;
-class _Varbex;
-struct ConnectionState;
-struct Declara_Quorvex;
 
 // Transfer, "&Download to Device": every data cell of every modifiable column goes to the
 // controller as its plan says, one request at a time, behind the progress dialog. The registers
@@ -73,17 +63,8 @@ private:
     QString RecordsText() const;
     void FailToRun(bool portOpened, const std::exception &failure);
 
-    QWidget &window_;
-    ConnectionState &connection_;
-    Declara_Quorvex &Declara_;
-    _Varbex &Varbex_;
+    TransferParts parts_;
     const RegisterSource &store_;
-    const FlexGrid &FLX_Configuration_;
-    ConnectionView view_;
-    Porcentaje &dialog_;
-    TransferCancel &cancel_;
-    TransferRecords &records_;
-    MsgbSeam &msgb_;
     std::function<void()> PRO_Enter_Online_Mode_;
 
     PollStepWatch watch_;

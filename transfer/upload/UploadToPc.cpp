@@ -31,51 +31,49 @@ const QString NothingToFollow =
 } // namespace
 
 UploadToPc::UploadToPc(const TransferParts &parts, UploadCalls calls)
-    : window_(parts.window), connection_(parts.connection), Declara_(parts.Declara), Varbex_(parts.Varbex),
-      FLX_Configuration_(parts.FLX_Configuration), view_(parts.view), dialog_(parts.dialog),
-      cancel_(parts.cancel), records_(parts.records), msgb_(parts.msgb), calls_(std::move(calls)),
-      watch_(parts.Varbex)
+    : parts_(parts), calls_(std::move(calls)), watch_(parts.Varbex)
 {
     QObject::connect(&TMR_Actualiza_valores, &ClassicTimer::Timer, [this] { TMR_Actualiza_valores_Timer(); });
 }
 
 void UploadToPc::MNU_Upload_Click()
 {
-    records_.ClearStatusCollections();
-    if (connection_.Running == ConnectionState::Transfer::Upload)
+    parts_.records.ClearStatusCollections();
+    if (parts_.connection.Running == ConnectionState::Transfer::Upload)
         return;
     // The control would poll nothing, and the upload would wait for ever.
-    if (Varbex_.FUN_Bloques_maximo() < 1) {
-        msgb_.FUN_Show_Msgb(QStringLiteral("The template of this document has no polling blocks: "
-                                           "there is nothing to upload from the controller."),
-                            MsgbStyle::Exclamation, ProductName);
+    if (parts_.Varbex.FUN_Bloques_maximo() < 1) {
+        parts_.msgb.FUN_Show_Msgb(QStringLiteral("The template of this document has no polling blocks: "
+                                                 "there is nothing to upload from the controller."),
+                                  MsgbStyle::Exclamation, ProductName);
         return;
     }
     bool portOpened = false;
     try {
-        cancel_.CancelTransfer = false;
-        Varbex_.PRO_Grupo_Modbus_Activo(QStringLiteral("NONE"));
-        connection_.ActiveModbusGroup = Varbex_.FUN_Grupo_Modbus_activo();
-        view_.PanelTx.clear();
-        view_.PanelRx.clear();
-        window_.setEnabled(false);
-        view_.PanelCommunication.setText(QStringLiteral("Upload"));
-        view_.Status.Show(QStringLiteral("Uploading... Wait a moment please"));
-        stepsToEnd_ = std::int64_t(std::max(connection_.UploadPasses, 1)) * Varbex_.FUN_Bloques_maximo();
+        parts_.cancel.CancelTransfer = false;
+        parts_.Varbex.PRO_Grupo_Modbus_Activo(QStringLiteral("NONE"));
+        parts_.connection.ActiveModbusGroup = parts_.Varbex.FUN_Grupo_Modbus_activo();
+        parts_.view.PanelTx.clear();
+        parts_.view.PanelRx.clear();
+        parts_.window.setEnabled(false);
+        parts_.view.PanelCommunication.setText(QStringLiteral("Upload"));
+        parts_.view.Status.Show(QStringLiteral("Uploading... Wait a moment please"));
+        stepsToEnd_ =
+            std::int64_t(std::max(parts_.connection.UploadPasses, 1)) * parts_.Varbex.FUN_Bloques_maximo();
         stepsEnded_ = 0;
-        dialog_.Start(QStringLiteral("Uploading data from the controller..."),
-                      int(std::min<std::int64_t>(stepsToEnd_, std::numeric_limits<int>::max())));
+        parts_.dialog.Start(QStringLiteral("Uploading data from the controller..."),
+                            int(std::min<std::int64_t>(stepsToEnd_, std::numeric_limits<int>::max())));
         calls_.PRO_Title_Modified();
-        Varbex_.Limpiar_TX_RX();
-        Varbex_.Limpia_Retry();
+        parts_.Varbex.Limpiar_TX_RX();
+        parts_.Varbex.Limpia_Retry();
         read_.Clear();
         watch_.Start();
-        Varbex_.Inicializa_Contador_Bloques();
-        Varbex_.Activa_comunicacion();
+        parts_.Varbex.Inicializa_Contador_Bloques();
+        parts_.Varbex.Activa_comunicacion();
         portOpened = true;
-        Varbex_.PRO_online();
+        parts_.Varbex.PRO_online();
         TMR_Actualiza_valores.setEnabled(true);
-        connection_.Running = ConnectionState::Transfer::Upload;
+        parts_.connection.Running = ConnectionState::Transfer::Upload;
     } catch (const std::exception &failure) {
         FailToStart(portOpened, failure);
     }
@@ -86,13 +84,13 @@ void UploadToPc::TMR_Actualiza_valores_Timer()
     TMR_Actualiza_valores.setEnabled(false);
     try {
         bool Cancelled = false;
-        cancel_.FUN_Transfer_Cancelled(true, Cancelled);
+        parts_.cancel.FUN_Transfer_Cancelled(true, Cancelled);
         if (Cancelled) {
             StopWatching();
             return;
         }
         // Lost communication shows once the control has given a block up.
-        if (TakeStepEvents() > 0 && Varbex_.FUN_Lost_communication()) {
+        if (TakeStepEvents() > 0 && parts_.Varbex.FUN_Lost_communication()) {
             StopOnLostCommunication();
             return;
         }
@@ -110,23 +108,23 @@ int UploadToPc::TakeStepEvents()
 {
     int ended = 0;
     for (const PollStepEvent &event : watch_.Take()) {
-        const HoldingBlockRec &block = Declara_.HoldingBlocks(event.Block);
+        const HoldingBlockRec &block = parts_.Declara.HoldingBlocks(event.Block);
         if (event.kind == PollStepEvent::Kind::RequestFailed) {
             Info_Rec_Errors retry;
             retry.Received = QString::number(block.StartReg);
             retry.Transmitted = QString::number(block.EndReg);
             retry.FunctionCode = QStringLiteral("FC 3");
-            retry.Response = Varbex_.FUN_Obtiene_Exception_Response();
+            retry.Response = parts_.Varbex.FUN_Obtiene_Exception_Response();
             if (retry.Response.isEmpty())
                 retry.Response = QStringLiteral("No response");
             retry.RetryNumber = std::uint8_t(std::min(event.Failure, 255));
-            records_.TransferErrors.append(retry);
+            parts_.records.TransferErrors.append(retry);
             continue;
         }
         if (event.kind == PollStepEvent::Kind::BlockRead)
             read_.Add(block.StartReg, block.EndReg);
         ++ended;
-        dialog_.Step();
+        parts_.dialog.Step();
     }
     stepsEnded_ += ended;
     return ended;
@@ -136,49 +134,49 @@ int UploadToPc::TakeStepEvents()
 void UploadToPc::StopOnLostCommunication()
 {
     StopWatching();
-    Varbex_.Desactiva_comunicacion();
-    Varbex_.FUN_Cierra_Puerto();
-    Varbex_.PRO_offline();
-    dialog_.SetText(NotResponding);
-    dialog_.Deshabilita_Cancelar();
-    window_.setEnabled(true);
-    view_.PanelCommunication.setText(QStringLiteral("Offline"));
-    view_.Status.Show(NotResponding);
+    parts_.Varbex.Desactiva_comunicacion();
+    parts_.Varbex.FUN_Cierra_Puerto();
+    parts_.Varbex.PRO_offline();
+    parts_.dialog.SetText(NotResponding);
+    parts_.dialog.Deshabilita_Cancelar();
+    parts_.window.setEnabled(true);
+    parts_.view.PanelCommunication.setText(QStringLiteral("Offline"));
+    parts_.view.Status.Show(NotResponding);
 }
 
 void UploadToPc::Complete()
 {
     StopWatching();
-    Varbex_.Desactiva_comunicacion();
-    Varbex_.FUN_Cierra_Puerto();
-    Varbex_.PRO_offline();
-    for (int row = 1; row < FLX_Configuration_.Rows(); ++row)
+    parts_.Varbex.Desactiva_comunicacion();
+    parts_.Varbex.FUN_Cierra_Puerto();
+    parts_.Varbex.PRO_offline();
+    for (int row = 1; row < parts_.FLX_Configuration.Rows(); ++row)
         calls_.PRO_Load_Block_From_Registers(std::int16_t(row), read_);
-    calls_.PRO_Fill_Settings_Grid(std::int16_t(FLX_Configuration_.Row()), false);
-    view_.Status.Show(QStringLiteral("Ready"));
-    dialog_.Unload();
-    window_.setEnabled(true);
+    calls_.PRO_Fill_Settings_Grid(std::int16_t(parts_.FLX_Configuration.Row()), false);
+    parts_.view.Status.Show(QStringLiteral("Ready"));
+    parts_.dialog.Unload();
+    parts_.window.setEnabled(true);
     // An upload with blocks unread stays offline, its menu items as they were. Requests that
     // needed a retry keep their records but do not keep the tool offline.
     const QString unread = UnreadBlocksText();
     if (!unread.isEmpty()) {
-        msgb_.FUN_Show_Msgb(unread, MsgbStyle::Exclamation, ProductName);
+        parts_.msgb.FUN_Show_Msgb(unread, MsgbStyle::Exclamation, ProductName);
         return;
     }
-    if (Declara_.AlwaysBlockCount > 0) {
+    if (parts_.Declara.AlwaysBlockCount > 0) {
         calls_.PRO_Enter_Online_Mode();
     } else {
-        view_.Status.Show(NothingToFollow);
-        view_.MNU_Download.setEnabled(true);
-        view_.MNU_Upload.setEnabled(true);
+        parts_.view.Status.Show(NothingToFollow);
+        parts_.view.MNU_Download.setEnabled(true);
+        parts_.view.MNU_Upload.setEnabled(true);
     }
 }
 
 QString UploadToPc::UnreadBlocksText() const
 {
     QStringList unread;
-    for (long long k = 1; k <= Declara_.HoldingBlocks.UBound(); ++k) {
-        const HoldingBlockRec &block = Declara_.HoldingBlocks(k);
+    for (long long k = 1; k <= parts_.Declara.HoldingBlocks.UBound(); ++k) {
+        const HoldingBlockRec &block = parts_.Declara.HoldingBlocks(k);
         if (!read_.HoldsAll(block.StartReg, block.EndReg))
             unread << QStringLiteral("%1 to %2").arg(block.StartReg).arg(block.EndReg);
     }
@@ -192,7 +190,8 @@ QString UploadToPc::UnreadBlocksText() const
 void UploadToPc::FailToStart(bool portOpened, const std::exception &failure)
 {
     StopWatching();
-    EndTransferStartOffline(window_, Varbex_, portOpened, failure, view_, dialog_, msgb_);
+    EndTransferStartOffline(parts_.window, parts_.Varbex, portOpened, failure, parts_.view, parts_.dialog,
+                            parts_.msgb);
 }
 
 // A tick that cannot go on (the port did not open again for online mode, ...) ends offline, as a
@@ -201,15 +200,15 @@ void UploadToPc::FailInTick(const std::exception &failure)
 {
     StopWatching();
     calls_.MNU_Disconnect_Click();
-    dialog_.Unload();
-    window_.setEnabled(true);
-    msgb_.FUN_Show_Msgb(PortOpenErrorText(failure), MsgbStyle::Critical, QStringLiteral("Config"));
+    parts_.dialog.Unload();
+    parts_.window.setEnabled(true);
+    parts_.msgb.FUN_Show_Msgb(PortOpenErrorText(failure), MsgbStyle::Critical, QStringLiteral("Config"));
 }
 
 // Every end of the upload, the cancelled one too, comes here.
 void UploadToPc::StopWatching()
 {
     TMR_Actualiza_valores.setEnabled(false);
-    connection_.Running = ConnectionState::Transfer::None;
+    parts_.connection.Running = ConnectionState::Transfer::None;
     watch_.Stop();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/ClassicTimer.h"
-#include "transfer/online/ConnectionView.h"
 #include "transfer/progress/PollStepWatch.h"
 #include "transfer/progress/TransferParts.h"
 #include "values/registers/ReadRegisters.h"
@@ -8,16 +7,6 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-
-class FlexGrid;
-class MsgbSeam;
-class Porcentaje;
-class QWidget;
-class TransferCancel;
-class TransferRecords;
-class _Varbex;
-struct ConnectionState;
-struct Declara_Quorvex;
 
 // What the upload has others do.
 struct UploadCalls {
@@ -56,16 +45,7 @@ private:
     void FailInTick(const std::exception &failure);
     void StopWatching();
 
-    QWidget &window_;
-    ConnectionState &connection_;
-    const Declara_Quorvex &Declara_;
-    _Varbex &Varbex_;
-    const FlexGrid &FLX_Configuration_;
-    ConnectionView view_;
-    Porcentaje &dialog_;
-    TransferCancel &cancel_;
-    TransferRecords &records_;
-    MsgbSeam &msgb_;
+    TransferParts parts_;
     UploadCalls calls_;
 
     PollStepWatch watch_;
