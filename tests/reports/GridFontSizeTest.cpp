@@ -31,7 +31,7 @@ protected:
     TemporarySettings settings;
     FlexGrid FLX_Configuration;
     FlexGrid FLX_Settings;
-    const Declara_Quorvex Declara;
+    const Declara_Quorvex Declara{};
     SettingsGridOnFlexGrid settingsView{FLX_Settings, FLX_Configuration, Declara};
     QWidget frame2;
     QWidget frame3;
