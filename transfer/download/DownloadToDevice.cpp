@@ -13,6 +13,7 @@
 #include "transfer/progress/ControlStall.h"
 #include "transfer/progress/Porcentaje.h"
 #include "transfer/progress/TransferCancel.h"
+#include "transfer/progress/TransferLostCommunication.h"
 #include "transfer/progress/TransferRecords.h"
 #include "transfer/progress/TransferStartFailure.h"
 
@@ -34,7 +35,6 @@ constexpr int EndPauseMs = 1000;
 // The end message names at most this many cells.
 constexpr int NamedCells = 10;
 const QString Transferring = QStringLiteral("Transferring data to controller...");
-const QString NotResponding = QStringLiteral("Error. The controller does not respond.");
 const QString NoResponse = QStringLiteral("No Response");
 const QString NotSent = QStringLiteral("Not sent, the controller does not respond");
 
@@ -295,13 +295,7 @@ bool DownloadToDevice::Cancelled()
 void DownloadToDevice::StopOnLostCommunication(const QList<DownloadCell> &unsent)
 {
     parts_.connection.Running = ConnectionState::Transfer::None;
-    parts_.Varbex.Desactiva_comunicacion();
-    parts_.Varbex.FUN_Cierra_Puerto();
-    parts_.dialog.SetText(NotResponding);
-    parts_.dialog.Deshabilita_Cancelar();
-    parts_.window.setEnabled(true);
-    parts_.view.PanelCommunication.setText(QStringLiteral("Offline"));
-    parts_.view.Status.Show(NotResponding);
+    EndTransferOnLostCommunication(parts_);
     for (const DownloadCell &at : unsent)
         ListUnsent(at);
     if (!notWritten_.isEmpty())

@@ -10,6 +10,7 @@
 #include "transfer/progress/Porcentaje.h"
 #include "transfer/progress/PortOpenErrorText.h"
 #include "transfer/progress/TransferCancel.h"
+#include "transfer/progress/TransferLostCommunication.h"
 #include "transfer/progress/TransferRecords.h"
 #include "transfer/progress/TransferStartFailure.h"
 
@@ -24,7 +25,6 @@
 namespace
 {
 
-const QString NotResponding = QStringLiteral("Error. The controller does not respond.");
 const QString NothingToFollow =
     QStringLiteral("Ready. The template has no values to follow online: the tool stays offline.");
 
@@ -134,14 +134,8 @@ int UploadToPc::TakeStepEvents()
 void UploadToPc::StopOnLostCommunication()
 {
     StopWatching();
-    parts_.Varbex.Desactiva_comunicacion();
-    parts_.Varbex.FUN_Cierra_Puerto();
+    EndTransferOnLostCommunication(parts_);
     parts_.Varbex.PRO_offline();
-    parts_.dialog.SetText(NotResponding);
-    parts_.dialog.Deshabilita_Cancelar();
-    parts_.window.setEnabled(true);
-    parts_.view.PanelCommunication.setText(QStringLiteral("Offline"));
-    parts_.view.Status.Show(NotResponding);
 }
 
 void UploadToPc::Complete()
