@@ -33,10 +33,8 @@ OnlineMode::OnlineMode(QWidget &window, ConnectionState &connection, _Varbex &Va
     QObject::connect(&TMR_Actualiza_online, &ClassicTimer::Timer, [this] { TMR_Actualiza_online_Timer(); });
     QObject::connect(&TMR_TxRx, &ClassicTimer::Timer, [this] { TMR_TxRx_Timer(); });
     QObject::connect(&TMR_Verifica_monitor, &ClassicTimer::Timer, [this] { TMR_Verifica_monitor_Timer(); });
-    // Queued: the check reads the control, so it runs once the control's own handler is done.
-    QObject::connect(
-        &Varbex_, &_Varbex::CadenasTXRX, &TMR_Verifica_monitor, [this] { Varbex_CadenasTXRX(); },
-        Qt::QueuedConnection);
+    QObject::connect(&Varbex_, &_Varbex::CadenasTXRX, &TMR_Verifica_monitor,
+                     [this] { Varbex_CadenasTXRX(); });
 }
 
 void OnlineMode::PRO_Enter_Online_Mode()
@@ -149,8 +147,11 @@ void OnlineMode::PRO_Check_Monitor_Now()
 void OnlineMode::Varbex_CadenasTXRX()
 {
     trafficSinceCheck_ = true;
+    // Only a resting check is woken, and queued: it reads the control, so it runs once the
+    // control's own handler is done. A ticking check sees the traffic at its next tick.
     if (TMR_Verifica_monitor.Interval() == 0)
-        PRO_Check_Monitor_Now();
+        QMetaObject::invokeMethod(
+            &TMR_Verifica_monitor, [this] { PRO_Check_Monitor_Now(); }, Qt::QueuedConnection);
 }
 
 void OnlineMode::ShowNotice()
