@@ -21,9 +21,9 @@ int NewTimerDescriptor()
 
 } // namespace
 
-ClassicTimer::ClassicTimer(QObject *parent, int intervalMs)
+ClassicTimer::ClassicTimer(QObject *parent, int intervalMs, Delivery delivery)
     : QObject(parent), descriptor_(NewTimerDescriptor()), notifier_(descriptor_, QSocketNotifier::Read),
-      interval_(std::max(intervalMs, 0))
+      delivery_(delivery), interval_(std::max(intervalMs, 0))
 {
     connect(&notifier_, &QSocketNotifier::activated, this, &ClassicTimer::expired);
 }
@@ -66,13 +66,18 @@ void ClassicTimer::rearm()
 
 // Setting the descriptor drops the expiries it had counted, and a tick queued before is dropped
 // with them, so a tick the loop saw before the timer was stopped or restarted is not delivered.
-// The tick waits for the loop's next pass: notifiers that the loop found ready together with the
-// timer's, such as the serial port's, are handled first, whatever order they were registered in.
+// After ready input, the tick waits for the loop's next pass: notifiers that the loop found ready
+// together with the timer's, such as the serial port's, are handled first, whatever order they
+// were registered in.
 void ClassicTimer::expired()
 {
     std::uint64_t expiries = 0;
     if (read(descriptor_, &expiries, sizeof expiries) != sizeof expiries || expiries == 0 || tickQueued_)
         return;
+    if (delivery_ == Delivery::AtOnce) {
+        emit Timer();
+        return;
+    }
     tickQueued_ = true;
     QMetaObject::invokeMethod(this, &ClassicTimer::deliverTick, Qt::QueuedConnection);
 }

@@ -10,12 +10,17 @@
 // milliseconds and rounds the rest up again each time anything else wakes it, so a QTimer comes up
 // to a millisecond late on a busy loop, which the poll cycle's Delay would add to every request.
 // A tick is delivered after the other events the loop met with it, so that a reply that comes in
-// together with its time-out is read first, as with a QTimer.
+// together with its time-out is read first, as with a QTimer. A timer that races no input (one that
+// starts a request once the line is quiet) can take its tick at once instead, which spares the loop
+// a pass between the tick falling due and the request going out.
 class ClassicTimer : public QObject
 {
     Q_OBJECT
 public:
-    explicit ClassicTimer(QObject *parent = nullptr, int intervalMs = 0);
+    enum class Delivery { AfterReadyInput, AtOnce };
+
+    explicit ClassicTimer(QObject *parent = nullptr, int intervalMs = 0,
+                          Delivery delivery = Delivery::AfterReadyInput);
     ~ClassicTimer() override;
     ClassicTimer(const ClassicTimer &) = delete;
     ClassicTimer &operator=(const ClassicTimer &) = delete;
@@ -35,6 +40,7 @@ private:
 
     int descriptor_;
     QSocketNotifier notifier_;
+    Delivery delivery_;
     bool enabled_ = false;
     int interval_ = 0;
     bool armed_ = false;

@@ -227,8 +227,11 @@ void CommPort::setInBufferCount(int count)
         Fail(QStringLiteral("InBufferCount can only be set to 0, not %1").arg(count));
     if (!port_.isOpen())
         return;
-    port_.clear(QSerialPort::Input);
-    port_.readAll(); // what the device object had already taken in
+    // Before every request: the driver is asked to flush only when something waits.
+    if (port_.bytesAvailable() > 0 || heldByDriver() > 0) {
+        port_.clear(QSerialPort::Input);
+        port_.readAll(); // what the device object had already taken in
+    }
     port_.clearError();
     applyWakeThreshold();
 }

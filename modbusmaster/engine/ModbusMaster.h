@@ -136,12 +136,14 @@ private:
     template <class Handler> void Guarded(const char *handlerName, Handler handler);
 
     CommPort comm2_;
-    ClassicTimer TMR_Pide_Bloques{this, 100};
+    // The timers that put a request on the line run only while no reply is awaited, so they race
+    // no input and tick at once; the time-outs wait for input that came in with them.
+    ClassicTimer TMR_Pide_Bloques{this, 100, ClassicTimer::Delivery::AtOnce};
     ClassicTimer TMR_Out{this, 120};
     ClassicTimer TMR_Exception{this, 40};
-    ClassicTimer TMR_Retry_peticion{this, 250};
-    ClassicTimer TMR_Retry{this, 250};
-    ClassicTimer TMR_Forza_analoga{this, 100};
+    ClassicTimer TMR_Retry_peticion{this, 250, ClassicTimer::Delivery::AtOnce};
+    ClassicTimer TMR_Retry{this, 250, ClassicTimer::Delivery::AtOnce};
+    ClassicTimer TMR_Forza_analoga{this, 100, ClassicTimer::Delivery::AtOnce};
     // Tries to open a failed port again about once a second while polling runs.
     ClassicTimer TMR_Reabre_Puerto{this, 1000};
 

@@ -34,9 +34,18 @@ QString CadenaRx(const QString &time, const QString &flag, const QString &hex)
 
 } // namespace
 
+// Digit by digit: every frame is stamped, and a formatted time costs more than the rest of its texts.
 QString TimeOfDayText(const QTime &time)
 {
-    return time.toString(QStringLiteral("HH:mm:ss"));
+    if (!time.isValid())
+        return {};
+    QString text(8, u':');
+    const int fields[] = {time.hour(), time.minute(), time.second()};
+    for (int i = 0; i < 3; ++i) {
+        text[3 * i] = QChar(u'0' + fields[i] / 10);
+        text[3 * i + 1] = QChar(u'0' + fields[i] % 10);
+    }
+    return text;
 }
 
 RequestTraces RequestTexts(const QTime &time, QByteArrayView frame, TracesWanted wanted)

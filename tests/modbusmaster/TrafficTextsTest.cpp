@@ -49,6 +49,17 @@ TEST(TrafficTexts, StartLine)
     EXPECT_EQ(TimeOfDayText(QTime(0, 0, 7)), QStringLiteral("00:00:07"));
 }
 
+// The stamp is written digit by digit; it reads as the 24-hour format does at every second of the
+// day, and an invalid time gives no text.
+TEST(TrafficTexts, TimeOfDayReadsAsTheTwentyFourHourFormatAtEverySecond)
+{
+    for (int second = 0; second < 24 * 3600; ++second) {
+        const QTime time = QTime(0, 0).addSecs(second);
+        ASSERT_EQ(TimeOfDayText(time), time.toString(QStringLiteral("HH:mm:ss"))) << second;
+    }
+    EXPECT_EQ(TimeOfDayText(QTime()), QString());
+}
+
 TEST(TrafficCounters, WrapAboveTenMillionExceptCrcErrors)
 {
     EXPECT_EQ(CountWithWrap(9'999'999), 10'000'000);

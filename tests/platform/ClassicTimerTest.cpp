@@ -143,3 +143,27 @@ TEST(ClassicTimer, InputReadyWithATickIsHandledFirst)
     close(pipeEnds[0]);
     close(pipeEnds[1]);
 }
+
+// A timer that takes its tick at once ticks like any other, and a tick that fell due while the
+// loop was busy is still dropped by a stop or a restart.
+TEST(ClassicTimer, ATickTakenAtOnceKeepsTheClassicSemantics)
+{
+    ClassicTimer ticking(nullptr, 10, ClassicTimer::Delivery::AtOnce);
+    TickCounter counter(ticking);
+    ticking.setEnabled(true);
+    EXPECT_TRUE(counter.WaitForTicks(3));
+    ticking.setEnabled(false);
+
+    for (const bool restart : {false, true}) {
+        ClassicTimer timer(nullptr, 10, ClassicTimer::Delivery::AtOnce);
+        TickCounter dropped(timer);
+        timer.setEnabled(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (restart)
+            timer.setInterval(500);
+        else
+            timer.setEnabled(false);
+        YieldFor(100);
+        EXPECT_EQ(dropped.ticks, 0) << (restart ? "restarted" : "stopped");
+    }
+}
