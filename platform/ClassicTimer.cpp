@@ -19,6 +19,12 @@ int NewTimerDescriptor()
     return descriptor;
 }
 
+timespec TimeSpecOf(std::chrono::nanoseconds time)
+{
+    return {static_cast<time_t>(time.count() / 1'000'000'000),
+            static_cast<long>(time.count() % 1'000'000'000)};
+}
+
 } // namespace
 
 ClassicTimer::ClassicTimer(QObject *parent, int intervalMs, Delivery delivery)
@@ -46,20 +52,34 @@ void ClassicTimer::setInterval(int intervalMs)
     rearm();
 }
 
+void ClassicTimer::setEnabledSince(std::chrono::steady_clock::time_point start)
+{
+    enabled_ = true;
+    rearm(start);
+}
+
 // Every change of either property starts the count anew, as the classic timer does. The notifier
 // stays on: switching it wakes the loop, and a stopped descriptor never becomes readable.
-void ClassicTimer::rearm()
+void ClassicTimer::rearm(std::optional<std::chrono::steady_clock::time_point> start)
 {
     const bool running = enabled_ && interval_ > 0;
     // A stopped descriptor holds no expiries, and no tick of it waits.
     if (!running && !armed_)
         return;
     itimerspec period{};
+    int flags = 0;
     if (running) {
-        period.it_value = {interval_ / 1000, static_cast<long>(interval_ % 1000) * 1'000'000};
-        period.it_interval = period.it_value;
+        const std::chrono::milliseconds interval(interval_);
+        period.it_interval = TimeSpecOf(interval);
+        period.it_value = period.it_interval;
+        if (start) {
+            // The steady clock is the descriptor's monotonic one. A zero time would stop it.
+            period.it_value = TimeSpecOf(std::max<std::chrono::nanoseconds>(
+                (*start + interval).time_since_epoch(), std::chrono::nanoseconds(1)));
+            flags = TFD_TIMER_ABSTIME;
+        }
     }
-    timerfd_settime(descriptor_, 0, &period, nullptr);
+    timerfd_settime(descriptor_, flags, &period, nullptr);
     armed_ = running;
     tickQueued_ = false;
 }

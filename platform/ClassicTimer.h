@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 #include <QSocketNotifier>
+#include <chrono>
+#include <optional>
 
 // A periodic timer with the classic semantics the windows and the control rely on: Enabled and
 // Interval are independent properties, setting the interval while enabled restarts the count,
@@ -27,6 +29,9 @@ public:
 
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Enabled, with the count started at `start` rather than now: the first tick falls due once
+    // the interval has passed since then, at once when it already has.
+    void setEnabledSince(std::chrono::steady_clock::time_point start);
     int Interval() const { return interval_; }
     void setInterval(int intervalMs);
 
@@ -34,7 +39,7 @@ signals:
     void Timer();
 
 private:
-    void rearm();
+    void rearm(std::optional<std::chrono::steady_clock::time_point> start = std::nullopt);
     void expired();
     void deliverTick();
 

@@ -76,7 +76,7 @@ void ModbusMaster::QueueWrite()
     }
     WaitUntilLineIsFree();
     declara().Retry_Actual = 0;
-    TMR_Forza_analoga.setEnabled(true);
+    StartRequestTimer(TMR_Forza_analoga);
 }
 
 void ModbusMaster::WaitUntilLineIsFree() const
@@ -149,7 +149,7 @@ void ModbusMaster::WriteReplied(const QByteArray &request, const QByteArray &rep
     if (!accepted) {
         ++state.Retry_Actual;
         if (RetriesLeft()) {
-            TMR_Retry.setEnabled(true);
+            StartRequestTimer(TMR_Retry);
             return;
         }
         FailWrite();
@@ -188,7 +188,7 @@ void ModbusMaster::WriteTimedOut(const QByteArray &waiting, bool accepted, bool 
     }
     cadenaRx_ = cadenaRx;
     if (RetriesLeft()) {
-        TMR_Retry.setEnabled(true);
+        StartRequestTimer(TMR_Retry);
         return;
     }
     FailWrite();

@@ -112,6 +112,8 @@ void ModbusMaster::Activa_comunicacion()
     state.Errores_Consecutivos = 0;
     state.Bloque_Perdido = false;
     WriteLog(StartLogLine(clock_.Now()));
+    // The port was opened anew: the first request waits a whole Delay.
+    replyCameAt_.reset();
     StartPollTimer();
 }
 
@@ -225,6 +227,14 @@ void ModbusMaster::PRO_Limpia_Error_Forzado()
     declara().Error_Forzado = false;
 }
 
+void ModbusMaster::StartRequestTimer(ClassicTimer &timer)
+{
+    if (const auto since = std::exchange(replyCameAt_, std::nullopt))
+        timer.setEnabledSince(*since);
+    else
+        timer.setEnabled(true);
+}
+
 void ModbusMaster::StopPollTimer()
 {
     TMR_Pide_Bloques.setEnabled(false);
@@ -336,10 +346,12 @@ void ModbusMaster::comm2_OnComm()
     }
     if (comm2_.CommEvent() != CommPort::EventReceive)
         return;
+    const auto cameAt = std::chrono::steady_clock::now();
     const QByteArray bytes = comm2_.Input();
     // Bytes that no request asked for never reach the store.
     if (bytes.isEmpty() || onWire_.isEmpty())
         return;
+    replyCameAt_ = cameAt;
     HandleCompleteReply(bytes);
 }
 

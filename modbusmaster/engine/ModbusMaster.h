@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -100,7 +101,8 @@ private:
     void OpenPort();
     void SetIntervals(int delayMs, int timeOutMs);
     void StopPollTimer();
-    void StartPollTimer() { TMR_Pide_Bloques.setEnabled(true); }
+    void StartPollTimer() { StartRequestTimer(TMR_Pide_Bloques); }
+    void StartRequestTimer(ClassicTimer &timer);
     void StopWriteRetry();
     bool ReopenPortIfAsked();
     void GiveUpAfterFailedReopen();
@@ -157,6 +159,10 @@ private:
     QString cadenaRx_;
     QByteArray onWire_;
     SentWrite sentWrite_;
+    // When the reply just handled came in, until a timer that puts the next request on the line
+    // takes it: that timer counts its Delay from then, so the time the reply took to handle (and
+    // the host to answer it) is not added to the line's pause.
+    std::optional<std::chrono::steady_clock::time_point> replyCameAt_;
     // Ticks that fell due during a pause, run again when it ends.
     bool pollTickSwallowed_ = false;
     bool writeRetrySwallowed_ = false;

@@ -109,7 +109,7 @@ void ModbusMaster::ReadReplied(const QByteArray &request, const QByteArray &repl
     } else {
         ++state.Retry_Actual;
         if (RetriesLeft()) {
-            TMR_Retry_peticion.setEnabled(true);
+            StartRequestTimer(TMR_Retry_peticion);
             return;
         }
     }
@@ -124,7 +124,7 @@ void ModbusMaster::ReadTimedOut(bool refused)
     if (!refused)
         ++state.Errores_Consecutivos;
     if (RetriesLeft()) {
-        TMR_Retry_peticion.setEnabled(true);
+        StartRequestTimer(TMR_Retry_peticion);
         return;
     }
     if (!refused)
