@@ -29,17 +29,17 @@ bool IsReadRequest(const QByteArray &request)
 ModbusMaster::ModbusMaster(QObject *parent) : QObject(parent), log_(QFileInfo(LibraryPath()).absolutePath())
 {
     connect(&TMR_Pide_Bloques, &ClassicTimer::Timer, this,
-            [this] { Guarded("TMR_Pide_Bloques", [this] { TMR_Pide_Bloques_Timer(); }); });
+            [this] { SendingTick("TMR_Pide_Bloques", [this] { TMR_Pide_Bloques_Timer(); }); });
     connect(&TMR_Retry_peticion, &ClassicTimer::Timer, this,
-            [this] { Guarded("TMR_Retry_peticion", [this] { TMR_Retry_peticion_Timer(); }); });
+            [this] { SendingTick("TMR_Retry_peticion", [this] { TMR_Retry_peticion_Timer(); }); });
     connect(&TMR_Exception, &ClassicTimer::Timer, this,
             [this] { Guarded("TMR_Exception", [this] { TMR_Exception_Timer(); }); });
     connect(&TMR_Out, &ClassicTimer::Timer, this,
             [this] { Guarded("TMR_Out", [this] { TMR_Out_Timer(); }); });
     connect(&TMR_Forza_analoga, &ClassicTimer::Timer, this,
-            [this] { Guarded("TMR_Forza_analoga", [this] { TMR_Forza_analoga_Timer(); }); });
+            [this] { SendingTick("TMR_Forza_analoga", [this] { TMR_Forza_analoga_Timer(); }); });
     connect(&TMR_Retry, &ClassicTimer::Timer, this,
-            [this] { Guarded("TMR_Retry", [this] { TMR_Retry_Timer(); }); });
+            [this] { SendingTick("TMR_Retry", [this] { TMR_Retry_Timer(); }); });
     connect(&TMR_Reabre_Puerto, &ClassicTimer::Timer, this,
             [this] { Guarded("TMR_Reabre_Puerto", [this] { TMR_Reabre_Puerto_Timer(); }); });
     connect(&comm2_, &CommPort::OnComm, this,
@@ -54,6 +54,12 @@ template <class Handler> void ModbusMaster::Guarded(const char *handlerName, Han
     } catch (const std::exception &failure) {
         qCWarning(VarbexLog, "%s failed: %s", handlerName, failure.what());
     }
+}
+
+template <class Handler> void ModbusMaster::SendingTick(const char *handlerName, Handler handler)
+{
+    replyCameAt_.reset();
+    Guarded(handlerName, handler);
 }
 
 // --- Serial-link settings -------------------------------------------------------------------------
@@ -229,8 +235,8 @@ void ModbusMaster::PRO_Limpia_Error_Forzado()
 
 void ModbusMaster::StartRequestTimer(ClassicTimer &timer)
 {
-    if (const auto since = std::exchange(replyCameAt_, std::nullopt))
-        timer.setEnabledSince(*since);
+    if (replyCameAt_)
+        timer.setEnabledSince(*replyCameAt_);
     else
         timer.setEnabled(true);
 }

@@ -136,6 +136,8 @@ private:
     void WriteTimedOut(const QByteArray &waiting, bool accepted, bool refused, const QString &cadenaRx);
 
     template <class Handler> void Guarded(const char *handlerName, Handler handler);
+    // The tick of a timer that sends: whatever it does, the pause after the last reply is over.
+    template <class Handler> void SendingTick(const char *handlerName, Handler handler);
 
     CommPort comm2_;
     // The timers that put a request on the line run only while no reply is awaited, so they race
@@ -159,9 +161,9 @@ private:
     QString cadenaRx_;
     QByteArray onWire_;
     SentWrite sentWrite_;
-    // When the reply just handled came in, until a timer that puts the next request on the line
-    // takes it: that timer counts its Delay from then, so the time the reply took to handle (and
-    // the host to answer it) is not added to the line's pause.
+    // When the last reply came in, until a timer that puts a request on the line ticks: a timer
+    // armed meanwhile counts its Delay from then, so the time the reply took to handle (and the
+    // host to answer it) is not added to the line's pause.
     std::optional<std::chrono::steady_clock::time_point> replyCameAt_;
     // Ticks that fell due during a pause, run again when it ends.
     bool pollTickSwallowed_ = false;

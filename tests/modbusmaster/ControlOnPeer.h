@@ -110,6 +110,17 @@ protected:
         return frames;
     }
 
+    // The line's pause before request `request` (from 0): from the end of the reply before it to
+    // its first byte, in ms.
+    double PauseBeforeRequestMs(std::size_t request) const
+    {
+        const std::vector<ModbusPeer::Request> requests = peer_.Requests();
+        const std::vector<std::chrono::steady_clock::time_point> ends = peer_.RepliesEnded();
+        if (request == 0 || request >= requests.size() || request > ends.size())
+            return -1;
+        return std::chrono::duration<double, std::milli>(requests[request].at - ends[request - 1]).count();
+    }
+
     static Frame ReadFrame(int first, int last) { return Bytes(*ReadRequestFrame(1, first, last)); }
 
     static Frame Bytes(const QByteArray &bytes) { return Frame(bytes.begin(), bytes.end()); }

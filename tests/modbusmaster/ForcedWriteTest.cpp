@@ -3,6 +3,8 @@
 #include "ControlOnPeer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -107,6 +109,24 @@ INSTANTIATE_TEST_SUITE_P(Codes, ExceptionToWrite,
                          [](const ::testing::TestParamInfo<ExceptionCase> &row) {
                              return std::string(row.param.name);
                          });
+
+// The Delay before a write counts from the reply before it: the host's own time between two writes
+// (a download's work on the next value) falls within the Delay rather than adding to it.
+TEST_F(ForcedWrite, TheDelayBeforeAWriteCountsFromTheReplyBeforeIt)
+{
+    static constexpr int DelayMs = 300;
+    static constexpr int HostMs = 150;
+    StartWithoutBlocks({.delayMs = DelayMs, .timeOutMs = 500, .retries = 1});
+    varbex_->Forza_Single_Analoga_1(1, 40003, 1);
+    ASSERT_TRUE(WaitUntilWriteEnds());
+    std::this_thread::sleep_for(std::chrono::milliseconds(HostMs));
+    varbex_->Forza_Single_Analoga_1(1, 40004, 2);
+    ASSERT_TRUE(WaitUntilWriteEnds());
+
+    ASSERT_EQ(peer_.RequestCount(), 2u);
+    EXPECT_GE(PauseBeforeRequestMs(1), DelayMs);
+    EXPECT_LT(PauseBeforeRequestMs(1), DelayMs + HostMs - 30);
+}
 
 // A slave that refuses every write still answers: a refusal ends a run of silent requests, and no
 // number of refusals in a row makes the link lost.

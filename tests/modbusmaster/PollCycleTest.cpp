@@ -4,6 +4,8 @@
 #include "tests/support/SocatPair.h"
 
 #include <QRegularExpression>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -114,6 +116,30 @@ TEST_F(PollCycle, CleanCycleFillsTheStoreAndStartsOver)
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d G RX 01 03 ")
                     .match(varbex_->FUN_Obtiene_Cadena_Rx())
                     .hasMatch());
+}
+
+// The Delay is the line's pause between a reply and the next request, counted from when the reply
+// came in: a host that takes its time over a reply does not lengthen the pause, and no request
+// follows its reply sooner.
+TEST_F(PollCycle, TheDelayCountsFromTheReplyNotFromItsHandling)
+{
+    static constexpr int DelayMs = 300;
+    static constexpr int HandlingMs = 100;
+    CreateControl({.delayMs = DelayMs});
+    AddBlock(40001, 40010);
+    QObject::connect(varbex_.get(), &_Varbex::CadenasTXRX, varbex_.get(),
+                     [](const QString &, const QString &RX) {
+                         if (!RX.isEmpty())
+                             std::this_thread::sleep_for(std::chrono::milliseconds(HandlingMs));
+                     });
+    StartPolling();
+
+    ASSERT_TRUE(WaitForRequests(4));
+    for (std::size_t request = 1; request < 4; ++request) {
+        SCOPED_TRACE(request);
+        EXPECT_GE(PauseBeforeRequestMs(request), DelayMs);
+        EXPECT_LT(PauseBeforeRequestMs(request), DelayMs + HandlingMs - 20);
+    }
 }
 
 // Limit 3: each block goes out three times, each time-out counts as lost, the give-up costs one

@@ -54,6 +54,11 @@ std::vector<ModbusPeer::Request> ModbusPeer::Requests() const
     return impl_->relay.Requests();
 }
 
+std::vector<std::chrono::steady_clock::time_point> ModbusPeer::RepliesEnded() const
+{
+    return impl_->relay.RepliesEnded();
+}
+
 std::size_t ModbusPeer::RequestCount() const
 {
     return impl_->relay.RequestCount();

@@ -93,6 +93,12 @@ std::vector<ModbusPeer::Request> Relay::Requests() const
     return requests_;
 }
 
+std::vector<Clock::time_point> Relay::RepliesEnded() const
+{
+    std::lock_guard lock(mutex_);
+    return repliesEnded_;
+}
+
 std::size_t Relay::RequestCount() const
 {
     std::lock_guard lock(mutex_);
@@ -160,8 +166,15 @@ void Relay::Run()
             HandleReply(std::move(*reply), now);
         if (slaveLine_.NearFd() >= 0)
             toSlaveBlocked_ = toSlave_.WriteDue(slaveLine_.NearFd(), now);
-        if (masterLine_.NearFd() >= 0)
+        if (masterLine_.NearFd() >= 0) {
+            const bool sending = toMaster_.NextDue().has_value();
             toMasterBlocked_ = toMaster_.WriteDue(masterLine_.NearFd(), now);
+            if (sending && !toMaster_.NextDue()) {
+                const Clock::time_point ended = Clock::now();
+                std::lock_guard lock(mutex_);
+                repliesEnded_.push_back(ended);
+            }
+        }
     }
 }
 

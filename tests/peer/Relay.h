@@ -29,6 +29,7 @@ public:
     void SetBaudRate(int baud);
     std::vector<ModbusPeer::Request> Requests() const;
     std::size_t RequestCount() const;
+    std::vector<Clock::time_point> RepliesEnded() const;
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
     void SendToMaster(Bytes bytes);
     void CutLine();
@@ -52,6 +53,7 @@ private:
     mutable std::condition_variable changed_;
     std::deque<ModbusPeer::Step> script_;
     std::vector<ModbusPeer::Request> requests_;
+    std::vector<Clock::time_point> repliesEnded_;
     std::vector<Bytes> unasked_;
     bool cutAsked_ = false;
     bool lineCut_ = false;

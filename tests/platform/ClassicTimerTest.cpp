@@ -167,3 +167,21 @@ TEST(ClassicTimer, ATickTakenAtOnceKeepsTheClassicSemantics)
         EXPECT_EQ(dropped.ticks, 0) << (restart ? "restarted" : "stopped");
     }
 }
+
+// A count started earlier than now falls due that much sooner: at once when the interval has already
+// passed since its start, and not before the interval when it starts now.
+TEST(ClassicTimer, ACountStartedEarlierFallsDueFromItsStart)
+{
+    ClassicTimer timer(nullptr, 5000);
+    TickCounter counter(timer);
+    timer.setEnabledSince(std::chrono::steady_clock::now() - std::chrono::seconds(10));
+    EXPECT_TRUE(timer.Enabled());
+    ASSERT_TRUE(YieldWhile([&] { return counter.ticks == 0; }, 2000));
+    EXPECT_LT(counter.firstTickMs, 2000);
+
+    timer.setInterval(200);
+    counter.Restart();
+    timer.setEnabledSince(std::chrono::steady_clock::now());
+    ASSERT_TRUE(counter.WaitForTicks(1));
+    EXPECT_GE(counter.firstTickMs, 190);
+}
