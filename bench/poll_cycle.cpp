@@ -6,6 +6,7 @@
 // beyond the ideal. The two masters take turns, round after round; min and median are printed.
 // Each master also gives its CPU per request: the CPU time of its thread (the bench's main thread)
 // while it polls, over the requests. The peer runs on threads of its own, which are not counted.
+// Where the overhead goes is split at the end of each reply, as the peer sees it.
 // The control also runs with its traffic monitor shown (offscreen), which takes a row for every
 // frame; what the monitor costs is the control's efficiency (ideal / median cycle) without it less
 // that with it.
@@ -54,6 +55,8 @@ enum class Monitor { Hidden, Shown };
 struct Run {
     double cycleMs;         // mean time between requests
     double cpuMsPerRequest; // CPU time of the master's thread over the requests
+    double peerMs;          // mean from a request to the end of its reply, beyond the reply's line time
+    double masterMs;        // mean from the end of a reply to the next request, beyond the Delay
 };
 
 // CPU time the calling thread has used, in ms.
@@ -83,6 +86,24 @@ double MeanCycleMs(const ModbusPeer &peer)
         return 0;
     const auto span = requests.back().at - requests.front().at;
     return std::chrono::duration<double, std::milli>(span).count() / static_cast<double>(requests.size() - 1);
+}
+
+// The overhead split where the peer sees it: its own part (a request to the end of its reply) and
+// the master's (the end of a reply to the next request).
+void SplitOverhead(const ModbusPeer &peer, const Case &c, Run &run)
+{
+    const std::vector<ModbusPeer::Request> requests = peer.Requests();
+    const std::vector<std::chrono::steady_clock::time_point> ends = peer.RepliesEnded();
+    const std::size_t count = std::min(requests.size() - 1, ends.size());
+    const auto ms = [](auto span) { return std::chrono::duration<double, std::milli>(span).count(); };
+    double peerMs = 0;
+    double masterMs = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        peerMs += ms(ends[i] - requests[i].at);
+        masterMs += ms(requests[i + 1].at - ends[i]);
+    }
+    run.peerMs = peerMs / static_cast<double>(count) - (IdealCycleMs(c) - DelayMs);
+    run.masterMs = masterMs / static_cast<double>(count) - DelayMs;
 }
 
 void SaveVarbexSetting(const QString &section, const QString &key, const QString &value)
@@ -139,7 +160,9 @@ Run ControlRun(const Case &c, const QDir &settings, Monitor monitor)
     if (declara().counters.Perdidos_puerto + declara().counters.Errores_CRC > 0)
         std::printf("  (control: %d lost, %d bad replies)\n", declara().counters.Perdidos_puerto,
                     declara().counters.Errores_CRC);
-    return {MeanCycleMs(peer), cpuMs / Requests};
+    Run run{MeanCycleMs(peer), cpuMs / Requests, 0, 0};
+    SplitOverhead(peer, c, run);
+    return run;
 }
 
 Run LibmodbusRun(const Case &c)
@@ -159,7 +182,9 @@ Run LibmodbusRun(const Case &c)
     const double cpuMs = ThreadCpuMs() - cpuStart;
     if (failures > 0)
         std::printf("  (libmodbus: %d failed reads)\n", failures);
-    return {MeanCycleMs(peer), cpuMs / Requests};
+    Run run{MeanCycleMs(peer), cpuMs / Requests, 0, 0};
+    SplitOverhead(peer, c, run);
+    return run;
 }
 
 std::vector<double> Figures(const std::vector<Run> &runs, double Run::*figure)
@@ -214,6 +239,18 @@ int main(int argc, char **argv)
                     controlOverhead / libmodbusOverhead,
                     Verdict(controlOverhead <= OverheadTarget * libmodbusOverhead));
     }
+
+    std::printf(
+        "\nWhere the overhead goes (medians, ms): the peer's part, from a request to the end of its reply\n"
+        "beyond its line time, and the master's, from the end of a reply to the next request beyond the "
+        "Delay\n");
+    std::printf("%6s %5s | %19s | %19s\n", "baud", "regs", "control peer/master", "libmodbus peer/mst.");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        std::printf("%6d %5d | %8.3f / %8.3f | %8.3f / %8.3f\n", cases[i].baud, cases[i].registers,
+                    SpreadOf(Figures(control[i], &Run::peerMs)).median,
+                    SpreadOf(Figures(control[i], &Run::masterMs)).median,
+                    SpreadOf(Figures(libmodbus[i], &Run::peerMs)).median,
+                    SpreadOf(Figures(libmodbus[i], &Run::masterMs)).median);
 
     std::printf("\nCPU per request, ms of the master's thread (goal: the control's at most %.1f x "
                 "libmodbus')\n",
