@@ -47,9 +47,10 @@ private:
 
 QString PooledText(QStringView text)
 {
-    static Pool pool;
+    // Never destroyed: a text from it may be held by a static that ends after it would.
+    static Pool *const pool = new Pool;
     if (text.isEmpty() || text.size() > MaxPooledTextLength)
         return text.toString();
-    QString pooled = pool.Find(text);
+    QString pooled = pool->Find(text);
     return pooled.isNull() ? text.toString() : pooled;
 }
