@@ -2,6 +2,7 @@
 #include "model/reading/KeyTable.h"
 #include "model/reading/ReadOutcomes.h"
 #include "model/reading/ReaderLimits.h"
+#include "model/records/PooledText.h"
 #include "model/scanning/Blanks.h"
 #include "model/scanning/SharedEntries.h"
 #include "model/scanning/TextScanning.h"
@@ -21,12 +22,13 @@ namespace
 
 // The entry as a text, sharing the text of a neighbouring cell that holds the same: a column
 // tends to repeat its limits, formats and values, and a shared text takes no memory of its own.
+// Another short text is pooled, so that the cells below that repeat it copy it for free.
 QString SharedText(QStringView entry, const QString &neighbour)
 {
     // Compared in place: the texts are short, and this runs for most entries read.
     const bool same = !neighbour.isEmpty() && neighbour.size() == entry.size() &&
                       std::equal(entry.begin(), entry.end(), neighbour.constBegin());
-    return same ? neighbour : entry.toString();
+    return same ? neighbour : PooledText(entry);
 }
 
 // QString::number(value), sharing the neighbour's text when it is the same.
@@ -34,8 +36,8 @@ QString SharedNumber(std::int32_t value, const QString &neighbour)
 {
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const QLatin1String text(digits, end - digits);
-    return neighbour == text ? neighbour : QString(text);
+    char16_t text[sizeof digits];
+    return SharedText(QStringView(text, std::copy(digits, end, text)), neighbour);
 }
 
 // The text of item i of a list, or an empty text.
@@ -46,9 +48,9 @@ const QString &ItemText(const MessageList &items, long long i)
 }
 
 // A numeric limit: the entry when it reads as a number, otherwise the bound of a 16-bit value.
-QString NumericLimit(QStringView entry, const QString &above, QLatin1String bound)
+QString NumericLimit(QStringView entry, const QString &above, QStringView bound)
 {
-    return IsNumber(entry) ? SharedText(entry, above) : QString(bound);
+    return SharedText(IsNumber(entry) ? entry : bound, above);
 }
 
 // A time limit in minutes; 0 for an entry that is no time.
@@ -312,13 +314,13 @@ KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k,
     case RowLayoutKey::NumericMax:
         ForEachRowEntry(field.Cells, k, v,
                         [](DataCellRec &cell, const DataCellRec &above, QStringView entry, long long) {
-                            cell.MaxValue = NumericLimit(entry, above.MaxValue, QLatin1String("32767"));
+                            cell.MaxValue = NumericLimit(entry, above.MaxValue, u"32767");
                         });
         break;
     case RowLayoutKey::NumericMin:
         ForEachRowEntry(field.Cells, k, v,
                         [](DataCellRec &cell, const DataCellRec &above, QStringView entry, long long) {
-                            cell.MinValue = NumericLimit(entry, above.MinValue, QLatin1String("-32768"));
+                            cell.MinValue = NumericLimit(entry, above.MinValue, u"-32768");
                         });
         break;
     case RowLayoutKey::TimeMin:
