@@ -227,12 +227,14 @@ void CommPort::setInBufferCount(int count)
         Fail(QStringLiteral("InBufferCount can only be set to 0, not %1").arg(count));
     if (!port_.isOpen())
         return;
-    // Before every request: the driver is asked to flush only when something waits.
+    // Before every request: the driver is asked to flush only when something waits, and an error
+    // is cleared only when there is one (clearing announces itself to every listener).
     if (port_.bytesAvailable() > 0 || heldByDriver() > 0) {
         port_.clear(QSerialPort::Input);
         port_.readAll(); // what the device object had already taken in
     }
-    port_.clearError();
+    if (port_.error() != QSerialPort::NoError)
+        port_.clearError();
     applyWakeThreshold();
 }
 
