@@ -5,10 +5,14 @@
 // Delay before each write and the line time being the echo's (the peer paces only replies, so a
 // request spends no line time on the pty). Then a sample document whose text ranges make the
 // download pause 0.5 s after each: its ideal counts every request the peer saw (Delay + its
-// reply's line time), each pause and the end pause. Each rate runs several rounds; the median is
+// reply's line time), each pause and the end pause; as the Delay counts from the reply before, a
+// pause covers as much of the next request's Delay. Each rate runs several rounds; the median is
 // held against the goal: at most 1.01 x the requests' part of the ideal, plus the pauses. A round
 // that made records, or after which the slave does not hold every plain value, misses the goal.
+// For reference, a minimal libmodbus master writes the plain cells on the same peer (sleep the
+// Delay, write, and the end pause): what the peer and the machine leave of the allowance.
 #include "BenchApplication.h"
+#include "LibmodbusMaster.h"
 #include "ModbusPeer.h"
 #include "Spread.h"
 #include "mainwindow/StatusLineOnLabel.h"
@@ -31,8 +35,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace
@@ -133,16 +141,20 @@ struct Run {
 Ideal IdealOf(const std::vector<ModbusPeer::Request> &requests, const Declara_Quorvex &Declara, int baud)
 {
     Ideal ideal{0, EndPauseMs};
+    int pauseBeforeMs = 0;
     for (const ModbusPeer::Request &request : requests) {
         const std::vector<std::uint8_t> &bytes = request.bytes;
         const int function = bytes.size() > 1 ? bytes[1] : 0;
         const int first = bytes.size() > 3 ? (bytes[2] << 8 | bytes[3]) : 0;
         const int count = bytes.size() > 5 ? (bytes[4] << 8 | bytes[5]) : 0;
         const int replyBytes = function == 3 ? ReadReplyBytes + 2 * count : WriteReplyBytes;
-        ideal.requestsMs += DelayMs + LineMs(replyBytes, baud);
+        ideal.requestsMs += std::max(DelayMs - pauseBeforeMs, 0) + LineMs(replyBytes, baud);
+        pauseBeforeMs = 0;
         if (function == 16 &&
-            DownloadRangeHolding(Declara.DownloadBlocks, TextBlockType, HoldingBase + first))
+            DownloadRangeHolding(Declara.DownloadBlocks, TextBlockType, HoldingBase + first)) {
             ideal.pausesMs += TextBlockPauseMs;
+            pauseBeforeMs = TextBlockPauseMs;
+        }
     }
     return ideal;
 }
@@ -208,6 +220,48 @@ Ideal PlainIdeal(int baud)
     return {Cells * (DelayMs + LineMs(WriteReplyBytes, baud)), EndPauseMs};
 }
 
+// The plain cells written by a minimal libmodbus master on its own peer, in ms; nullopt when a
+// write failed or the slave does not hold every value.
+std::optional<double> LibmodbusPlainMs(int baud)
+{
+    ModbusPeer peer(1, PeerRegisters);
+    peer.SetBaudRate(baud);
+    const LibmodbusMaster master(peer.MasterDevice(), 1, std::chrono::milliseconds(2000));
+    QElapsedTimer clock;
+    clock.start();
+    bool written = true;
+    for (int r = 1; r <= Cells; ++r) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(DelayMs));
+        written = modbus_write_register(master.Context(), r - 1, 1000 + r) == 1 && written;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(EndPauseMs));
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (!written || !PlainValuesHeld(peer))
+        return std::nullopt;
+    return ms;
+}
+
+void MeasureLibmodbusPlain()
+{
+    std::printf("For reference, a minimal libmodbus master writing the same cells on the same peer\n");
+    for (const int baud : {9600, 115200}) {
+        std::vector<double> times;
+        for (int round = 0; round < Rounds; ++round) {
+            const std::optional<double> ms = LibmodbusPlainMs(baud);
+            if (!ms)
+                std::printf("  (round %d: a write failed)\n", round + 1);
+            else
+                times.push_back(*ms);
+        }
+        if (times.empty())
+            continue;
+        const Ideal ideal = PlainIdeal(baud);
+        const Spread spread = SpreadOf(times);
+        std::printf("%6d %9.1f %9.1f | %10.1f / %8.1f %6.3f\n", baud, ideal.Ms(), ideal.PassMarkMs(),
+                    spread.min, spread.median, spread.median / ideal.Ms());
+    }
+}
+
 void Measure(const char *name, DocumentMaker makeDocument, bool plain, const QDir &settings)
 {
     std::printf("%s\n", name);
@@ -246,6 +300,7 @@ int main(int argc, char **argv)
                 "end)\n",
                 DelayMs, Rounds, Goal, TextBlockPauseMs, EndPauseMs);
     Measure("100 single-register cells", MakePlainDocument, true, settings);
+    MeasureLibmodbusPlain();
     Measure("Sample document with text ranges", ReadSampleDocument, false, settings);
     return 0;
 }
