@@ -102,10 +102,13 @@ TEST(ClassicTimer, SettingARunningTimerRestartsTheCount)
 
 // A tick that fell due while the loop was busy is not delivered once the timer was stopped or
 // restarted before the loop got to it.
-TEST(ClassicTimer, TickDueWhileTheLoopWasBusyIsDroppedByAStopOrARestart)
+namespace
+{
+
+void ExpectATickDueWhileBusyDroppedByAStopOrARestart(ClassicTimer::Delivery delivery)
 {
     for (const bool restart : {false, true}) {
-        ClassicTimer timer(nullptr, 10);
+        ClassicTimer timer(nullptr, 10, delivery);
         TickCounter counter(timer);
         timer.setEnabled(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -116,6 +119,13 @@ TEST(ClassicTimer, TickDueWhileTheLoopWasBusyIsDroppedByAStopOrARestart)
         YieldFor(100);
         EXPECT_EQ(counter.ticks, 0) << (restart ? "restarted" : "stopped");
     }
+}
+
+} // namespace
+
+TEST(ClassicTimer, TickDueWhileTheLoopWasBusyIsDroppedByAStopOrARestart)
+{
+    ExpectATickDueWhileBusyDroppedByAStopOrARestart(ClassicTimer::Delivery::AfterReadyInput);
 }
 
 // Input that the loop finds ready together with a tick is handled first, even from a notifier
@@ -154,18 +164,7 @@ TEST(ClassicTimer, ATickTakenAtOnceKeepsTheClassicSemantics)
     EXPECT_TRUE(counter.WaitForTicks(3));
     ticking.setEnabled(false);
 
-    for (const bool restart : {false, true}) {
-        ClassicTimer timer(nullptr, 10, ClassicTimer::Delivery::AtOnce);
-        TickCounter dropped(timer);
-        timer.setEnabled(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        if (restart)
-            timer.setInterval(500);
-        else
-            timer.setEnabled(false);
-        YieldFor(100);
-        EXPECT_EQ(dropped.ticks, 0) << (restart ? "restarted" : "stopped");
-    }
+    ExpectATickDueWhileBusyDroppedByAStopOrARestart(ClassicTimer::Delivery::AtOnce);
 }
 
 // A count started earlier than now falls due that much sooner: at once when the interval has already
