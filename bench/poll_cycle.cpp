@@ -94,7 +94,12 @@ void SplitOverhead(const ModbusPeer &peer, const Case &c, Run &run)
 {
     const std::vector<ModbusPeer::Request> requests = peer.Requests();
     const std::vector<std::chrono::steady_clock::time_point> ends = peer.RepliesEnded();
+    if (requests.empty())
+        return;
+    // Every reply but the last is followed by a request.
     const std::size_t count = std::min(requests.size() - 1, ends.size());
+    if (count == 0)
+        return;
     const auto ms = [](auto span) { return std::chrono::duration<double, std::milli>(span).count(); };
     double peerMs = 0;
     double masterMs = 0;
