@@ -21,32 +21,27 @@ QString WriteStatus(const QString &value, const QString &Address, const char *st
 
 } // namespace
 
-LiveCellWrite::LiveCellWrite(Declara_Quorvex &Declara, _Varbex &Varbex, const RegisterSource &store,
-                             SettingsGridView &grid, StatusLine &status, bool &Forcing, bool &waiting)
-    : Declara_(Declara), Varbex_(Varbex), store_(store), grid_(grid), status_(status), Forcing_(Forcing),
-      waiting_(waiting)
-{
-}
+LiveCellWrite::LiveCellWrite(const LiveWriteParts &parts) : parts_(parts) {}
 
 LiveWriteOutcome LiveCellWrite::PRO_Write_Cell_Value(const CellWrite &write)
 {
-    if (!HasDataCell(Declara_.Model, write.Field, write.Row, write.Col + 1))
+    if (!HasDataCell(parts_.Declara.Model, write.Field, write.Row, write.Col + 1))
         return {};
-    const QString Address = Declara_.Model.Fields(write.Field).Cells(write.Row, write.Col + 1).Address;
+    const QString Address = parts_.Declara.Model.Fields(write.Field).Cells(write.Row, write.Col + 1).Address;
     LiveWriteOutcome outcome;
     {
-        const LiveWriteHold hold(grid_, waiting_);
-        Forcing_ = Varbex_.FUN_Forzando_analoga();
-        Varbex_.PRO_online();
+        const LiveWriteHold hold(parts_.grid, parts_.waiting);
+        parts_.Forcing = parts_.Varbex.FUN_Forzando_analoga();
+        parts_.Varbex.PRO_online();
         CellOf(write).Colour(CellColour::Writing);
         // A write still pending from elsewhere goes first: the target may merge with what it wrote.
-        AwaitForcedWrite(Varbex_, Forcing_);
-        const TypedTarget target = write.Target(store_);
+        AwaitForcedWrite(parts_.Varbex, parts_.Forcing);
+        const TypedTarget target = write.Target(parts_.store);
         outcome = {Send(write, target.write, Address), target.write.refusal, target.ModelText};
         ShowOutcome(write, target.write, outcome.result, Address);
     }
     if (write.Reselect && CellOf(write).Shown())
-        grid_.Reselect(write.Col);
+        parts_.grid.Reselect(write.Col);
     return outcome;
 }
 
@@ -56,11 +51,12 @@ LiveCellWrite::Result LiveCellWrite::Send(const CellWrite &write, const WriteTar
     if (!target.target)
         return Result::Refused;
     if (write.ShowPending)
-        status_.Show(WriteStatus(target.MessageValue, Address, "Pending"));
-    Varbex_.Forza_Single_Analoga_1(Declara_.SlaveNumber, target.target->Register, target.target->Value);
-    const bool ended = AwaitForcedWrite(Varbex_, Forcing_);
+        parts_.status.Show(WriteStatus(target.MessageValue, Address, "Pending"));
+    parts_.Varbex.Forza_Single_Analoga_1(parts_.Declara.SlaveNumber, target.target->Register,
+                                         target.target->Value);
+    const bool ended = AwaitForcedWrite(parts_.Varbex, parts_.Forcing);
     YieldFor(PauseMs);
-    return ended && !Varbex_.FUN_Error_Forzado() ? Result::Written : Result::Failed;
+    return ended && !parts_.Varbex.FUN_Error_Forzado() ? Result::Written : Result::Failed;
 }
 
 void LiveCellWrite::ShowOutcome(const CellWrite &write, const WriteTarget &target, Result result,
@@ -71,16 +67,16 @@ void LiveCellWrite::ShowOutcome(const CellWrite &write, const WriteTarget &targe
         if (write.ShowCompleted) {
             const QString value =
                 target.CompletedValue.isEmpty() ? target.MessageValue : target.CompletedValue;
-            status_.Show(WriteStatus(value, Address, "Completed"));
+            parts_.status.Show(WriteStatus(value, Address, "Completed"));
         }
         return;
     }
     CellOf(write).Colour(CellColour::WriteFailed);
-    status_.Show(
+    parts_.status.Show(
         WriteStatus(target.MessageValue, Address, result == Result::Failed ? "Failed" : "Not written"));
 }
 
 WriteCell LiveCellWrite::CellOf(const CellWrite &write) const
 {
-    return {grid_, write.Field, write.Row, write.Col};
+    return {parts_.grid, write.Field, write.Row, write.Col};
 }

@@ -1,14 +1,10 @@
 #pragma once
+#include "transfer/online/LiveWriteParts.h"
 #include "values/editing/LiveWrite.h"
 
 #include <QString>
 
 struct WriteCell;
-class RegisterSource;
-class SettingsGridView;
-class StatusLine;
-class _Varbex;
-struct Declara_Quorvex;
 
 // PRO_Write_Cell_Value: a value committed online goes to the controller at once as one
 // single-register write. The edited cell shows the writing colours while the write waits, then the
@@ -20,10 +16,7 @@ struct Declara_Quorvex;
 class LiveCellWrite
 {
 public:
-    // store: the control's register store as the model reads it. Forcing follows the control's
-    // pending-write flag while a write waits; `waiting` is set for as long as one does.
-    LiveCellWrite(Declara_Quorvex &Declara, _Varbex &Varbex, const RegisterSource &store,
-                  SettingsGridView &grid, StatusLine &status, bool &Forcing, bool &waiting);
+    explicit LiveCellWrite(const LiveWriteParts &parts);
 
     // Returns once the outcome is shown and the grid takes input again.
     LiveWriteOutcome PRO_Write_Cell_Value(const CellWrite &write);
@@ -36,11 +29,5 @@ private:
                      const QString &Address);
     WriteCell CellOf(const CellWrite &write) const;
 
-    Declara_Quorvex &Declara_;
-    _Varbex &Varbex_;
-    const RegisterSource &store_;
-    SettingsGridView &grid_;
-    StatusLine &status_;
-    bool &Forcing_;
-    bool &waiting_;
+    LiveWriteParts parts_;
 };

@@ -30,31 +30,25 @@ ReadRegisters PolledOnline(const Declara_Quorvex &Declara)
 
 } // namespace
 
-LiveTextBlockWrite::LiveTextBlockWrite(const Declara_Quorvex &Declara, _Varbex &Varbex,
-                                       const RegisterSource &store, SettingsGridView &grid,
-                                       StatusLine &status, bool &Forcing, bool &waiting)
-    : Declara_(Declara), Varbex_(Varbex), store_(store), grid_(grid), status_(status), Forcing_(Forcing),
-      waiting_(waiting)
-{
-}
+LiveTextBlockWrite::LiveTextBlockWrite(const LiveWriteParts &parts) : parts_(parts) {}
 
 LiveWriteOutcome LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, std::int16_t Field,
                                                            std::int32_t Row, std::int32_t Col)
 {
-    if (!HasDataCell(Declara_.Model, Field, Row, Col))
+    if (!HasDataCell(parts_.Declara.Model, Field, Row, Col))
         return {};
-    const ConstCellRec cell = Declara_.Model.Fields(Field).Cells(Row, Col);
-    const WriteCell shown{grid_, Field, Row, Col - 1};
-    const LiveWriteHold hold(grid_, waiting_);
-    Varbex_.PRO_online();
+    const ConstCellRec cell = parts_.Declara.Model.Fields(Field).Cells(Row, Col);
+    const WriteCell shown{parts_.grid, Field, Row, Col - 1};
+    const LiveWriteHold hold(parts_.grid, parts_.waiting);
+    parts_.Varbex.PRO_online();
     // A write still pending from elsewhere goes first: the range may keep registers it wrote.
-    AwaitForcedWrite(Varbex_, Forcing_);
-    const ReadRegisters polled = PolledOnline(Declara_);
+    AwaitForcedWrite(parts_.Varbex, parts_.Forcing);
+    const ReadRegisters polled = PolledOnline(parts_.Declara);
     const RegisterWrite write =
-        AsciiBlockWrite(text, cell, IsK7290(Declara_.Model.Controller), Declara_.DownloadBlocks,
-                        FreshRegisters{store_, polled, Declara_.SlaveNumber});
+        AsciiBlockWrite(text, cell, IsK7290(parts_.Declara.Model.Controller), parts_.Declara.DownloadBlocks,
+                        FreshRegisters{parts_.store, polled, parts_.Declara.SlaveNumber});
     if (write.Refused()) {
-        status_.Show(
+        parts_.status.Show(
             QStringLiteral("Writing ascii block: %1-%2 ...Not written").arg(cell.Address, cell.EndAddress));
         shown.Colour(CellColour::WriteFailed);
         return {LiveWriteOutcome::Result::Refused, write.refusal};
@@ -62,14 +56,14 @@ LiveWriteOutcome LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, 
     // The control does not send arrdat[0].
     QVector<std::int32_t> arrdat{0};
     arrdat.append(write.values);
-    Varbex_.Forza_Multiple_Analoga_1(Varbex_.FUN_RTU().toInt(), write.first, arrdat);
-    const bool ended = AwaitForcedWrite(Varbex_, Forcing_);
+    parts_.Varbex.Forza_Multiple_Analoga_1(parts_.Varbex.FUN_RTU().toInt(), write.first, arrdat);
+    const bool ended = AwaitForcedWrite(parts_.Varbex, parts_.Forcing);
     YieldFor(PauseMs);
-    const bool written = ended && !Varbex_.FUN_Error_Forzado();
-    status_.Show(QStringLiteral("Writing ascii block: %1-%2 @%1 ...%3")
-                     .arg(write.first)
-                     .arg(write.first + std::int32_t(write.values.size()) - 1)
-                     .arg(written ? QStringLiteral("Completed") : QStringLiteral("Failed")));
+    const bool written = ended && !parts_.Varbex.FUN_Error_Forzado();
+    parts_.status.Show(QStringLiteral("Writing ascii block: %1-%2 @%1 ...%3")
+                           .arg(write.first)
+                           .arg(write.first + std::int32_t(write.values.size()) - 1)
+                           .arg(written ? QStringLiteral("Completed") : QStringLiteral("Failed")));
     shown.Colour(written ? CellColour::Modifiable : CellColour::WriteFailed);
     return {written ? LiveWriteOutcome::Result::Written : LiveWriteOutcome::Result::Failed};
 }

@@ -3,8 +3,8 @@
 LiveWriteToController::LiveWriteToController(Declara_Quorvex &Declara, _Varbex &Varbex,
                                              const RegisterSource &store, SettingsGridView &grid,
                                              StatusLine &status, bool &Forcing, bool &waiting)
-    : cell_(Declara, Varbex, store, grid, status, Forcing, waiting),
-      textBlock_(Declara, Varbex, store, grid, status, Forcing, waiting)
+    : cell_({Declara, Varbex, store, grid, status, Forcing, waiting}),
+      textBlock_({Declara, Varbex, store, grid, status, Forcing, waiting})
 {
 }
 
