@@ -3,6 +3,7 @@
 #include "runtime/Windows1252.h"
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -17,10 +18,12 @@ qsizetype NextByte(const QByteArray &bytes, char c, qsizetype from)
 
 } // namespace
 
-FileLines::FileLines(const QByteArray &fileBytes)
-    : bytes(fileBytes), utf8(IsUtf8File(fileBytes)), utf8Text(utf8 ? FileText(fileBytes) : QString()),
+FileLines::FileLines(QByteArray fileBytes)
+    : bytes(std::move(fileBytes)), utf8(IsUtf8File(bytes)), utf8Text(utf8 ? FileText(bytes) : QString()),
       utf8Lines(utf8Text)
 {
+    if (utf8)
+        bytes.clear();
 }
 
 bool FileLines::Next(QStringView &line)

@@ -7,11 +7,12 @@
 
 // Walks the lines of a template's or document's bytes as the lines of its text (FileText, split
 // as TextLines splits). A Windows-1252 file is decoded one line at a time into one buffer, so that
-// a large file is never held as a whole text as well as its bytes; a UTF-8 file is decoded whole.
+// a large file is never held as a whole text as well as its bytes; a UTF-8 file is decoded whole,
+// and its bytes let go of then (the caller hands them over to make that count).
 class FileLines
 {
 public:
-    explicit FileLines(const QByteArray &fileBytes);
+    explicit FileLines(QByteArray fileBytes);
     // The next line, valid until the next call; false at the end of the file.
     bool Next(QStringView &line);
 

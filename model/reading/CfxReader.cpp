@@ -8,6 +8,7 @@
 #include "platform/MsgbStyle.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <utility>
 
 namespace
 {
@@ -95,14 +96,14 @@ ReadResult CfxReader::ReadFile(const QString &path, bool stopAtRefusal)
         unreadable.reason = error;
         return unreadable;
     }
-    return Read(bytes, found, stopAtRefusal);
+    return Read(std::move(bytes), found, stopAtRefusal);
 }
 
-ReadResult CfxReader::Read(const QByteArray &bytes, const QString &file, bool stopAtRefusal)
+ReadResult CfxReader::Read(QByteArray bytes, const QString &file, bool stopAtRefusal)
 {
     ReadResult result;
     result.file = file;
-    FileLines lines(bytes);
+    FileLines lines(std::move(bytes));
     CfxKeyInterpreter interpreter(quorvex, control, cellLimit);
     CfxSection section = CfxSection::Unknown;
     std::int32_t sectionNumber = 0;

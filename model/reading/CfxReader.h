@@ -31,7 +31,7 @@ public:
 
 private:
     ReadResult ReadFile(const QString &path, bool stopAtRefusal);
-    ReadResult Read(const QByteArray &bytes, const QString &file, bool stopAtRefusal);
+    ReadResult Read(QByteArray bytes, const QString &file, bool stopAtRefusal);
     void CountAlwaysBlocks();
 
     Declara_Quorvex &quorvex;
