@@ -155,15 +155,7 @@ void QELT_Principal::CreateConnection(MsgbSeam &msgb)
     Refresh = std::make_unique<OnlineRefresh>(
         Declara, *SettingsView, ModelControl, [this] { return Varbex.FUN_Lost_communication(); },
         Link.ActiveModbusGroup, SettingsGrid::RowHeightTwips, [this] { Document->PRO_Title_Modified(); });
-    const ConnectionView view{*Menus->MNU_Disconnect,
-                              *Menus->MNU_Download,
-                              *Menus->MNU_Upload,
-                              *Menus->separador4,
-                              StatusBar1->PanelCommunication(),
-                              StatusBar1->PanelRTU(),
-                              StatusBar1->Status(),
-                              StatusBar1->PanelTx(),
-                              StatusBar1->PanelRx()};
+    const ConnectionView view = ConnectionViewOf(*Menus, *StatusBar1);
     OnlineSession = std::make_unique<OnlineMode>(
         *this, Link, Varbex, *FLX_Configuration, view,
         [this](std::int16_t Row) { Refresh->PRO_Refresh_Online_Values(Row); },

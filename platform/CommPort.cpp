@@ -8,7 +8,6 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace
@@ -60,14 +61,6 @@ bool YieldUntil(const std::function<bool()> &done, const std::function<QDeadline
 // not at the next wake-up of a condition's clock.
 void YieldFor(int milliseconds)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer deadline;
-    deadline.setTimerType(Qt::PreciseTimer);
-    deadline.setSingleShot(true);
-    while (clock.elapsed() < milliseconds) {
-        if (!deadline.isActive())
-            deadline.start(int(milliseconds - clock.elapsed()));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
+    const QDeadlineTimer end(std::max(milliseconds, 0), Qt::PreciseTimer);
+    YieldUntil([] { return false; }, [end] { return end; });
 }

@@ -332,7 +332,7 @@ TracesWanted ModbusMaster::TracesInUse() const
 void ModbusMaster::ShowRow(const QString &row)
 {
     // Empty when the frame was traced while the monitor had no use for it.
-    if (TracesInUse().monitorRow && !row.isEmpty())
+    if (!row.isEmpty())
         declara().monitor->AddTrafficRow(row);
 }
 

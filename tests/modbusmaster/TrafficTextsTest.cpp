@@ -13,7 +13,7 @@ const QTime At101502(10, 15, 2);
 
 TEST(TrafficTexts, RequestTexts)
 {
-    const RequestTraces traces = RequestTexts(At101502, QByteArray::fromHex("0103000000 0AC5CD"));
+    const RequestTraces traces = RequestTexts(At101502, QByteArray::fromHex("01030000000AC5CD"));
     EXPECT_EQ(traces.cadenaTx, QStringLiteral("10:15:02 G TX 01 03 00 00 00 0A C5 CD "));
     EXPECT_EQ(traces.logLine, QStringLiteral("10:15:02  G  TX  01 03 00 00 00 0A C5 CD "));
     EXPECT_EQ(traces.monitorRow.split(QLatin1Char('\t')),
@@ -41,6 +41,24 @@ TEST(TrafficTexts, ShortReplyTexts)
     EXPECT_EQ(traces.cadenaRx, QStringLiteral("10:15:02 G RX 01 83 02 C0 F1"));
     EXPECT_EQ(traces.monitorRow, QStringLiteral("10:15:02\tG\tRX\t01\t83\t02\tC0\tF1\t"));
     EXPECT_EQ(ShortReplyTexts(At101502, QByteArray(), false).cadenaRx, QString());
+}
+
+// A hidden monitor and a log turned off get no texts; the texts the host reads are built all the same.
+TEST(TrafficTexts, TracesNobodyWantsAreLeftEmpty)
+{
+    const TracesWanted none{false, false};
+    const QByteArray frame = QByteArray::fromHex("01030000000AC5CD");
+    const RequestTraces request = RequestTexts(At101502, frame, none);
+    EXPECT_EQ(request.cadenaTx, QStringLiteral("10:15:02 G TX 01 03 00 00 00 0A C5 CD "));
+    EXPECT_TRUE(request.monitorRow.isEmpty());
+    EXPECT_TRUE(request.logLine.isEmpty());
+    for (const ReplyTraces &reply :
+         {CompleteReplyTexts(At101502, frame, true, none), ShortReplyTexts(At101502, frame, true, none)}) {
+        EXPECT_FALSE(reply.eventText.isEmpty());
+        EXPECT_FALSE(reply.cadenaRx.isEmpty());
+        EXPECT_TRUE(reply.monitorRow.isEmpty());
+        EXPECT_TRUE(reply.logLine.isEmpty());
+    }
 }
 
 TEST(TrafficTexts, StartLine)
