@@ -1,8 +1,9 @@
 #pragma once
 #include <QObject>
-#include <QSocketNotifier>
 #include <chrono>
 #include <optional>
+
+class TimerQueue;
 
 // A periodic timer with the classic semantics the windows and the control rely on: Enabled and
 // Interval are independent properties, setting the interval while enabled restarts the count,
@@ -11,6 +12,7 @@
 // It runs on a timer descriptor, not a QTimer: the event loop waits for its timers in whole
 // milliseconds and rounds the rest up again each time anything else wakes it, so a QTimer comes up
 // to a millisecond late on a busy loop, which the poll cycle's Delay would add to every request.
+// The timers of a thread share the descriptor (TimerQueue).
 // A tick is delivered after the other events the loop met with it, so that a reply that comes in
 // together with its time-out is read first, as with a QTimer. A timer that races no input (one that
 // starts a request once the line is quiet) can take its tick at once instead, which spares the loop
@@ -39,15 +41,19 @@ signals:
     void Timer();
 
 private:
+    friend class TimerQueue;
+
     void rearm(std::optional<std::chrono::steady_clock::time_point> start = std::nullopt);
-    void expired();
+    // Called by the queue once the deadline has passed, the timer out of the queue.
+    void FallDue();
     void deliverTick();
 
-    int descriptor_;
-    QSocketNotifier notifier_;
+    TimerQueue &queue_;
     Delivery delivery_;
     bool enabled_ = false;
     int interval_ = 0;
-    bool armed_ = false;
+    // When the next tick falls due, while the timer runs.
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    unsigned rearms_ = 0;
     bool tickQueued_ = false;
 };

@@ -1,12 +1,15 @@
 #include "platform/ClassicTimer.h"
 #include "platform/YieldWait.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -183,4 +186,81 @@ TEST(ClassicTimer, ACountStartedEarlierFallsDueFromItsStart)
     timer.setEnabledSince(std::chrono::steady_clock::now());
     ASSERT_TRUE(counter.WaitForTicks(1));
     EXPECT_GE(counter.firstTickMs, 190);
+}
+
+namespace
+{
+
+int OpenDescriptors()
+{
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+} // namespace
+
+// The event loop polls every descriptor it watches each time it wakes: the timers of a thread wait
+// on one between them, however many there are and whichever run.
+TEST(ClassicTimer, TheTimersOfAThreadShareOneDescriptor)
+{
+    ClassicTimer first(nullptr, 10);
+    const int before = OpenDescriptors();
+    std::vector<std::unique_ptr<ClassicTimer>> more;
+    for (int i = 0; i < 8; ++i) {
+        more.push_back(std::make_unique<ClassicTimer>(nullptr, 10 + i, ClassicTimer::Delivery::AtOnce));
+        more.back()->setEnabled(i % 2 == 0);
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+    TickCounter counter(*more.front());
+    EXPECT_TRUE(counter.WaitForTicks(3));
+}
+
+// Timers that fall due together tick earliest first, and a tick may stop or destroy another timer
+// due with it: that one's tick is not delivered.
+TEST(ClassicTimer, ATickMayStopOrDestroyAnotherTimerDueWithIt)
+{
+    for (const bool destroy : {false, true}) {
+        for (const auto delivery :
+             {ClassicTimer::Delivery::AtOnce, ClassicTimer::Delivery::AfterReadyInput}) {
+            ClassicTimer first(nullptr, 10, delivery);
+            auto second = std::make_unique<ClassicTimer>(nullptr, 10, delivery);
+            int secondTicks = 0;
+            QObject::connect(second.get(), &ClassicTimer::Timer, [&] { ++secondTicks; });
+            QObject::connect(&first, &ClassicTimer::Timer, [&] {
+                first.setEnabled(false);
+                if (destroy)
+                    second.reset();
+                else
+                    second->setEnabled(false);
+            });
+            first.setEnabled(true);
+            second->setEnabled(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            YieldFor(60);
+            EXPECT_EQ(secondTicks, 0) << (destroy ? "destroyed" : "stopped");
+            EXPECT_FALSE(first.Enabled());
+        }
+    }
+}
+
+// A tick that runs a loop of its own (a wait) still lets the other timers tick meanwhile, and its
+// own timer, left running, ticks again after it.
+TEST(ClassicTimer, TimersTickInsideALoopRunByATick)
+{
+    ClassicTimer waiting(nullptr, 10, ClassicTimer::Delivery::AtOnce);
+    ClassicTimer other(nullptr, 10);
+    TickCounter otherTicks(other);
+    int waits = 0;
+    int ticksDuringTheWait = 0;
+    QObject::connect(&waiting, &ClassicTimer::Timer, [&] {
+        if (waits++ > 0)
+            return;
+        const int before = otherTicks.ticks;
+        YieldFor(100);
+        ticksDuringTheWait = otherTicks.ticks - before;
+    });
+    waiting.setEnabled(true);
+    other.setEnabled(true);
+    ASSERT_TRUE(YieldWhile([&] { return waits < 3; }, 5000));
+    EXPECT_GE(ticksDuringTheWait, 3);
 }
