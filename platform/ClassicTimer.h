@@ -54,6 +54,7 @@ private:
     int interval_ = 0;
     // When the next tick falls due, while the timer runs.
     std::optional<std::chrono::steady_clock::time_point> deadline_;
+    // Counts the restarts and stops, so that a tick can tell whether it left its timer's count alone.
     unsigned rearms_ = 0;
     bool tickQueued_ = false;
 };
