@@ -4,6 +4,13 @@
 #include "platform/YieldWait.h"
 #include "transfer/progress/ControlStall.h"
 
+namespace
+{
+
+constexpr int PauseAfterWriteMs = 500;
+
+} // namespace
+
 bool AwaitForcedWrite(_Varbex &Varbex, bool &Forcing)
 {
     ControlStall stall(Varbex);
@@ -19,4 +26,11 @@ bool AwaitForcedWrite(_Varbex &Varbex, bool &Forcing)
     Varbex.PRO_online();
     Forcing = false;
     return false;
+}
+
+bool AwaitLiveWrite(_Varbex &Varbex, bool &Forcing)
+{
+    const bool ended = AwaitForcedWrite(Varbex, Forcing);
+    YieldFor(PauseAfterWriteMs);
+    return ended && !Varbex.FUN_Error_Forzado();
 }

@@ -7,3 +7,6 @@ class _Varbex;
 // pending write is dropped, as going offline drops it, the control stays online, and the wait
 // answers false.
 bool AwaitForcedWrite(_Varbex &Varbex, bool &Forcing);
+// Waits for a live write just sent, then pauses as the controller needs after a write; true when the
+// control wrote it.
+bool AwaitLiveWrite(_Varbex &Varbex, bool &Forcing);

@@ -2,7 +2,6 @@
 
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
-#include "platform/YieldWait.h"
 #include "transfer/online/ForcedWriteWait.h"
 #include "transfer/online/LiveWriteHold.h"
 #include "transfer/online/WriteCell.h"
@@ -11,8 +10,6 @@
 
 namespace
 {
-
-constexpr int PauseMs = 500;
 
 QString WriteStatus(const QString &value, const QString &Address, const char *state)
 {
@@ -54,9 +51,7 @@ LiveCellWrite::Result LiveCellWrite::Send(const CellWrite &write, const WriteTar
         parts_.status.Show(WriteStatus(target.MessageValue, Address, "Pending"));
     parts_.Varbex.Forza_Single_Analoga_1(parts_.Declara.SlaveNumber, target.target->Register,
                                          target.target->Value);
-    const bool ended = AwaitForcedWrite(parts_.Varbex, parts_.Forcing);
-    YieldFor(PauseMs);
-    return ended && !parts_.Varbex.FUN_Error_Forzado() ? Result::Written : Result::Failed;
+    return AwaitLiveWrite(parts_.Varbex, parts_.Forcing) ? Result::Written : Result::Failed;
 }
 
 void LiveCellWrite::ShowOutcome(const CellWrite &write, const WriteTarget &target, Result result,

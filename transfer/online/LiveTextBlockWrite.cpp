@@ -2,7 +2,6 @@
 
 #include "modbusmaster/VarbexInterface.h"
 #include "model/records/Declara_Quorvex.h"
-#include "platform/YieldWait.h"
 #include "transfer/download/AsciiBlockWrite.h"
 #include "transfer/download/K7290Hardware.h"
 #include "transfer/online/ForcedWriteWait.h"
@@ -13,8 +12,6 @@
 
 namespace
 {
-
-constexpr int PauseMs = 500;
 
 // The registers that online polling reads again and again.
 ReadRegisters PolledOnline(const Declara_Quorvex &Declara)
@@ -57,9 +54,7 @@ LiveWriteOutcome LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, 
     QVector<std::int32_t> arrdat{0};
     arrdat.append(write.values);
     parts_.Varbex.Forza_Multiple_Analoga_1(parts_.Varbex.FUN_RTU().toInt(), write.first, arrdat);
-    const bool ended = AwaitForcedWrite(parts_.Varbex, parts_.Forcing);
-    YieldFor(PauseMs);
-    const bool written = ended && !parts_.Varbex.FUN_Error_Forzado();
+    const bool written = AwaitLiveWrite(parts_.Varbex, parts_.Forcing);
     parts_.status.Show(QStringLiteral("Writing ascii block: %1-%2 @%1 ...%3")
                            .arg(write.first)
                            .arg(write.first + std::int32_t(write.values.size()) - 1)
