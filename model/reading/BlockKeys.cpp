@@ -259,11 +259,13 @@ KeyOutcome BlockKeys::FieldColumns(const NumberedKey &key, std::int32_t k, QStri
 template <typename Apply>
 void BlockKeys::ForEachRowEntry(CellTable &cells, std::int16_t k, QStringView v, Apply apply)
 {
+    const CellTable::Row row = cells.CellsOfRow(k);
+    const CellTable::Row rowAbove = cells.CellsOfRow(k > 0 ? k - 1 : k);
     CommaEntries entries(v);
     QStringView entry;
     for (long long i = 1; entries.Next(entry); ++i) {
-        DataCellRec &cell = cells.Cell(k, i);
-        apply(cell, k > 0 ? cells.Cell(k - 1, i) : cell, entry, i);
+        DataCellRec &cell = row[i];
+        apply(cell, rowAbove[i], entry, i);
     }
 }
 
@@ -291,9 +293,10 @@ KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k,
         ListCellIndex &index = IndexOf(n, field);
         // A row's addresses share one allocation; only as many as the row has cells.
         SharedEntries entries(v, field.Cols);
+        const CellTable::Row row = field.Cells.CellsOfRow(k);
         QString entry;
         for (long long i = 1; entries.Next(entry); ++i)
-            SetAddress(index, k, i, field.Cells.Cell(k, i), std::move(entry));
+            SetAddress(index, k, i, row[i], std::move(entry));
         break;
     }
     case RowLayoutKey::AsciiRange: {
@@ -392,15 +395,20 @@ KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, QStri
     if (!key.Is(RowValuesKey))
         return KeyOutcome::Unknown;
     FieldRec &field = Block(n);
+    // A line has one entry at least: a block without columns has too few for it.
+    if (field.Cols < 1)
+        return KeyOutcome::TooManyValues;
+    if (k > field.Rows)
+        return KeyOutcome::RowBeyondBlock;
+    const CellTable::Row row = field.Cells.CellsOfRow(k);
+    const CellTable::Row rowAbove = field.Cells.CellsOfRow(k > 0 ? k - 1 : k);
     CommaEntries entries(v);
     QStringView entry;
     for (long long i = 1; entries.Next(entry); ++i) {
         if (i > field.Cols)
             return KeyOutcome::TooManyValues;
-        if (k > field.Rows)
-            return KeyOutcome::RowBeyondBlock;
-        DataCellRec &cell = field.Cells.Cell(k, i);
-        cell.Text = DefaultCellText(cell, k > 0 ? field.Cells.Cell(k - 1, i).Text : cell.Text, entry);
+        DataCellRec &cell = row[i];
+        cell.Text = DefaultCellText(cell, rowAbove[i].Text, entry);
     }
     return KeyOutcome::Applied;
 }

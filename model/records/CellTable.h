@@ -41,6 +41,29 @@ public:
         const std::size_t place = CheckedPlace(row, col);
         return col > 0 ? cells[place] : columnZero.empty() ? EmptyCell() : columnZero[place];
     }
+    // The fields of the cells of one row, the row checked once: the reading of a row's entries
+    // takes its cells one after another. A column outside 1 to the last one is reached as Cell
+    // reaches it, errors included. Valid until the table is sized anew.
+    class Row
+    {
+    public:
+        DataCellRec &operator[](long long col) const
+        {
+            return col > 0 && col <= table.lastCol ? first[col - 1] : table.Cell(row, col);
+        }
+
+    private:
+        friend class CellTable;
+        Row(CellTable &cells, long long rowIndex)
+            : table(cells), row(rowIndex),
+              first(cells.cells.data() + cells.CheckedRow(rowIndex) * cells.lastCol)
+        {
+        }
+        CellTable &table;
+        long long row;
+        DataCellRec *first;
+    };
+    Row CellsOfRow(long long row) { return Row(*this, row); }
     ColumnHeaderRec &Header(long long col) { return headers[CheckedColumn(col)]; }
     const ColumnHeaderRec &Header(long long col) const { return headers[CheckedColumn(col)]; }
 
@@ -60,12 +83,17 @@ private:
             throw SubscriptOutOfRange(col, 0, lastCol);
         return static_cast<std::size_t>(col);
     }
-    // The cell's place in `cells`, or in `columnZero` for column 0.
-    std::size_t CheckedPlace(long long row, long long col) const
+    std::size_t CheckedRow(long long row) const
     {
         Allocated();
         if (row < 0 || row > lastRow)
             throw SubscriptOutOfRange(row, 0, lastRow);
+        return static_cast<std::size_t>(row);
+    }
+    // The cell's place in `cells`, or in `columnZero` for column 0.
+    std::size_t CheckedPlace(long long row, long long col) const
+    {
+        CheckedRow(row);
         CheckedColumn(col);
         return static_cast<std::size_t>(col == 0 ? row : row * lastCol + col - 1);
     }

@@ -1,5 +1,9 @@
 #include "model/records/CellTable.h"
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 TEST(CellTable, BoundsPerDimension)
 {
@@ -59,4 +63,31 @@ TEST(CellTable, ColumnZeroReadsEmptyUntilWrittenAndComparesAsEmpty)
     EXPECT_FALSE(table == other);
     other = table;
     EXPECT_EQ(other(1, 0).Text, "x") << "a copy keeps column 0";
+}
+
+// The reading takes a row's cells through CellsOfRow: for every row and column it reaches the cell
+// that Cell reaches, and fails where Cell fails, with the same reason.
+TEST(CellTable, ARowReachesTheCellsAndErrorsOfCell)
+{
+    const auto reached = [](const std::function<DataCellRec &()> &reach) -> std::string {
+        try {
+            return std::to_string(reinterpret_cast<std::uintptr_t>(&reach()));
+        } catch (const SubscriptOutOfRange &error) {
+            return error.what();
+        }
+    };
+    CellTable table;
+    EXPECT_EQ(reached([&]() -> DataCellRec & { return table.CellsOfRow(0)[1]; }),
+              reached([&]() -> DataCellRec & { return table.Cell(0, 1); }))
+        << "a table not yet sized";
+    for (const auto &[lastRow, lastCol] : {std::pair{2, 3}, {0, 0}, {1, 1}}) {
+        table.Redim(lastRow, lastCol);
+        for (long long row = -1; row <= lastRow + 1; ++row) {
+            for (long long col = -1; col <= lastCol + 1; ++col) {
+                EXPECT_EQ(reached([&]() -> DataCellRec & { return table.CellsOfRow(row)[col]; }),
+                          reached([&]() -> DataCellRec & { return table.Cell(row, col); }))
+                    << lastRow << " x " << lastCol << ": row " << row << ", column " << col;
+            }
+        }
+    }
 }
