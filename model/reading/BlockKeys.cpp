@@ -109,11 +109,12 @@ constexpr KeyPattern RowValuesKey("ROW_#");
 constexpr KeyPattern ConfigurationValuesKey("FIELD_#");
 constexpr KeyPattern ColumnWidthKey("COL_#_WIDTH");
 
-// The text a document's entry gives a cell, by the cell's kind.
-QString DefaultCellText(const DataCellRec &cell, const QString &textAbove, QStringView entry)
+// The text a document's entry gives a cell, by the cell's kind; the items are those of a list cell.
+QString DefaultCellText(const TableCellRec &cell, const MessageList &items, const QString &textAbove,
+                        QStringView entry)
 {
     if (cell.IsList)
-        return SharedNumber(DefaultListValue(cell.Items, entry), textAbove);
+        return SharedNumber(DefaultListValue(items, entry), textAbove);
     if (!SameText(cell.Format, QLatin1String("TIME")) || entry.contains(QLatin1Char(':')))
         return SharedText(entry, textAbove);
     if (IsNumberText(Borrowed(entry)))
@@ -259,11 +260,13 @@ KeyOutcome BlockKeys::FieldColumns(const NumberedKey &key, std::int32_t k, QStri
 template <typename Apply>
 void BlockKeys::ForEachRowEntry(CellTable &cells, std::int16_t k, QStringView v, Apply apply)
 {
+    const CellTable::Row row = cells.CellsOfRow(k);
+    const CellTable::Row rowAbove = cells.CellsOfRow(k > 0 ? k - 1 : k);
     CommaEntries entries(v);
     QStringView entry;
     for (long long i = 1; entries.Next(entry); ++i) {
-        DataCellRec &cell = cells.Cell(k, i);
-        apply(cell, k > 0 ? cells.Cell(k - 1, i) : cell, entry, i);
+        TableCellRec &cell = row[i];
+        apply(cell, rowAbove[i], entry, i);
     }
 }
 
@@ -272,7 +275,7 @@ ListCellIndex &BlockKeys::IndexOf(std::int32_t n, const FieldRec &field)
     return listIndexes.try_emplace(n, field.Cells).first->second;
 }
 
-void BlockKeys::SetAddress(ListCellIndex &index, std::int16_t k, long long i, DataCellRec &cell,
+void BlockKeys::SetAddress(ListCellIndex &index, std::int16_t k, long long i, TableCellRec &cell,
                            QString address)
 {
     const QString oldAddress = std::exchange(cell.Address, std::move(address));
@@ -291,53 +294,54 @@ KeyOutcome BlockKeys::FieldConfiguration(const NumberedKey &key, std::int16_t k,
         ListCellIndex &index = IndexOf(n, field);
         // A row's addresses share one allocation; only as many as the row has cells.
         SharedEntries entries(v, field.Cols);
+        const CellTable::Row row = field.Cells.CellsOfRow(k);
         QString entry;
         for (long long i = 1; entries.Next(entry); ++i)
-            SetAddress(index, k, i, field.Cells.Cell(k, i), std::move(entry));
+            SetAddress(index, k, i, row[i], std::move(entry));
         break;
     }
     case RowLayoutKey::AsciiRange: {
         ListCellIndex &index = IndexOf(n, field);
         ForEachRowEntry(field.Cells, k, v,
-                        [&](DataCellRec &cell, const DataCellRec &, QStringView entry, long long i) {
+                        [&](TableCellRec &cell, const TableCellRec &, QStringView entry, long long i) {
                             const qsizetype dash = entry.indexOf(QLatin1Char('-'));
                             if (dash < 0) {
                                 SetAddress(index, k, i, cell, entry.toString());
                                 return;
                             }
                             SetAddress(index, k, i, cell, entry.left(dash).toString());
-                            cell.EndAddress = entry.mid(dash + 1).toString();
+                            field.Cells.Rare(k, i).EndAddress = entry.mid(dash + 1).toString();
                             cell.IsAscii = true;
                         });
         break;
     }
     case RowLayoutKey::NumericMax:
         ForEachRowEntry(field.Cells, k, v,
-                        [](DataCellRec &cell, const DataCellRec &above, QStringView entry, long long) {
+                        [](TableCellRec &cell, const TableCellRec &above, QStringView entry, long long) {
                             cell.MaxValue = NumericLimit(entry, above.MaxValue, u"32767");
                         });
         break;
     case RowLayoutKey::NumericMin:
         ForEachRowEntry(field.Cells, k, v,
-                        [](DataCellRec &cell, const DataCellRec &above, QStringView entry, long long) {
+                        [](TableCellRec &cell, const TableCellRec &above, QStringView entry, long long) {
                             cell.MinValue = NumericLimit(entry, above.MinValue, u"-32768");
                         });
         break;
     case RowLayoutKey::TimeMin:
         ForEachRowEntry(field.Cells, k, v,
-                        [](DataCellRec &cell, const DataCellRec &, QStringView entry, long long) {
+                        [](TableCellRec &cell, const TableCellRec &, QStringView entry, long long) {
                             cell.MinValue = TimeLimit(entry);
                         });
         break;
     case RowLayoutKey::TimeMax:
         ForEachRowEntry(field.Cells, k, v,
-                        [](DataCellRec &cell, const DataCellRec &, QStringView entry, long long) {
+                        [](TableCellRec &cell, const TableCellRec &, QStringView entry, long long) {
                             cell.MaxValue = TimeLimit(entry);
                         });
         break;
     case RowLayoutKey::Format:
         ForEachRowEntry(field.Cells, k, v,
-                        [](DataCellRec &cell, const DataCellRec &above, QStringView entry, long long) {
+                        [](TableCellRec &cell, const TableCellRec &above, QStringView entry, long long) {
                             cell.Format = SharedText(TrimBlanks(entry), above.Format);
                         });
         break;
@@ -360,14 +364,13 @@ void BlockKeys::MakeMessageList(std::int32_t n, std::int32_t k, QStringView v)
     long long col = 0;
     if (!IndexOf(n, field).TakeFirst(k, row, col))
         return;
-    DataCellRec &cell = field.Cells.Cell(row, col);
-    cell.IsList = true;
+    field.Cells.Cell(row, col).IsList = true;
+    MessageList &items = field.Cells.Rare(row, col).Items;
     // The same line makes the same items.
     if (lastList.IsAllocated() && v == lastListLine) {
-        cell.Items = lastList;
+        items = lastList;
         return;
     }
-    MessageList &items = cell.Items;
     items.Redim(0);
     items.Reserve(std::min(CommaEntries::Count(v), MaxItemsReserved));
     CommaEntries entries(v);
@@ -392,15 +395,22 @@ KeyOutcome BlockKeys::FieldDefault(const NumberedKey &key, std::int16_t k, QStri
     if (!key.Is(RowValuesKey))
         return KeyOutcome::Unknown;
     FieldRec &field = Block(n);
+    // A line has one entry at least: a block without columns has too few for it.
+    if (field.Cols < 1)
+        return KeyOutcome::TooManyValues;
+    if (k > field.Rows)
+        return KeyOutcome::RowBeyondBlock;
+    const CellTable::Row row = field.Cells.CellsOfRow(k);
+    const CellTable::Row rowAbove = field.Cells.CellsOfRow(k > 0 ? k - 1 : k);
+    static const MessageList noItems;
     CommaEntries entries(v);
     QStringView entry;
     for (long long i = 1; entries.Next(entry); ++i) {
         if (i > field.Cols)
             return KeyOutcome::TooManyValues;
-        if (k > field.Rows)
-            return KeyOutcome::RowBeyondBlock;
-        DataCellRec &cell = field.Cells.Cell(k, i);
-        cell.Text = DefaultCellText(cell, k > 0 ? field.Cells.Cell(k - 1, i).Text : cell.Text, entry);
+        TableCellRec &cell = row[i];
+        const MessageList &items = cell.IsList ? std::as_const(field.Cells).Rare(k, i).Items : noItems;
+        cell.Text = DefaultCellText(cell, items, rowAbove[i].Text, entry);
     }
     return KeyOutcome::Applied;
 }

@@ -37,7 +37,7 @@ private:
     // The search index of block n, made from its table when this reading has none yet.
     ListCellIndex &IndexOf(std::int32_t n, const FieldRec &field);
     // Sets the address of cell (k, i), keeping the block's index in step.
-    void SetAddress(ListCellIndex &index, std::int16_t k, long long i, DataCellRec &cell, QString address);
+    void SetAddress(ListCellIndex &index, std::int16_t k, long long i, TableCellRec &cell, QString address);
     void MakeMessageList(std::int32_t n, std::int32_t k, QStringView v);
 
     Declara_Quorvex &quorvex;

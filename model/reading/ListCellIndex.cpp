@@ -56,7 +56,7 @@ ListCellIndex::ListCellIndex(const CellTable &cells) : ListCellIndex(cells.UBoun
     const long long lastRow = cells.UBoundRows();
     for (long long row = 0; row <= lastRow; ++row) {
         for (long long col = 0; col < columns; ++col) {
-            const DataCellRec &cell = cells.Cell(row, col);
+            const TableCellRec &cell = cells.Cell(row, col);
             if (!cell.IsList && !cell.Address.isEmpty())
                 Add(ListRegisterOf(cell.Address), row * columns + col);
         }
@@ -130,7 +130,7 @@ void ListCellIndex::Remove(std::optional<std::int32_t> registerNumber, long long
         bucket->cells = NoCell;
 }
 
-void ListCellIndex::AddressChanged(long long row, long long col, const DataCellRec &cell,
+void ListCellIndex::AddressChanged(long long row, long long col, const TableCellRec &cell,
                                    QStringView oldAddress)
 {
     if (cell.IsList)

@@ -25,7 +25,7 @@ public:
 
     // The cell (row, col) had oldAddress and now has the address it holds; a list cell is in the
     // index no more and is passed over.
-    void AddressChanged(long long row, long long col, const DataCellRec &cell, QStringView oldAddress);
+    void AddressChanged(long long row, long long col, const TableCellRec &cell, QStringView oldAddress);
 
     // The first unclaimed cell with the address k, k/LO or k/HI, taken out of the index; false
     // when there is none.

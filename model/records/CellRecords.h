@@ -6,7 +6,8 @@
 #include <type_traits>
 
 // The records of a block's cells. A block keeps the header fields once per column and, of every
-// cell, only what a cell holds of its own; the code sees each cell as the one record CellRec.
+// cell, only what a cell holds of its own, the fields few cells use only for those cells; the code
+// sees each cell as the one record CellRec.
 
 // One entry of a message list.
 struct MessageItem {
@@ -30,18 +31,29 @@ struct ColumnHeaderRec {
     bool operator==(const ColumnHeaderRec &) const = default;
 };
 
-// What one cell holds of its own. A header cell (row 0) uses only Text, its column's title.
-struct DataCellRec {
+// What a block's table keeps of every cell of its own. A header cell (row 0) uses only Text.
+struct TableCellRec {
     // What reading a document's values and showing them look at comes first, close together.
     QString Text;         // the value as text; the column title in row 0
     QString Format;       // "TIME", "TIMEMM", "TIMESS", "NUMERIC_UNSIGNED" or empty
-    MessageList Items;    // absent unless IsList
     bool IsList = false;  // a message-list cell with Items
     bool IsAscii = false; // a text range Address to EndAddress
     QString MinValue;     // lower limit as text
     QString MaxValue;     // upper limit as text
     QString Address;      // register 4xxxx, optionally with "/HI" or "/LO"; first register of a text range
-    QString EndAddress;   // last register of a text range
+    bool operator==(const TableCellRec &) const = default;
+};
+
+// What few cells have: a table keeps it only for the cells that were given it, so that a large
+// table is the smaller for every cell that is neither a text range nor a list.
+struct RareCellRec {
+    QString EndAddress; // last register of a text range
+    MessageList Items;  // absent unless IsList
+    bool operator==(const RareCellRec &) const = default;
+};
+
+// All that one cell holds of its own in one record, for a cell kept outside a table.
+struct DataCellRec : TableCellRec, RareCellRec {
     bool operator==(const DataCellRec &) const = default;
 };
 
@@ -53,16 +65,21 @@ template <bool Const> struct BasicCellRec {
     template <typename T> using Field = std::conditional_t<Const, const T, T> &;
 
     BasicCellRec(Field<DataCellRec> dataCell, Field<ColumnHeaderRec> columnHeader)
-        : MinValue(dataCell.MinValue), MaxValue(dataCell.MaxValue), Address(dataCell.Address),
-          EndAddress(dataCell.EndAddress), Modifiable(columnHeader.Modifiable), Text(dataCell.Text),
+        : BasicCellRec(dataCell, dataCell, columnHeader)
+    {
+    }
+    BasicCellRec(Field<TableCellRec> tableCell, Field<RareCellRec> rareCell,
+                 Field<ColumnHeaderRec> columnHeader)
+        : MinValue(tableCell.MinValue), MaxValue(tableCell.MaxValue), Address(tableCell.Address),
+          EndAddress(rareCell.EndAddress), Modifiable(columnHeader.Modifiable), Text(tableCell.Text),
           Width(columnHeader.Width), Alignment(columnHeader.Alignment), ColType(columnHeader.ColType),
           ModbusRequest(columnHeader.ModbusRequest), BitsNegativeFormat(columnHeader.BitsNegativeFormat),
-          IsAscii(dataCell.IsAscii), IsList(dataCell.IsList), Format(dataCell.Format), Items(dataCell.Items),
-          cell(dataCell), header(columnHeader)
+          IsAscii(tableCell.IsAscii), IsList(tableCell.IsList), Format(tableCell.Format),
+          Items(rareCell.Items), cell(tableCell), rare(rareCell), header(columnHeader)
     {
     }
     // A cell that writes can be handed on as one that only reads.
-    operator BasicCellRec<true>() const requires(!Const) { return BasicCellRec<true>(cell, header); }
+    operator BasicCellRec<true>() const requires(!Const) { return BasicCellRec<true>(cell, rare, header); }
 
     Field<QString> MinValue;
     Field<QString> MaxValue;
@@ -81,7 +98,8 @@ template <bool Const> struct BasicCellRec {
     Field<MessageList> Items;
 
 private:
-    Field<DataCellRec> cell;
+    Field<TableCellRec> cell;
+    Field<RareCellRec> rare;
     Field<ColumnHeaderRec> header;
 };
 using CellRec = BasicCellRec<false>;

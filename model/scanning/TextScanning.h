@@ -4,17 +4,33 @@
 #include "runtime/TextToNumber.h"
 #include <QStringView>
 #include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The reader's scans of short pieces of a file (keys, values, comma entries), written out plainly:
 // large files hold them by the million.
 
 // The position of the first c in text from the position from on, or -1. A plain scan: on short
-// pieces QStringView::indexOf spends more on setting out than on searching.
+// pieces QStringView::indexOf spends more on setting out than on searching. Eight characters are
+// compared at a time where the processor can: a line's "=" and ";" and a row's commas are found
+// for every line read.
 inline qsizetype FindChar(QStringView text, char16_t c, qsizetype from = 0)
 {
     const char16_t *begin = text.utf16();
     const char16_t *end = begin + text.size();
-    const char16_t *found = std::find(begin + from, end, c);
+    const char16_t *at = begin + from;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(c));
+    for (; end - at >= 8; at += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const auto matches = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(eight, wanted)));
+        if (matches != 0)
+            return at - begin + std::countr_zero(matches) / 2;
+    }
+#endif
+    const char16_t *found = std::find(at, end, c);
     return found == end ? -1 : found - begin;
 }
 

@@ -171,3 +171,29 @@ TEST(SameText, AnswersAsQtComparesWithoutCase)
             << text.toString().toStdString() << " / " << c.word;
     }
 }
+
+// SameText takes long keys several characters at a time: the same answers wherever in a key a
+// difference, a case change or a character beyond ASCII stands against those steps.
+TEST(SameText, AnswersAsQtComparesWithoutCaseAnywhereInALongKey)
+{
+    const struct {
+        const char16_t *text;
+        const char *word;
+    } cases[] = {
+        {u"X", "X"},      {u"x", "X"},         {u"Y", "X"},      {u"@", "`"},      {u"_", "\x7F"},
+        {u"\u212A", "k"}, {u"\u00E9", "\xC9"}, {u"\u00E9", "E"}, {u"\u0158", "X"}, // a character whose low
+                                                                                   // byte is "X"
+    };
+    const QString before = QStringLiteral("RowAddressNumeric");
+    const QString after = QStringLiteral("MaxValue_");
+    for (const auto &c : cases) {
+        for (qsizetype lead = 0; lead <= before.size(); ++lead) {
+            const QString text = before.left(lead) + QString::fromUtf16(c.text) + after;
+            const QString word = before.left(lead).toUpper() + QString::fromLatin1(c.word) + after.toUpper();
+            const bool same = QStringView(text).compare(word, Qt::CaseInsensitive) == 0;
+            const QByteArray latin1 = word.toLatin1();
+            EXPECT_EQ(SameText(text, QLatin1String(latin1)), same) << text.toStdString() << " / " << lead;
+            EXPECT_EQ(SameText(text, QStringView(word)), same) << text.toStdString() << " / " << lead;
+        }
+    }
+}

@@ -84,7 +84,7 @@ bool PlainFirstListCell(const CellTable &cells, std::int32_t k, long long &row, 
     const QString a = QString::number(k);
     for (row = 0; row <= cells.UBoundRows(); ++row) {
         for (col = 0; col <= cells.UBoundCols(); ++col) {
-            const DataCellRec &cell = cells.Cell(row, col);
+            const TableCellRec &cell = cells.Cell(row, col);
             if (!cell.IsList && (cell.Address == a || cell.Address == a + QLatin1String("/LO") ||
                                  cell.Address == a + QLatin1String("/HI")))
                 return true;
@@ -114,7 +114,7 @@ void CheckListIndex(const QByteArray &bytes)
             CommaEntries entries(value);
             QStringView entry;
             for (long long col = 1; col <= LastCol && entries.Next(entry); ++col) {
-                DataCellRec &cell = cells.Cell(row, col);
+                TableCellRec &cell = cells.Cell(row, col);
                 const QString oldAddress = std::exchange(cell.Address, entry.toString());
                 index.AddressChanged(row, col, cell, oldAddress);
             }
