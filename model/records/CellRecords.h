@@ -33,6 +33,8 @@ struct ColumnHeaderRec {
 
 // What a block's table keeps of every cell of its own. A header cell (row 0) uses only Text.
 struct TableCellRec {
+    // Written out, so that a table's new cells are not cleared to zeros before each is made empty.
+    TableCellRec() {}
     // What reading a document's values and showing them look at comes first, close together.
     QString Text;         // the value as text; the column title in row 0
     QString Format;       // "TIME", "TIMEMM", "TIMESS", "NUMERIC_UNSIGNED" or empty
