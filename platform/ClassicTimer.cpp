@@ -67,7 +67,7 @@ void ClassicTimer::FallDue()
         tickQueued_ = true;
         QMetaObject::invokeMethod(this, &ClassicTimer::deliverTick, Qt::QueuedConnection);
     }
-    if (rearms_ != rearmsBefore || !deadline_)
+    if (rearms_ != rearmsBefore)
         return;
     const auto interval = std::chrono::milliseconds(interval_);
     const auto late = std::chrono::steady_clock::now() - *deadline_;

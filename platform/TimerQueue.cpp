@@ -8,6 +8,7 @@
 #include <sys/timerfd.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -41,10 +42,14 @@ TimerQueue &TimerQueue::Join()
 
 void TimerQueue::Leave()
 {
-    if (--timersOfThread == 0) {
-        delete queueOfThread;
-        queueOfThread = nullptr;
-    }
+    if (--timersOfThread > 0)
+        return;
+    TimerQueue *queue = std::exchange(queueOfThread, nullptr);
+    // The last timer may go in a tick: the queue then goes once it is done with the ticks.
+    if (queue->ticking_ > 0)
+        queue->left_ = true;
+    else
+        delete queue;
 }
 
 TimerQueue::TimerQueue() : descriptor_(NewTimerDescriptor()), notifier_(descriptor_, QSocketNotifier::Read)
@@ -58,10 +63,14 @@ TimerQueue::~TimerQueue()
     close(descriptor_);
 }
 
+std::vector<TimerQueue::Entry>::iterator TimerQueue::entryOf(const ClassicTimer &timer)
+{
+    return std::find_if(waiting_.begin(), waiting_.end(), [&](const Entry &e) { return e.timer == &timer; });
+}
+
 void TimerQueue::Schedule(ClassicTimer &timer, Clock::time_point deadline)
 {
-    const auto entry =
-        std::find_if(waiting_.begin(), waiting_.end(), [&](const Entry &e) { return e.timer == &timer; });
+    const auto entry = entryOf(timer);
     if (entry == waiting_.end())
         waiting_.push_back({deadline, &timer});
     else
@@ -71,8 +80,7 @@ void TimerQueue::Schedule(ClassicTimer &timer, Clock::time_point deadline)
 
 void TimerQueue::Cancel(ClassicTimer &timer)
 {
-    const auto entry =
-        std::find_if(waiting_.begin(), waiting_.end(), [&](const Entry &e) { return e.timer == &timer; });
+    const auto entry = entryOf(timer);
     if (entry == waiting_.end())
         return;
     waiting_.erase(entry);
@@ -116,6 +124,7 @@ void TimerQueue::expired()
     // Bounded by the timers due at the start: one that a tick sets due again waits for the next pass.
     auto due =
         std::count_if(waiting_.begin(), waiting_.end(), [&](const Entry &e) { return e.deadline <= now; });
+    ++ticking_;
     for (; due > 0; --due) {
         const auto next = earliestEntry();
         if (next == waiting_.end() || next->deadline > now)
@@ -123,6 +132,10 @@ void TimerQueue::expired()
         ClassicTimer *timer = next->timer;
         waiting_.erase(next);
         timer->FallDue();
+    }
+    if (--ticking_ == 0 && left_) {
+        delete this;
+        return;
     }
     if (armedFor_) // set again meanwhile, which dropped the expiry
         return;

@@ -33,6 +33,7 @@ private:
 
     TimerQueue();
     ~TimerQueue() override;
+    std::vector<Entry>::iterator entryOf(const ClassicTimer &timer);
     std::vector<Entry>::iterator earliestEntry();
     void armForEarliest();
     void expired();
@@ -41,4 +42,6 @@ private:
     QSocketNotifier notifier_;
     std::vector<Entry> waiting_; // a handful of timers: a list beats a heap
     std::optional<Clock::time_point> armedFor_;
+    int ticking_ = 0;   // ticks being delivered, one within another when a tick runs a loop
+    bool left_ = false; // the thread's last timer went during a tick
 };

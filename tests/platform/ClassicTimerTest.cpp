@@ -264,3 +264,21 @@ TEST(ClassicTimer, TimersTickInsideALoopRunByATick)
     ASSERT_TRUE(YieldWhile([&] { return waits < 3; }, 5000));
     EXPECT_GE(ticksDuringTheWait, 3);
 }
+
+// The last timer of a thread may go in its own tick, the queue it waited in with it.
+TEST(ClassicTimer, TheLastTimerOfAThreadMayGoInItsOwnTick)
+{
+    for (const auto delivery : {ClassicTimer::Delivery::AtOnce, ClassicTimer::Delivery::AfterReadyInput}) {
+        auto *timer = new ClassicTimer(nullptr, 10, delivery);
+        QObject::connect(timer, &ClassicTimer::Timer, [&timer] {
+            delete timer;
+            timer = nullptr;
+        });
+        timer->setEnabled(true);
+        EXPECT_TRUE(YieldWhile([&] { return timer != nullptr; }, 5000));
+        ClassicTimer next(nullptr, 10);
+        TickCounter counter(next);
+        next.setEnabled(true);
+        EXPECT_TRUE(counter.WaitForTicks(2));
+    }
+}
