@@ -269,7 +269,7 @@ TEST_F(UploadAndOnlineThroughTheWindow, AnAdapterPluggedInAgainIsFoundWithoutDis
     EXPECT_TRUE(window->Menus->MNU_Disconnect->isEnabled());
 }
 
-TEST_F(UploadAndOnlineThroughTheWindow, AValueChangedOnTheControllerGoesIntoTheDocument)
+TEST_F(UploadAndOnlineThroughTheWindow, ValuesChangedOnTheControllerGoIntoTheDocumentWhicheverBlockIsShown)
 {
     OpenPump1(2);
     UploadThroughTheMenu();
@@ -277,29 +277,45 @@ TEST_F(UploadAndOnlineThroughTheWindow, AValueChangedOnTheControllerGoesIntoTheD
     SaveAs(QStringLiteral("PUMP1B.QELT103"));
     ASSERT_EQ(window->windowTitle(), "pump1b.qelt103 - Quorvex");
 
-    // Channel 1's High changed on the controller's keypad: the grid, the document and the modified
-    // mark follow it.
+    // Outputs 1 and 6 changed on the controller while Channel Setup is shown: the document and the
+    // modified mark follow them, the grid keeps showing Channel Setup.
+    const QStringList shown = Texts(*window->FLX_Settings);
+    peer.SetRegister(40011 - FirstRegister, 0);
+    peer.SetRegister(40016 - FirstRegister, 3);
+    const QStringList outputs{"Output 1|0|Main pump",   "Output 2|0|Standby pump",
+                              "Output 3|1|Dosing pump", "Output 4|2|Mixer",
+                              "Output 5|3|Spare",       "Output 6|3|Horn and beacon"};
+    EXPECT_TRUE(WithinRefreshTicks(2, [&] { return ModelRows(1) == outputs; }))
+        << ModelRows(1).join(", ").toStdString();
+    EXPECT_EQ(window->windowTitle(), "* pump1b.qelt103 - Quorvex");
+    EXPECT_EQ(window->Declara.CurrentField, 2);
+    EXPECT_EQ(Texts(*window->FLX_Settings), shown);
+
+    // Channel 1's High changed on the controller's keypad: the grid and the document follow it.
     peer.SetRegister(40023 - FirstRegister, 1750);
     EXPECT_TRUE(WithinRefreshTicks(2, [this] { return Settings(1, 4) == "1750"; }))
         << Settings(1, 4).toStdString();
     EXPECT_EQ(ModelRows(2).value(0), "1|2|1|-200|1750|-5|LEVEL-01|Level tank 1 (%)");
-    EXPECT_EQ(window->windowTitle(), "* pump1b.qelt103 - Quorvex");
 
-    // Saved, the file holds the controller's value.
+    // Saved, the file holds the controller's values.
     SaveAs(QStringLiteral("PUMP1C.QELT103"));
     ModelHarness readBack;
     ASSERT_TRUE(
         readBack.reader.PRO_Leer_INIFIle(programFolder.filePath(QStringLiteral("QELT103.CFX"))).Fits());
     ASSERT_TRUE(readBack.reader.PRO_Leer_DefaultFIle(programFolder.filePath(QStringLiteral("PUMP1C.QELT103")))
                     .Fits());
+    EXPECT_EQ(readBack.Cell(1, 1, 2).Text, "0");
+    EXPECT_EQ(readBack.Cell(1, 6, 2).Text, "3");
     EXPECT_EQ(readBack.Cell(2, 1, 5).Text, "1750");
 
-    // A download writes it back as it is, not the value uploaded before.
+    // A download writes them back as they are, not the values uploaded before.
     window->Menus->MNU_Disconnect->trigger();
     window->Menus->MNU_Download->trigger();
     ASSERT_TRUE(
         YieldWhile([this] { return window->Link.Running == ConnectionState::Transfer::Download; }, Deadline));
     EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
+    EXPECT_EQ(peer.Register(40011 - FirstRegister), 0);
+    EXPECT_EQ(peer.Register(40016 - FirstRegister), 3);
     EXPECT_EQ(peer.Register(40023 - FirstRegister), 1750);
     EXPECT_TRUE(msgb.shown.empty());
 }

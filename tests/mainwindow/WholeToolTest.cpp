@@ -1,8 +1,8 @@
 // The whole tool as a user goes through it, through the real main window with the real control on the
 // serial test peer: a sample document opened, the controller's values uploaded, a value edited online,
-// a change made on the controller's keypad while online followed, the document downloaded over another
-// made offline, every block previewed and exported to PDF, another font size, Save As, Close and Exit.
-// Every file it leaves reads back.
+// changes made on the controller's keypad while online followed in the block shown and in another, the
+// document downloaded over another made offline, every block previewed and exported to PDF, another font
+// size, Save As, Close and Exit. Every file it leaves reads back.
 #include "ControlOnPeer.h"
 #include "FontSizeChoice.h"
 #include "GridTexts.h"
@@ -187,14 +187,20 @@ TEST_F(WholeTool, OpenUploadEditDownloadPreviewExportFontSizeSaveAsCloseExit)
     peer.SetRegister(40023 - FirstRegister, 1200);
     ASSERT_TRUE(YieldWhile([this] { return Grid().TextMatrix(1, 4) != "1200"; }, Deadline));
     EXPECT_EQ(ModelText(2, 1, 4), "1200");
+    // And output 1's mode, in the block not shown: the document follows it all the same.
+    peer.SetRegister(40011 - FirstRegister, 2);
+    ASSERT_TRUE(YieldWhile([this] { return ModelText(1, 1, 1) != "2"; }, Deadline))
+        << ModelText(1, 1, 1).toStdString();
+    EXPECT_EQ(Grid().TextMatrix(1, 4), "1200");
     std::vector<std::uint16_t> expected = SlaveRegisters();
     // The tag's zero bytes go back as the blanks the tool pads every text with.
     expected[40112 - FirstRegister] = 0x2020;
 
-    // Then its Alarm, once the tool is offline; the download puts the document back, with the High
-    // read online.
+    // Then its Alarm and output 1's mode, once the tool is offline; the download puts the document
+    // back, with the values read online.
     Disconnect();
     peer.SetRegister(40024 - FirstRegister, 99);
+    peer.SetRegister(40011 - FirstRegister, 0);
     Download();
     EXPECT_TRUE(window->Records->TransferErrors.isEmpty());
     EXPECT_EQ(SlaveRegisters(), expected);
@@ -234,6 +240,7 @@ TEST_F(WholeTool, OpenUploadEditDownloadPreviewExportFontSizeSaveAsCloseExit)
     EXPECT_TRUE(readBack.reader.PRO_Leer_DefaultFIle(saved).Fits());
     EXPECT_EQ(readBack.Cell(2, 1, 4).Text, "-350");
     EXPECT_EQ(readBack.Cell(2, 1, 5).Text, "1200");
+    EXPECT_EQ(readBack.Cell(1, 1, 2).Text, "2");
     EXPECT_EQ(readBack.Cell(2, 3, 7).Text.trimmed(), "PT-203");
     EXPECT_EQ(DocumentText(readBack.quorvex.Model), DocumentText(window->Declara.Model));
 

@@ -169,8 +169,9 @@ TEST(OnlineRefresh, EveryRowOfTheGridTakesTheRowHeight)
         EXPECT_EQ(block.grid.RowHeight(i), RowHeight) << i;
 }
 
-// The grid may show fewer rows and columns than the block, or another block than the one asked for.
-TEST(OnlineRefresh, PassesOverWhatTheModelOrTheGridLacks)
+// The grid may show fewer rows and columns than the block, or another block than the one refreshed:
+// the document takes every value polled, the grid only those of the block it shows.
+TEST(OnlineRefresh, TheDocumentTakesWhatTheGridDoesNotShow)
 {
     Refreshed block(3, 3);
     for (int r = 1; r <= 3; ++r) {
@@ -183,11 +184,17 @@ TEST(OnlineRefresh, PassesOverWhatTheModelOrTheGridLacks)
     block.Refresh();
     EXPECT_EQ(block.Shown(2, 2), QStringLiteral("1:30"));
     EXPECT_EQ(block.Cell(2, 2).Text, QStringLiteral("1:30"));
-    EXPECT_EQ(block.Cell(3, 1).Text, QStringLiteral("old"));
-    EXPECT_EQ(block.Cell(1, 3).Text, QStringLiteral("old"));
+    EXPECT_EQ(block.Cell(3, 1).Text, QStringLiteral("1:30"));
+    EXPECT_EQ(block.Cell(1, 3).Text, QStringLiteral("1:30"));
+    EXPECT_EQ(block.marks, 1);
 
-    const ModelRec before = block.quorvex.Model;
-    for (std::int16_t Row : {0, 2, 3, -1})
+    block.registers.values = {{40001, 61}};
+    for (std::int16_t Row : {0, 2, 3, -1}) {
+        block.grid.setTextMatrix(1, 0, QStringLiteral("shown"));
         EXPECT_NO_THROW(block.refresh.PRO_Refresh_Online_Values(Row)) << Row;
-    EXPECT_EQ(block.quorvex.Model, before);
+        EXPECT_EQ(block.Cell(1, 1).Text, QStringLiteral("1:01")) << Row;
+        EXPECT_EQ(block.Cell(3, 3).Text, QStringLiteral("1:01")) << Row;
+        EXPECT_EQ(block.Shown(1, 1), QStringLiteral("shown")) << Row;
+    }
+    EXPECT_EQ(block.marks, 2);
 }

@@ -17,37 +17,49 @@ OnlineRefresh::OnlineRefresh(Declara_Quorvex &Declara, SettingsGridView &grid, c
 void OnlineRefresh::PRO_Refresh_Online_Values(std::int16_t Row)
 {
     RefreshGroup_ = ActiveModbusGroup_;
-    if (!InBlockTable(Declara_.Model, Row))
-        return;
-    const FieldRec &block = Declara_.Model.Fields(Row);
-    const int R = std::min<int>(block.Rows, grid_.Rows() - 1);
-    const int C = std::min<int>(block.Cols, grid_.Cols());
     // Nothing yields during a refresh, so the control's state holds for all its cells.
     const OnlineRegisters online{control_, Declara_.SlaveNumber, RefreshGroup_, lostCommunication_()};
     bool changed = false;
-    for (int r = 1; r <= R; ++r) {
-        for (int k = 1; k <= C; ++k)
-            changed = RefreshCell(Row, r, k, online) || changed;
-    }
-    ResetRowHeights();
+    const ModelRec &model = Declara_.Model;
+    for (long long Field = 0; InBlockTable(model, Field); ++Field)
+        changed = RefreshBlock(static_cast<std::int16_t>(Field), Field == Row, online) || changed;
+    if (InBlockTable(model, Row))
+        ResetRowHeights();
     if (changed)
         PRO_Title_Modified_();
 }
 
-// By the rule of the grid's online build, for the cells whose registers the group polls: the
-// document takes what the grid shows, so that Save As and Download keep a value changed on the
-// controller. A grid cell is written only when its text changes.
-bool OnlineRefresh::RefreshCell(std::int16_t Row, int r, int k, const OnlineRegisters &online)
+// The control polls every block of the group, not only the one shown: the document takes every
+// value polled, so that Save As and Download keep a value changed on the controller wherever it
+// lies. The grid shows what it has room for of the block shown.
+bool OnlineRefresh::RefreshBlock(std::int16_t Field, bool shown, const OnlineRegisters &online)
 {
-    CellRec cell = Declara_.Model.Fields(Row).Cells(r, k);
+    const FieldRec &block = Declara_.Model.Fields(Field);
+    if (!block.Cells.IsAllocated())
+        return false;
+    const int shownRows = shown ? std::min<int>(block.Rows, grid_.Rows() - 1) : 0;
+    const int shownCols = shown ? std::min<int>(block.Cols, grid_.Cols()) : 0;
+    bool changed = false;
+    for (int r = 1; r <= block.Rows; ++r) {
+        for (int k = 1; k <= block.Cols; ++k)
+            changed = RefreshCell(Field, r, k, r <= shownRows && k <= shownCols, online) || changed;
+    }
+    return changed;
+}
+
+// By the rule of the grid's online build, for the cells whose registers the group polls: the
+// document takes what the grid shows. A grid cell is written only when its text changes.
+bool OnlineRefresh::RefreshCell(std::int16_t Field, int r, int k, bool shown, const OnlineRegisters &online)
+{
+    CellRec cell = Declara_.Model.Fields(Field).Cells(r, k);
     if (cell.ModbusRequest != RefreshGroup_)
         return false;
     const AddressForm form = CellAddressOf(cell.Address).form;
     if (form != AddressForm::Plain && form != AddressForm::ByteHalf)
         return false;
-    const SettingsCellText texts = OnlineSettingsCellText(Declara_.Model, Row, r, k, online);
+    const SettingsCellText texts = OnlineSettingsCellText(Declara_.Model, Field, r, k, online);
     const int c = k - 1;
-    if (texts.shown && grid_.Text(r, c) != *texts.shown)
+    if (shown && texts.shown && grid_.Text(r, c) != *texts.shown)
         grid_.SetText(r, c, *texts.shown);
     return StoreCellText(cell, texts);
 }

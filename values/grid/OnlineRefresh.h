@@ -8,10 +8,9 @@
 
 class SettingsGridView;
 
-// The online refresh of the block that the settings grid shows: the cells of the
-// active poll group's columns from the control's register store, in the grid and in the document
-// alike, save "???" in their plain-address cells while communication is lost, which only the grid
-// shows.
+// The online refresh: the cells of the active poll group's columns from the control's register
+// store, in the document for every block and in the grid for the block it shows, save "???" in
+// their plain-address cells while communication is lost, which only the grid shows.
 class OnlineRefresh
 {
 public:
@@ -22,17 +21,19 @@ public:
                   std::function<bool()> lostCommunication, const QString &ActiveModbusGroup,
                   int rowHeightTwips, std::function<void()> PRO_Title_Modified);
 
-    // Refreshes block Row, then sets every row of the grid to its height; a value that changed
-    // marks the document modified. A block the model does not hold changes nothing; cells beyond
-    // the grid are passed over.
+    // Refreshes every block in the document and block Row, the one shown, in the grid as well, then
+    // sets every row of the grid to its height; a value that changed marks the document modified.
+    // A Row the model does not hold writes nothing into the grid; the grid passes over the cells
+    // beyond it.
     void PRO_Refresh_Online_Values(std::int16_t Row);
 
     // The copy of the active group that the last refresh took: only its columns were refreshed.
     const QString &RefreshGroup() const { return RefreshGroup_; }
 
 private:
-    // True when the document's value changed.
-    bool RefreshCell(std::int16_t Row, int r, int k, const OnlineRegisters &online);
+    // True when the document's value changed. Only a shown block's cells are written into the grid.
+    bool RefreshBlock(std::int16_t Field, bool shown, const OnlineRegisters &online);
+    bool RefreshCell(std::int16_t Field, int r, int k, bool shown, const OnlineRegisters &online);
     void ResetRowHeights();
 
     Declara_Quorvex &Declara_;
