@@ -2,7 +2,9 @@
 // group but its description column, refreshed in a shown settings grid. Three kinds of tick are measured:
 // steady values (plain numbers are not written), every value changed since the last tick, and lost
 // communication. Each prints the minimum and median time of the refresh, then of the refresh with
-// the repaint that follows it, and those against the 400 ms period of the online timer.
+// the repaint that follows it, and those against the 400 ms period of the online timer. The verdict
+// holds the tick with every value changed, its repaint included, to at most 1 % of the period: at
+// its minimum, the figure that other work on the machine disturbs least, as the median shows.
 #include "BenchApplication.h"
 #include "Spread.h"
 #include "mainwindow/grids/SettingsGridOnFlexGrid.h"
@@ -21,6 +23,7 @@ constexpr int Rows = 500;
 constexpr int Rounds = 40;
 constexpr int RowHeightTwips = 285;
 constexpr double PeriodMs = 400;
+constexpr double GoalPercent = 1;
 constexpr int FirstRegister = 40001;
 constexpr int RegistersPerRow = 10;
 
@@ -141,14 +144,21 @@ template <typename BeforeTick> TickTimes Ticks(OnlineRefresh &refresh, BeforeTic
     return times;
 }
 
-void Print(const char *what, const TickTimes &times)
+double Percent(double ms)
+{
+    return 100 * ms / PeriodMs;
+}
+
+// The tick with its repaint.
+Spread Print(const char *what, const TickTimes &times)
 {
     const Spread refresh = SpreadOf(times.refresh);
     const Spread withRepaint = SpreadOf(times.withRepaint);
     std::printf("%s: refresh min %.2f ms, median %.2f ms; with its repaint min %.2f ms, median %.2f ms, "
-                "%.2f %% of the %.0f ms period at the minimum, %.2f %% at the median (goal: at most 2 %%)\n",
+                "%.2f %% of the %.0f ms period at the minimum, %.2f %% at the median\n",
                 what, refresh.min, refresh.median, withRepaint.min, withRepaint.median,
-                100 * withRepaint.min / PeriodMs, PeriodMs, 100 * withRepaint.median / PeriodMs);
+                Percent(withRepaint.min), PeriodMs, Percent(withRepaint.median));
+    return withRepaint;
 }
 
 } // namespace
@@ -170,8 +180,12 @@ int main(int argc, char **argv)
 
     std::printf("online_refresh: %d rows x %d columns, %d ticks each\n", Rows, ColumnCount, Rounds);
     Print("steady values", Ticks(refresh, [](int) {}));
-    Print("every value changed", Ticks(refresh, [&store](int tick) { store.Change(tick); }));
+    const Spread changed =
+        Print("every value changed", Ticks(refresh, [&store](int tick) { store.Change(tick); }));
     lost = true;
     Print("lost communication", Ticks(refresh, [](int) {}));
+    std::printf(
+        "verdict: every value changed, %.2f %% of the period with its repaint (goal: at most %.0f %%): %s\n",
+        Percent(changed.min), GoalPercent, Percent(changed.min) <= GoalPercent ? "MET" : "MISSED");
     return 0;
 }

@@ -198,3 +198,28 @@ TEST(OnlineRefresh, TheDocumentTakesWhatTheGridDoesNotShow)
     }
     EXPECT_EQ(block.marks, 2);
 }
+
+// Each address is read once, and again when it is another, as in a document opened since.
+TEST(OnlineRefresh, AnAddressChangedSinceTheLastTickIsReadAgain)
+{
+    Refreshed block(1, 2);
+    block.Make(1, 1, {"40001"});
+    block.Make(1, 2, {"40002"});
+    block.registers.values = {{40001, 7}, {40002, 0x1234}};
+    block.Refresh();
+    EXPECT_EQ(block.Cell(1, 2).Text, QStringLiteral("4660"));
+
+    block.Make(1, 2, {"40002/HI"});
+    block.Refresh();
+    EXPECT_EQ(block.Cell(1, 2).Text, QStringLiteral("18"));
+
+    FieldRec &field = block.quorvex.Model.Fields(1);
+    field.Rows = 2;
+    field.Cols = 1;
+    field.Cells.Redim(2, 1);
+    block.Make(1, 1, {"40002/LO"});
+    block.Make(2, 1, {"40001"});
+    block.Refresh();
+    EXPECT_EQ(block.Cell(1, 1).Text, QStringLiteral("52"));
+    EXPECT_EQ(block.Cell(2, 1).Text, QStringLiteral("7"));
+}

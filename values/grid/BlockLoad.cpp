@@ -38,7 +38,8 @@ void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &re
 {
     CellRec cell = Declara_.Model.Fields(Row).Cells(r, k);
     const int c = k - 1;
-    const AddressForm form = CellAddressOf(cell.Address).form;
+    const CellAddress address = CellAddressOf(cell.Address);
+    const AddressForm form = address.form;
     if (form == AddressForm::NoRegister) {
         grid_.SetText(r, c, cell.Text);
         return;
@@ -55,7 +56,7 @@ void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &re
         return;
     }
     const std::optional<CellTexts> texts =
-        RegisterReadTexts(Declara_.Model, Row, r, k, control_, Declara_.SlaveNumber);
+        RegisterReadTexts(Declara_.Model, Row, r, k, control_, Declara_.SlaveNumber, address);
     if (!texts)
         return;
     // Only lists and byte halves show in the grid here; the grid is built anew after the last block.

@@ -1,7 +1,6 @@
 #include "values/grid/OnlineRefresh.h"
 #include "values/grid/BlockInModel.h"
 #include "values/grid/SettingsGridView.h"
-#include "values/registers/CellAddress.h"
 #include <algorithm>
 #include <utility>
 
@@ -21,8 +20,11 @@ void OnlineRefresh::PRO_Refresh_Online_Values(std::int16_t Row)
     const OnlineRegisters online{control_, Declara_.SlaveNumber, RefreshGroup_, lostCommunication_()};
     bool changed = false;
     const ModelRec &model = Declara_.Model;
-    for (long long Field = 0; InBlockTable(model, Field); ++Field)
+    for (long long Field = 0; InBlockTable(model, Field); ++Field) {
+        if (addresses_.size() == static_cast<std::size_t>(Field))
+            addresses_.emplace_back();
         changed = RefreshBlock(static_cast<std::int16_t>(Field), Field == Row, online) || changed;
+    }
     if (InBlockTable(model, Row))
         ResetRowHeights();
     if (changed)
@@ -39,25 +41,30 @@ bool OnlineRefresh::RefreshBlock(std::int16_t Field, bool shown, const OnlineReg
         return false;
     const int shownRows = shown ? std::min<int>(block.Rows, grid_.Rows() - 1) : 0;
     const int shownCols = shown ? std::min<int>(block.Cols, grid_.Cols()) : 0;
+    BlockAddresses &addresses = addresses_[static_cast<std::size_t>(Field)];
     bool changed = false;
     for (int r = 1; r <= block.Rows; ++r) {
-        for (int k = 1; k <= block.Cols; ++k)
-            changed = RefreshCell(Field, r, k, r <= shownRows && k <= shownCols, online) || changed;
+        for (int k = 1; k <= block.Cols; ++k) {
+            const bool cellShown = r <= shownRows && k <= shownCols;
+            changed = RefreshCell(Field, r, k, cellShown, online, addresses) || changed;
+        }
     }
     return changed;
 }
 
 // By the rule of the grid's online build, for the cells whose registers the group polls: the
 // document takes what the grid shows. A grid cell is written only when its text changes.
-bool OnlineRefresh::RefreshCell(std::int16_t Field, int r, int k, bool shown, const OnlineRegisters &online)
+bool OnlineRefresh::RefreshCell(std::int16_t Field, int r, int k, bool shown, const OnlineRegisters &online,
+                                BlockAddresses &addresses)
 {
-    CellRec cell = Declara_.Model.Fields(Field).Cells(r, k);
+    FieldRec &block = Declara_.Model.Fields(Field);
+    CellRec cell = block.Cells(r, k);
     if (cell.ModbusRequest != RefreshGroup_)
         return false;
-    const AddressForm form = CellAddressOf(cell.Address).form;
-    if (form != AddressForm::Plain && form != AddressForm::ByteHalf)
+    const CellAddress &address = addresses.Of(r, k, block.Cols, cell.Address);
+    if (address.form != AddressForm::Plain && address.form != AddressForm::ByteHalf)
         return false;
-    const SettingsCellText texts = OnlineSettingsCellText(Declara_.Model, Field, r, k, online);
+    const SettingsCellText texts = OnlineSettingsCellText(Declara_.Model, Field, r, k, online, address);
     const int c = k - 1;
     if (shown && texts.shown && grid_.Text(r, c) != *texts.shown)
         grid_.SetText(r, c, *texts.shown);

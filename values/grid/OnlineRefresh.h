@@ -1,10 +1,12 @@
 #pragma once
 #include "model/records/Declara_Quorvex.h"
 #include "model/valuetexts/RegisterSource.h"
+#include "values/grid/BlockAddresses.h"
 #include "values/grid/SettingsCellText.h"
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class SettingsGridView;
 
@@ -33,7 +35,8 @@ public:
 private:
     // True when the document's value changed. Only a shown block's cells are written into the grid.
     bool RefreshBlock(std::int16_t Field, bool shown, const OnlineRegisters &online);
-    bool RefreshCell(std::int16_t Field, int r, int k, bool shown, const OnlineRegisters &online);
+    bool RefreshCell(std::int16_t Field, int r, int k, bool shown, const OnlineRegisters &online,
+                     BlockAddresses &addresses);
     void ResetRowHeights();
 
     Declara_Quorvex &Declara_;
@@ -44,4 +47,6 @@ private:
     QString RefreshGroup_;
     int rowHeightTwips_;
     std::function<void()> PRO_Title_Modified_;
+    // By block number: each cell's address is read once, not at every tick.
+    std::vector<BlockAddresses> addresses_;
 };

@@ -71,10 +71,19 @@ bool StoreCellText(CellRec &cell, const SettingsCellText &texts)
 SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                         std::int32_t Col, const OnlineRegisters &online)
 {
+    return OnlineSettingsCellText(Model, Field, Row, Col, online,
+                                  CellAddressOf(Model.Fields(Field).Cells(Row, Col).Address));
+}
+
+SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                        std::int32_t Col, const OnlineRegisters &online,
+                                        const CellAddress &address)
+{
     const ConstCellRec cell = Model.Fields(Field).Cells(Row, Col);
-    const AddressForm form = CellAddressOf(cell.Address).form;
+    const AddressForm form = address.form;
     const auto registerTexts = [&] {
-        return FromRegisters(RegisterReadTexts(Model, Field, Row, Col, online.control, online.SlaveNumber));
+        return FromRegisters(
+            RegisterReadTexts(Model, Field, Row, Col, online.control, online.SlaveNumber, address));
     };
     switch (form) {
     case AddressForm::Plain:

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/records/ModelRecords.h"
 #include "model/valuetexts/RegisterSource.h"
+#include "values/registers/CellAddress.h"
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,10 @@ SettingsCellText OfflineSettingsCellText(const ModelRec &Model, std::int32_t Fie
 // and of the online refresh.
 SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                         std::int32_t Col, const OnlineRegisters &online);
+// The same for a cell whose address was read already.
+SettingsCellText OnlineSettingsCellText(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                        std::int32_t Col, const OnlineRegisters &online,
+                                        const CellAddress &address);
 
 // The document takes texts.stored, when there is one; true when the cell's Text changed, which
 // marks the document modified.

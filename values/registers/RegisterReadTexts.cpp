@@ -2,7 +2,6 @@
 #include "model/scanning/Blanks.h"
 #include "runtime/NumberReading.h"
 #include "runtime/TextToNumber.h"
-#include "values/registers/CellAddress.h"
 
 namespace
 {
@@ -23,11 +22,11 @@ std::optional<SignReading> StoredSignReading(const QString &BitsNegativeFormat)
 
 std::optional<CellTexts> RegisterReadTexts(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                            std::int32_t Col, const RegisterSource &control,
-                                           std::int32_t SlaveNumber)
+                                           std::int32_t SlaveNumber, const CellAddress &address)
 {
     const ConstCellRec cell = Model.Fields(Field).Cells(Row, Col);
     std::optional<CellTexts> texts;
-    if (CellAddressOf(cell.Address).form == AddressForm::Plain && ShowsPlainNumber(cell)) {
+    if (address.form == AddressForm::Plain && ShowsPlainNumber(cell)) {
         const std::optional<SignReading> reading = StoredSignReading(cell.BitsNegativeFormat);
         if (!reading)
             return std::nullopt;
@@ -36,7 +35,7 @@ std::optional<CellTexts> RegisterReadTexts(const ModelRec &Model, std::int32_t F
             return std::nullopt;
         texts = CellTexts{*text, *text};
     } else {
-        texts = FUN_Register_To_Text(Model, Field, Row, Col, control, SlaveNumber);
+        texts = FUN_Register_To_Text(Model, Field, Row, Col, control, SlaveNumber, address);
         if (!texts)
             return std::nullopt;
     }

@@ -15,6 +15,7 @@ std::optional<SignReading> StoredSignReading(const QString &BitsNegativeFormat);
 // reads as the value the cell holds keeps the cell's text, so that 5.0 stays over a register holding
 // 5 and a steady value changes nothing. None where the cell keeps its texts: no register, a register
 // number beyond the 32-bit range, a plain number whose column's BitsNegativeFormat is not a number.
+// address is the cell's Address as read.
 std::optional<CellTexts> RegisterReadTexts(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                            std::int32_t Col, const RegisterSource &control,
-                                           std::int32_t SlaveNumber);
+                                           std::int32_t SlaveNumber, const CellAddress &address);

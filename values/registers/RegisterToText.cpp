@@ -3,7 +3,6 @@
 #include "model/valuetexts/MessageListText.h"
 #include "model/valuetexts/RegistersToAscii.h"
 #include "model/valuetexts/TimeText.h"
-#include "values/registers/CellAddress.h"
 #include "values/registers/RegisterNumber.h"
 
 namespace
@@ -74,8 +73,15 @@ std::optional<CellTexts> FUN_Register_To_Text(const ModelRec &Model, std::int32_
                                               std::int32_t Col, const RegisterSource &control,
                                               std::int32_t SlaveNumber)
 {
+    return FUN_Register_To_Text(Model, Field, Row, Col, control, SlaveNumber,
+                                CellAddressOf(Model.Fields(Field).Cells(Row, Col).Address));
+}
+
+std::optional<CellTexts> FUN_Register_To_Text(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                              std::int32_t Col, const RegisterSource &control,
+                                              std::int32_t SlaveNumber, const CellAddress &address)
+{
     const CellPlace place{Model, Field, Row, Col, control, SlaveNumber};
-    const CellAddress address = CellAddressOf(place.Cell().Address);
     switch (address.form) {
     case AddressForm::Plain:
         return PlainTexts(place);

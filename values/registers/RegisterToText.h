@@ -1,6 +1,7 @@
 #pragma once
 #include "model/records/ModelRecords.h"
 #include "model/valuetexts/RegisterSource.h"
+#include "values/registers/CellAddress.h"
 #include "values/registers/SignReading.h"
 #include <optional>
 
@@ -18,6 +19,10 @@ struct CellTexts {
 std::optional<CellTexts> FUN_Register_To_Text(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
                                               std::int32_t Col, const RegisterSource &control,
                                               std::int32_t SlaveNumber);
+// The same for a cell whose address was read already.
+std::optional<CellTexts> FUN_Register_To_Text(const ModelRec &Model, std::int32_t Field, std::int32_t Row,
+                                              std::int32_t Col, const RegisterSource &control,
+                                              std::int32_t SlaveNumber, const CellAddress &address);
 
 // The texts of a value of data cell Cells(Row, Col) of block Fields(Field): a list cell shows the
 // message of the value, or the value when no item has it, and keeps the value; any other cell
