@@ -3,7 +3,7 @@
 
 // The names by which the tool knows the open document; all empty while none is open.
 struct DocumentNames {
-    QString DocDir;  // the folder, with its trailing "/"
+    QString DocDir;  // the folder, with its trailing "/"; empty for a document with no file of its own
     QString DocName; // the base name, upper-cased when the name had an extension
     QString DocExt;  // the extension, upper-cased: as a rule the model name of the template
 };

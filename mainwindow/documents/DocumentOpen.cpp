@@ -9,6 +9,7 @@
 #include "mainwindow/documents/ReadingProblem.h"
 #include "mainwindow/grids/GridPointer.h"
 #include "model/files/CaseInsensitivePath.h"
+#include "model/files/SaveWholeFile.h"
 #include "model/reading/CfxReader.h"
 #include "model/writing/OldDocumentUpdater.h"
 #include "platform/MsgbSeam.h"
@@ -121,7 +122,6 @@ void DocumentOpen::Load()
         LeaveNoDocument();
         return;
     }
-    bool updated = false;
     QString notice;
     if (read.Fits()) {
         document_.PRO_Title_Saved();
@@ -131,19 +131,17 @@ void DocumentOpen::Load()
         notice = QStringLiteral("This file does not fit its template: ") + ReadingProblem(read);
     } else {
         const DocumentNames &names = document_.Names;
-        const QString error = PRO_Update_Old_File(names.DocDir + names.DocName, names.DocExt);
+        QByteArray converted;
+        const QString error = PRO_Update_Old_File(names.DocDir + names.DocName, names.DocExt, converted);
         if (!error.isEmpty()) {
-            // No converted file to read (one left from an earlier Open is not this document's): the
+            // Nothing converted to read (one left from an earlier Open is not this document's): the
             // document stays as read, under no name in the title, as one that does not fit.
             notice = QStringLiteral("Quorvex can't update this file: ") + error;
+        } else if (!ReadConverted(reader, converted, read)) {
+            return;
         } else {
-            read = ReadDocument(reader,
-                                names.DocDir + names.DocName + QLatin1String("_Updated.") + names.DocExt);
-            document_.Names.DocName += QLatin1String("_Updated");
-            document_.PRO_Title_Saved();
-            // The converted document is a new file of the user's.
-            document_.PRO_Clear_Read_Only();
-            updated = true;
+            KeepConverted(converted);
+            notice = QStringLiteral("The file was updated.");
         }
     }
 
@@ -154,9 +152,6 @@ void DocumentOpen::Load()
     Step("ShowFrames", [this] { view_.ShowFrames(); });
     Step("ApplyFontSize", [this] { view_.ApplyFontSize(); });
     // After the font size, which empties the message line.
-    if (updated)
-        notice = read.Fits() ? QStringLiteral("The file was updated.")
-                             : QStringLiteral("Quorvex can't update this file.");
     if (!notice.isEmpty())
         statusBar_.PanelStatus().setText(notice);
 }
@@ -176,6 +171,43 @@ bool DocumentOpen::ReadTemplate(CfxReader &reader, const OpenedFile &opened)
                             MsgbStyle::Critical, ProductName);
     LeaveNoDocument();
     return false;
+}
+
+// The converted document is read over what the first reading left in the model. One that does not
+// fit either was no older layout: nothing of it is kept or shown, and the user learns where the
+// chosen file itself went wrong.
+bool DocumentOpen::ReadConverted(CfxReader &reader, const QByteArray &converted, const ReadResult &original)
+{
+    const DocumentNames &names = document_.Names;
+    if (reader.ReadDocumentText(converted, UpdatedDocumentPath(names.DocDir + names.DocName, names.DocExt))
+            .Fits())
+        return true;
+    msgb_.FUN_Show_Msgb(QStringLiteral("This file does not fit its template and can't be updated: \r\n") +
+                            ReadingProblem(original),
+                        MsgbStyle::Critical, ProductName);
+    LeaveNoDocument();
+    return false;
+}
+
+// The converted document is written beside the chosen one and known by that name. Where it cannot
+// be written, it stays open unsaved and in no folder: only Save As gives it a file.
+void DocumentOpen::KeepConverted(const QByteArray &converted)
+{
+    DocumentNames &names = document_.Names;
+    const QString path = UpdatedDocumentPath(names.DocDir + names.DocName, names.DocExt);
+    const QString error = SaveWholeFile(path, converted);
+    names.DocName += QLatin1String("_Updated");
+    // The converted document is a new file of the user's.
+    document_.PRO_Clear_Read_Only();
+    if (error.isEmpty()) {
+        document_.PRO_Title_Saved();
+        return;
+    }
+    names.DocDir.clear();
+    document_.PRO_Title_Modified();
+    msgb_.FUN_Show_Msgb(QStringLiteral("The updated file can't be written: \r\n") + path +
+                            QLatin1String(": ") + error + QLatin1String("\r\nUse Save As to keep it."),
+                        MsgbStyle::Exclamation, ProductName);
 }
 
 void DocumentOpen::LeaveNoDocument()

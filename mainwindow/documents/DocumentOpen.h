@@ -1,6 +1,7 @@
 #pragma once
 #include "mainwindow/documents/FileDialogSeam.h"
 
+#include <QByteArray>
 #include <QString>
 
 class CfxReader;
@@ -22,7 +23,8 @@ struct ReadResult;
 // step that fails is passed over and the next one runs. A template that cannot be read, or a
 // document in which no line is recognised, leaves the tool with no document; a document that does
 // not fit is converted when its model is a QELT one, else shown as far as it was read, with a
-// notice of where its reading ended.
+// notice of where its reading ended. A QELT document that its conversion does not make fit is
+// refused as one that cannot be read.
 class DocumentOpen
 {
 public:
@@ -38,6 +40,8 @@ private:
     void Load();
     bool ReadTemplate(CfxReader &reader, const OpenedFile &opened);
     ReadResult ReadDocument(CfxReader &reader, const QString &path);
+    bool ReadConverted(CfxReader &reader, const QByteArray &converted, const ReadResult &original);
+    void KeepConverted(const QByteArray &converted);
     void LeaveNoDocument();
     void ShowReaderMessage(const ReadResult &result);
 

@@ -2,7 +2,6 @@
 #include "model/files/CaseInsensitivePath.h"
 #include "model/files/FileText.h"
 #include "model/files/ReadWholeFile.h"
-#include "model/files/SaveWholeFile.h"
 #include "model/reading/CfxSyntax.h"
 #include "model/scanning/Blanks.h"
 #include "model/scanning/TextLines.h"
@@ -119,7 +118,12 @@ QByteArray UpdatedDocumentText(const QByteArray &input, const QString &Ext)
     return ToWindows1252(output);
 }
 
-QString PRO_Update_Old_File(const QString &BasePath, const QString &Ext)
+QString UpdatedDocumentPath(const QString &BasePath, const QString &Ext)
+{
+    return BasePath + QStringLiteral("_Updated.") + Ext;
+}
+
+QString PRO_Update_Old_File(const QString &BasePath, const QString &Ext, QByteArray &updated)
 {
     const QString inputPath = BasePath + QLatin1Char('.') + Ext;
     const QString found = FindFileIgnoringCase(inputPath);
@@ -129,5 +133,6 @@ QString PRO_Update_Old_File(const QString &BasePath, const QString &Ext)
     const QString error = ReadWholeFile(found, input);
     if (!error.isEmpty())
         return error;
-    return SaveWholeFile(BasePath + QStringLiteral("_Updated.") + Ext, UpdatedDocumentText(input, Ext));
+    updated = UpdatedDocumentText(input, Ext);
+    return QString();
 }

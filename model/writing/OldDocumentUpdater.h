@@ -9,7 +9,10 @@
 // The converted text of an older document's bytes.
 QByteArray UpdatedDocumentText(const QByteArray &input, const QString &Ext);
 
-// Converts BasePath.Ext (name matched without regard to case) into BasePath_Updated.Ext. The input
-// is read whole before the output is written, and the output replaces an older one only once it
-// is complete. Returns empty on success, else the error's text.
-QString PRO_Update_Old_File(const QString &BasePath, const QString &Ext);
+// The name of the converted document of BasePath.Ext: BasePath_Updated.Ext.
+QString UpdatedDocumentPath(const QString &BasePath, const QString &Ext);
+
+// Reads BasePath.Ext (name matched without regard to case) whole and converts it into updated,
+// writing nothing: the caller keeps the result only once it fits its template. Returns empty on
+// success, else the error's text.
+QString PRO_Update_Old_File(const QString &BasePath, const QString &Ext, QByteArray &updated);

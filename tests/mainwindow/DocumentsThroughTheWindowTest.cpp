@@ -4,6 +4,7 @@
 // fails, as the window shows it.
 #include "GridTexts.h"
 #include "PrincipalWindow.h"
+#include "PumpThatDoesNotFit.h"
 #include "WritesRefused.h"
 #include "tests/support/Printers.h"
 
@@ -309,15 +310,22 @@ TEST_F(DocumentsThroughTheWindow, OpensThatDoNotEndInADocumentThatFits)
     board.write("[Field_1_Default]\r\nROW_1=Output 1,On,Read before the fault\r\n"
                 "ROW_2=1,2,3,4,5,6,7,8,9,10,11,12\r\n");
     board.close();
+    // QELT documents that do not fit, and that no conversion mends.
+    ASSERT_TRUE(WithAnExtraColumn.Write(Program("EXTRA_COLUMN.QELT103")));
+    ASSERT_TRUE(WithAnExtraRow.Write(Program("EXTRA_ROW.QELT103")));
     const QString shownDocument =
         " | frames shown | 5 configuration rows | 6 settings rows | commands on | enabled";
+    const QString noDocument =
+        "Quorvex | frames hidden | 0 configuration rows | 0 settings rows | commands off | "
+        "enabled | panel 1:  | panel 4: ";
+    const QString notUpdated = "This file does not fit its template and can't be updated: \r\n";
     const struct {
         const char *name;
         const char *file;
         bool readOnly;
         QString shown;
         const char *firstCell; // of block 1's first row, "" without blocks
-        const char *told;      // the start of the tool's one message, if any
+        QString told;          // the start of the tool's one message, if any
     } cases[] = {
         {"read-only", "PUMP1.QELT103", true,
          "pump1.qelt103 - Quorvex" + shownDocument + " | panel 1: READ ONLY | panel 4: ", "Main pump", ""},
@@ -330,10 +338,11 @@ TEST_F(DocumentsThroughTheWindow, OpensThatDoNotEndInADocumentThatFits)
          "Quorvex" + shownDocument + " | panel 1:  | panel 4: This file does not fit its template: " +
              Program("BOARD.PANEL") + ", line 3: A row of block 1 has more values than the block has columns",
          "Read before the fault", ""},
-        {"missing template", "LOST.QELT999", false,
-         "Quorvex | frames hidden | 0 configuration rows | 0 settings rows | commands off | enabled | "
-         "panel 1:  | panel 4: ",
-         "", "The CFX file ("},
+        {"extra column", "EXTRA_COLUMN.QELT103", false, noDocument, "",
+         notUpdated + WithAnExtraColumn.Problem(Program("EXTRA_COLUMN.QELT103"))},
+        {"extra row", "EXTRA_ROW.QELT103", true, noDocument, "",
+         notUpdated + WithAnExtraRow.Problem(Program("EXTRA_ROW.QELT103"))},
+        {"missing template", "LOST.QELT999", false, noDocument, "", "The CFX file ("},
     };
     ASSERT_TRUE(QFile::copy(Program("PUMP1.QELT103"), Program("LOST.QELT999")));
     for (const auto &c : cases) {
@@ -346,12 +355,48 @@ TEST_F(DocumentsThroughTheWindow, OpensThatDoNotEndInADocumentThatFits)
         EXPECT_EQ(Shown(), c.shown);
         const ModelRec &model = window->Declara.Model;
         EXPECT_EQ(model.FieldCount > 0 ? model.Fields(1).Cells(1, 3).Text : QString(), c.firstCell);
-        EXPECT_EQ(msgb.shown.size(), *c.told ? 1u : 0u);
-        EXPECT_EQ(Told().left(qstrlen(c.told)), c.told);
+        EXPECT_EQ(msgb.shown.size(), c.told.isEmpty() ? 0u : 1u);
+        EXPECT_EQ(Told().left(c.told.size()), c.told);
     }
     EXPECT_TRUE(QFile::exists(Program("OLDPLANT_Updated.QELT103")));
     EXPECT_EQ(QDir(programFolder.path()).entryList({"*_Updated.*"}, QDir::Files),
               QStringList{"OLDPLANT_Updated.QELT103"});
+}
+
+// A converted document that cannot be written beside the chosen one opens unsaved and in no folder:
+// Close asks whether to save it, and Save As where to keep it.
+TEST_F(DocumentsThroughTheWindow, AConvertedDocumentThatCannotBeWrittenOpensWithNoFileOfItsOwn)
+{
+    OpenSample("PUMP1.QELT103");
+    msgb.shown.clear();
+    {
+        WritesRefused refused;
+        dialogs.answers.push_back(ScriptedFileDialogs::Choice{Program("OLDPLANT.QELT103")});
+        window->Menus->MNU_Open->trigger();
+    }
+    EXPECT_TRUE(QDir(programFolder.path()).entryList({"*_Updated.*"}, QDir::Files).isEmpty());
+    const QString start =
+        "The updated file can't be written: \r\n" + Program("OLDPLANT_Updated.QELT103") + ": ";
+    EXPECT_TRUE(Told().startsWith(start)) << Told().toStdString();
+    EXPECT_TRUE(Told().endsWith("\r\nUse Save As to keep it.")) << Told().toStdString();
+    EXPECT_EQ(Shown(),
+              "* oldplant_updated.qelt103 - Quorvex | frames shown | 5 configuration rows | 6 settings "
+              "rows | commands on | enabled | panel 1:  | panel 4: The file was updated.");
+    EXPECT_EQ(window->Declara.Model.Fields(1).Cells(1, 3).Text, "Main pump") << "converted";
+
+    msgb.shown.clear();
+    msgb.answers = {MsgbCode::Yes};
+    dialogs.shown.clear();
+    dialogs.answers.push_back(ScriptedFileDialogs::Choice{Program("KEPT.QELT103")});
+    window->Menus->MNU_Close->trigger();
+    EXPECT_EQ(Told(), "Do you want to save this file?");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].DialogTitle, "Save as");
+    ModelHarness kept;
+    ASSERT_TRUE(kept.reader.PRO_Leer_INIFIle(Program("QELT103.CFX")).Fits());
+    EXPECT_TRUE(kept.reader.PRO_Leer_DefaultFIle(Program("KEPT.QELT103")).Fits());
+    EXPECT_EQ(kept.Cell(1, 1, 3).Text, "Main pump");
+    EXPECT_EQ(window->windowTitle(), "Quorvex") << "closed once kept";
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // serial test peer: a sample document opened, the controller's values uploaded, a value edited online,
 // changes made on the controller's keypad while online followed in the block shown and in another, the
 // document downloaded over another made offline, every block previewed and exported to PDF, another font
-// size, Save As, Close and Exit. Every file it leaves reads back.
+// size, Save As, Close, a document that does not fit its template refused, and Exit. Every file it leaves
+// reads back.
 #include "ControlOnPeer.h"
 #include "FontSizeChoice.h"
 #include "GridTexts.h"
 #include "NoFrameSeen.h"
+#include "PumpThatDoesNotFit.h"
 #include "SettingsGridEditing.h"
 #include "SlaveRegisters.h"
 #include "tests/support/Printers.h"
@@ -258,6 +260,18 @@ TEST_F(WholeTool, OpenUploadEditDownloadPreviewExportFontSizeSaveAsCloseExit)
     EXPECT_EQ(peer.RequestCount(), requests) << "the port is quiet";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(previewGone.size(), 1);
+
+    // A document with one row more than its template holds is no older layout: it is refused with
+    // its line, and no converted copy is written.
+    const QString extraRow = programFolder.filePath(QStringLiteral("EXTRA.QELT103"));
+    ASSERT_TRUE(WithAnExtraRow.Write(extraRow));
+    OpenSample(QStringLiteral("EXTRA.QELT103"));
+    EXPECT_EQ(Told(), "This file does not fit its template and can't be updated: \r\n" +
+                          WithAnExtraRow.Problem(extraRow));
+    EXPECT_TRUE(QDir(programFolder.path()).entryList({"*_Updated.*"}, QDir::Files).isEmpty());
+    EXPECT_EQ(window->windowTitle(), "Quorvex");
+    EXPECT_TRUE(window->Frame3->isHidden());
+    msgb.shown.clear();
 
     window->Menus->MNU_Exit->trigger();
     EXPECT_EQ(ends->count(), 1);

@@ -1,5 +1,6 @@
 #include "model/writing/OldDocumentUpdater.h"
 #include "tests/support/ModelHarness.h"
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,23 +32,26 @@ TEST(OldDocumentUpdater, SampleGivesTheGoldenFileAndThenFits)
         << "the older layout does not fit";
 
     const QString base = folder.filePath("OLDPLANT");
-    ASSERT_EQ(PRO_Update_Old_File(base, "QELT103"), QString());
-    const QString updated = folder.filePath("OLDPLANT_Updated.QELT103");
-    EXPECT_EQ(FileBytes(updated), FileBytes(FixturePath("OLDPLANT_Updated.QELT103")));
-    EXPECT_EQ(FileBytes(folder.filePath("oldplant.qelt103")), input) << "the chosen document is not changed";
+    QByteArray updated;
+    ASSERT_EQ(PRO_Update_Old_File(base, "QELT103", updated), QString());
+    EXPECT_EQ(updated, FileBytes(FixturePath("OLDPLANT_Updated.QELT103")));
+    EXPECT_EQ(UpdatedDocumentPath(base, "QELT103"), folder.filePath("OLDPLANT_Updated.QELT103"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"oldplant.qelt103"})
+        << "the chosen document is not changed, and nothing is written";
+    EXPECT_EQ(FileBytes(folder.filePath("oldplant.qelt103")), input);
 
     ModelHarness after;
     ASSERT_TRUE(after.reader.PRO_Leer_INIFIle(SamplePath("QELT103.CFX")).Fits());
-    const ReadResult read = after.reader.PRO_Leer_DefaultFIle(updated);
+    const ReadResult read = after.reader.ReadDocumentText(updated, UpdatedDocumentPath(base, "QELT103"));
     EXPECT_TRUE(read.Fits()) << read.line << ": " << read.reason.toStdString();
     EXPECT_TRUE(read.passedOver.isEmpty());
     EXPECT_EQ(after.Cell(2, 1, 7).Text, "LT101") << "the channels moved to block 2";
     EXPECT_EQ(after.Cell(1, 5, 3).Text, "Uses the DEFAULT_MODE jumper") << "a row line is never dropped";
     EXPECT_EQ(after.Cell(2, 0, 8).Width, 2625);
 
-    ASSERT_EQ(PRO_Update_Old_File(base, "QELT103"), QString());
-    EXPECT_EQ(FileBytes(updated), FileBytes(FixturePath("OLDPLANT_Updated.QELT103")))
-        << "a second run, same output";
+    QByteArray again;
+    ASSERT_EQ(PRO_Update_Old_File(base, "QELT103", again), QString());
+    EXPECT_EQ(again, updated) << "a second run, same output";
 }
 
 TEST(OldDocumentUpdater, LineRules)
@@ -114,9 +118,10 @@ TEST(OldDocumentUpdater, LastWidthsDependOnTheModel)
     EXPECT_EQ(UpdatedDocumentText(QByteArray(), "QELT103"), OtherModelsWidths) << "an empty input";
 }
 
-TEST(OldDocumentUpdater, AMissingInputCreatesNothing)
+TEST(OldDocumentUpdater, AMissingInputIsAnError)
 {
     QTemporaryDir folder;
-    EXPECT_FALSE(PRO_Update_Old_File(folder.filePath("NONE"), "QELT103").isEmpty());
-    EXPECT_FALSE(QFile::exists(folder.filePath("NONE_Updated.QELT103")));
+    QByteArray updated;
+    EXPECT_FALSE(PRO_Update_Old_File(folder.filePath("NONE"), "QELT103", updated).isEmpty());
+    EXPECT_TRUE(updated.isEmpty());
 }
