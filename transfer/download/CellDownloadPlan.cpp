@@ -78,6 +78,18 @@ QString NotWhole(const QString &t)
     return QStringLiteral("The value %1 is not a whole number").arg(t);
 }
 
+// Why a value text holds no value for its register, or nothing when it holds one: a time is h:mm,
+// every other value wholly a number. An empty text or one like "nan" or "0x10" is never sent as
+// the 0 its leading number would read.
+QString NoValueIn(const QString &t, bool time)
+{
+    if (TrimBlanks(t).isEmpty())
+        return QStringLiteral("The value is empty");
+    if (time)
+        return FUN_Valid_Time_Text(t) ? QString() : QStringLiteral("The value %1 is not a time").arg(t);
+    return IsNumberText(t) ? QString() : QStringLiteral("The value %1 is not a number").arg(t);
+}
+
 // The minutes or the seconds of a TIMEMM or TIMESS register, merged with the other part as the
 // controller holds it.
 RegisterValue TimePartValue(TimePart part, double typed, std::int32_t held, const QString &t)
@@ -169,14 +181,6 @@ struct CellAt {
         return Merged(reg, [&](std::int32_t held) { return TimePartValue(part, typed, held, cell.Text); });
     }
 
-    // A time part off K7290 hardware: the whole text read as a number.
-    CellDownloadPlan WholeTextTimePart(std::int32_t reg, TimePart part) const
-    {
-        if (!IsNumberText(cell.Text))
-            return Refused(NotWhole(cell.Text));
-        return Single(reg, TimePartIn(reg, part, FullValue(cell.Text)));
-    }
-
     CellDownloadPlan Text() const
     {
         if (!k7290)
@@ -221,18 +225,21 @@ struct CellAt {
     {
         const QString &t = cell.Text;
         const QString f = TrimBlanks(cell.Format).toUpper();
-        const double number = LeadingNumber(t);
         if (cell.IsAscii)
             return Text();
+        const QString noValue = NoValueIn(t, !cell.IsList && f == QLatin1String("TIME"));
+        if (!noValue.isEmpty())
+            return Refused(noValue);
+        const double number = LeadingNumber(t);
         if (cell.IsList)
             return Single(reg, WholeValue(t));
         if (!k7290) {
             if (f == QLatin1String("TIME"))
                 return Single(reg, Minutes(t));
             if (f == QLatin1String("TIMEMM"))
-                return WholeTextTimePart(reg, TimePart::Minutes);
+                return Single(reg, TimePartIn(reg, TimePart::Minutes, number));
             if (f == QLatin1String("TIMESS"))
-                return WholeTextTimePart(reg, TimePart::Seconds);
+                return Single(reg, TimePartIn(reg, TimePart::Seconds, number));
             if (f == QLatin1String("NUMERIC_UNSIGNED"))
                 return Single(reg, InRegister(Whole(number), 0, t));
         }
@@ -245,6 +252,9 @@ struct CellAt {
 
     CellDownloadPlan ByteHalf(std::int32_t reg, bool high) const
     {
+        const QString noValue = NoValueIn(cell.Text, false);
+        if (!noValue.isEmpty())
+            return Refused(noValue);
         const RegisterValue v = Merged(reg, [&](std::int32_t held) {
             return ByteMerge(LeadingNumber(cell.Text), held, cell.Text, high);
         });
