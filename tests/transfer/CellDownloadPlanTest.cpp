@@ -88,6 +88,7 @@ TEST(CellDownloadPlan, SingleWritesOffK7290)
         {{"40001", "-5", "", "8"}, 40001, 133},
         {{"40001", "-127", "", "8"}, 40001, 255},
         {{"40001", "-5", "", "8.0"}, 40001, 133},
+        {{"40001", "-5", "", "7.5"}, 40001, 133}, // read as the grid reads it: bit 8
         {{"40001", "-5", "", "1"}, 40001, 0, "The value -5 does not fit the column's 1-bit negative format"},
         {{"40001", "-5", "", "16"}, 40001, 65531},
         {{"40001", "-5", "", " 20 "}, 40001, 65531},
@@ -144,10 +145,6 @@ TEST(CellDownloadPlan, ValuesThatDoNotFitAreRefused)
         {{"40003", "5", "TIMEMM"}, 0, 0, "Register 40003 was not read from the controller"},
         {{"40001", "-128", "", "8"}, 0, 0, "The value -128 does not fit the column's 8-bit negative format"},
         {{"40001", "-32769", "", "16"}, 0, 0, "The value -32769 does not fit a register"},
-        {{"40001", "-5", "", "7.5"},
-         0,
-         0,
-         "The negative format 7.5 of the column is neither a bit count from 1 to 15 nor 16 or more"},
         {{"40001", "-5", "", "0"},
          0,
          0,
