@@ -7,6 +7,7 @@
 #include "model/scanning/SharedEntries.h"
 #include "model/scanning/TextScanning.h"
 #include "model/scanning/WholeText.h"
+#include "model/valuetexts/FormatKind.h"
 #include "model/valuetexts/MessageListText.h"
 #include "model/valuetexts/TimeText.h"
 #include "runtime/NumberReading.h"
@@ -115,7 +116,7 @@ QString DefaultCellText(const TableCellRec &cell, const MessageList &items, cons
 {
     if (cell.IsList)
         return SharedNumber(DefaultListValue(items, entry), textAbove);
-    if (!SameText(cell.Format, QLatin1String("TIME")) || entry.contains(QLatin1Char(':')))
+    if (FormatKindOf(cell.Format) != FormatKind::Time || entry.contains(QLatin1Char(':')))
         return SharedText(entry, textAbove);
     if (IsNumberText(Borrowed(entry)))
         return MinutesToTwoDigitTime(ToInt32(TextToNumber(Borrowed(entry))));

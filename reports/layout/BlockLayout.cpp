@@ -4,10 +4,12 @@
 #include "model/scanning/Blanks.h"
 #include "reports/layout/TextMeasurer.h"
 #include "runtime/NumberReading.h"
+#include "runtime/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -92,14 +94,17 @@ QString PrintedCellText(ConstCellRec cell)
 {
     if (!cell.IsList)
         return cell.Text;
-    QString text;
-    if (!IsNumberText(cell.Text) || !cell.Items.IsAllocated())
-        return text;
+    if (!IsNumberText(cell.Text))
+        return {};
     const double number = FullValue(cell.Text);
-    for (long long item = 1; item <= cell.Items.UBound(); ++item)
-        if (cell.Items(item).Number == number)
-            text = cell.Items(item).Text;
-    return text;
+    std::optional<QString> text;
+    if (cell.Items.IsAllocated())
+        for (long long item = 1; item <= cell.Items.UBound(); ++item)
+            if (cell.Items(item).Number == number)
+                text = cell.Items(item).Text;
+    // A value no item has keeps its number, as the grid shows it and the document keeps it.
+    const std::optional<std::int32_t> whole = Whole(number);
+    return text.value_or(whole ? QString::number(*whole) : cell.Text);
 }
 
 std::int32_t ColumnTextWidth(const FieldRec &block, int Column, const BlockReportOptions &options,

@@ -40,5 +40,5 @@ std::int32_t ColumnTextWidth(const FieldRec &block, int Column, const BlockRepor
                              const TextMeasurer &measurer);
 
 // What a data cell prints: its text; for a list cell the text of the last item whose number is the
-// cell's, nothing when none is or the cell holds no number.
+// cell's, the cell's whole number when none is, nothing when the cell holds no number.
 QString PrintedCellText(ConstCellRec cell);

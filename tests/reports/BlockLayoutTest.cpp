@@ -147,7 +147,7 @@ TEST(BlockLayout, TitlesAreBoxedAndTheGridDrawsDottedLinesAroundTheCells)
     }
 }
 
-TEST(BlockLayout, AListCellPrintsTheTextOfItsItem)
+TEST(BlockLayout, AListCellPrintsTheTextOfItsItemOrItsNumber)
 {
     const struct {
         const char *text;
@@ -156,12 +156,13 @@ TEST(BlockLayout, AListCellPrintsTheTextOfItsItem)
     } cases[] = {
         {"3", {{1, "One"}, {3, "Three"}}, "Three"},
         {"3", {{3, "First"}, {3, "Second"}}, "Second"}, // the last of one number
-        {"3", {{1, "One"}}, ""},
+        {"3", {{1, "One"}}, "3"},                       // no item has it: its number, as the grid shows it
         {"3.0", {{3, "Three"}}, "Three"},
+        {" 3.0 ", {{1, "One"}}, "3"},
+        {"-7", {}, "-7"},
         {"", {{0, "Zero"}}, ""},
         {"  ", {{0, "Zero"}}, ""},
         {"abc", {{0, "Zero"}}, ""},
-        {"3", {}, ""},
     };
     for (const auto &c : cases) {
         FieldRec block = MakeBlock("B", {{"List", 100}, {"Plain", 100}}, {{"", " 7 "}});

@@ -131,7 +131,8 @@ TEST(ReportRun, TheTableHoldsThePrintedTextsBlockByBlock)
     EXPECT_EQ(table[1].title, "Outputs");
     EXPECT_EQ(table[1].headings, (QStringList{"Edits: Yes", "Comments: spare"}));
     EXPECT_EQ(table[1].columnTitles, (QStringList{"Name", "Mode"}));
-    EXPECT_EQ(table[1].rows, (QList<QStringList>{{"Out 1", "Pulse"}, {"Out 2", ""}}));
+    EXPECT_EQ(table[1].rows, (QList<QStringList>{{"Out 1", "Pulse"}, {"Out 2", "9"}}))
+        << "a value no item has prints as its number, in every export";
 
     const ReportTable one = RunA4(Model, true, 2).Table();
     ASSERT_EQ(one.size(), 1);

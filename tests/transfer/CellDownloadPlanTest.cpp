@@ -72,8 +72,7 @@ TEST(CellDownloadPlan, SingleWritesOffK7290)
 {
     const SingleCase cases[] = {
         {{"40001", "5"}, 40001, 5},
-        {{"40001", " 12abc"}, 40001, 12}, // the leading number
-        {{"40001", "2.5"}, 40001, 2},     // halves to even
+        {{"40001", "2.5"}, 40001, 2}, // halves to even
         {{"40001", "3.5"}, 40001, 4},
         {{"40001", "-5"}, 40001, -5}, // no negative format: the control writes the two's complement
         {{"40001", "-32768"}, 40001, -32768},
@@ -81,7 +80,6 @@ TEST(CellDownloadPlan, SingleWritesOffK7290)
         {{"40001", "2", "", "", true}, 40001, 2},
         {{"40001", "2", "TIME", "8", true}, 40001, 2}, // a list comes before format and sign
         {{"40001", "1:30", " time "}, 40001, 90},
-        {{"40001", "1:30", ""}, 40001, 1}, // no format word: only the leading number
         {{"40002", "5", "TIMEMM"}, 40002, 305},
         {{"40002", "30", "timess "}, 40002, 750},
         {{"40002", "1092", "TIMEMM"}, 40002, 65525},
@@ -90,6 +88,7 @@ TEST(CellDownloadPlan, SingleWritesOffK7290)
         {{"40001", "-5", "", "8"}, 40001, 133},
         {{"40001", "-127", "", "8"}, 40001, 255},
         {{"40001", "-5", "", "8.0"}, 40001, 133},
+        {{"40001", "-5", "", "7.5"}, 40001, 133}, // read as the grid reads it: bit 8
         {{"40001", "-5", "", "1"}, 40001, 0, "The value -5 does not fit the column's 1-bit negative format"},
         {{"40001", "-5", "", "16"}, 40001, 65531},
         {{"40001", "-5", "", " 20 "}, 40001, 65531},
@@ -141,15 +140,11 @@ TEST(CellDownloadPlan, ValuesThatDoNotFitAreRefused)
         {{"40002", "60", "TIMESS"}, 0, 0, "The seconds 60 do not fit the register beside its minutes"},
         {{"40002", "-1", "TIMESS"}, 0, 0, "The seconds -1 do not fit the register beside its minutes"},
         {{"40002", "2.5", "TIMEMM"}, 0, 0, "The value 2.5 is not a whole number"},
-        {{"40002", "abc", "TIMEMM"}, 0, 0, "The value abc is not a whole number"},
+        {{"40002", "abc", "TIMEMM"}, 0, 0, "The value abc is not a number"},
         {{"40002", "1e20", "TIMESS"}, 0, 0, "The value 1e20 is not a whole number"},
         {{"40003", "5", "TIMEMM"}, 0, 0, "Register 40003 was not read from the controller"},
         {{"40001", "-128", "", "8"}, 0, 0, "The value -128 does not fit the column's 8-bit negative format"},
         {{"40001", "-32769", "", "16"}, 0, 0, "The value -32769 does not fit a register"},
-        {{"40001", "-5", "", "7.5"},
-         0,
-         0,
-         "The negative format 7.5 of the column is neither a bit count from 1 to 15 nor 16 or more"},
         {{"40001", "-5", "", "0"},
          0,
          0,
@@ -230,7 +225,7 @@ TEST(CellDownloadPlan, K7290WritesWholeDownloadRanges)
         {{"40002", "1:30", "TIME"}, Kind::RegisterRange, 40001, {10, 90, 725, 40}},
         {{"40003", "5", "TIMEMM"}, Kind::RegisterRange, 40001, {10, 20, 305, 40}},
         {{"40003", "30", "TIMESS"}, Kind::RegisterRange, 40001, {10, 20, 750, 40}},
-        {{"40003", "5x", "TIMEMM"}, Kind::RegisterRange, 40001, {10, 20, 305, 40}}, // leading number
+        {{"40003", "5x", "TIMEMM"}, Kind::Refused, 0, {}, "The value 5x is not a number"},
         {{"40002", "65535", "NUMERIC_UNSIGNED"}, Kind::RegisterRange, 40001, {10, 65535, 725, 40}},
         {{"40012/LO", "7"}, Kind::RegisterRange, 40011, {0x234, 0x207, 0x234, 0x234}},
         {{"40014/HI", "3"}, Kind::RegisterRange, 40011, {0x234, 0x234, 0x234, 0x334}},

@@ -129,6 +129,63 @@ TEST_F(DownloadOnPeer, AMinutesOrSecondsPartGoesMergedWithTheOtherPartAsRead)
     }
 }
 
+TEST_F(DownloadOnPeer, AValueTextThatIsNoNumberOrTimeIsRecordedAndNeverWritten)
+{
+    struct Case {
+        const char *address;
+        const char *text;
+        const char *format;
+        bool list;
+        const char *refusal; // none: the slave gets `written`
+        int written;
+    };
+    const Case cases[] = {
+        {"40002", "nan", "", false, "The value nan is not a number", 0},
+        {"40002", "0x10", "", false, "The value 0x10 is not a number", 0},
+        {"40002", "", "", false, "The value is empty", 0},
+        {"40002", "  ", "", false, "The value is empty", 0},
+        {"40002", "12abc", "", false, "The value 12abc is not a number", 0},
+        {"40002", "1:30", "", false, "The value 1:30 is not a number", 0},
+        {"40002", "inf", "NUMERIC_UNSIGNED", false, "The value inf is not a number", 0},
+        {"40002", "0x10", "TIMEMM", false, "The value 0x10 is not a number", 0},
+        {"40002", "", "TIMESS", false, "The value is empty", 0},
+        {"40002", "90", "TIME", false, "The value 90 is not a time", 0},
+        {"40002", "", "TIME", false, "The value is empty", 0},
+        {"40002", "1:xx", "TIME", false, "The value 1:xx is not a time", 0},
+        {"40002", "nan", "", true, "The value nan is not a number", 0},
+        {"40002", "", "", true, "The value is empty", 0},
+        {"40002/HI", "0x10", "", false, "The value 0x10 is not a number", 0},
+        {"40002", "4e4", "", false, nullptr, 40000},
+        {"40002", " 7 ", "", true, nullptr, 7},
+        {"40002", "1:30", "TIME", false, nullptr, 90},
+        {"40002/LO", "5", "", false, nullptr, 0x1205},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " '" + c.text + "' format '" + c.format + "'" +
+                     (c.list ? " list" : ""));
+        peer.SetRegister(1, 0x1234);
+        OpenDocument(3);
+        tool->Cells({{c.address, c.text}});
+        tool->model.Cell(1).Format = QLatin1String(c.format);
+        tool->model.Cell(1).IsList = c.list;
+        tool->Run();
+
+        QStringList records;
+        for (const Info_Rec_Errors &record : tool->records.TransferErrors)
+            records << record.Register + QStringLiteral(" '") + record.Value + QStringLiteral("': ") +
+                           record.Response;
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(peer.Register(1), c.written);
+            EXPECT_EQ(records, QStringList());
+            continue;
+        }
+        EXPECT_EQ(peer.Register(1), 0x1234);
+        for (const int code : FunctionCodes())
+            EXPECT_EQ(code, 3) << "a read, never a write";
+        EXPECT_EQ(records, QStringList{QStringLiteral("%1 '%2': %3").arg(c.address, c.text, c.refusal)});
+    }
+}
+
 TEST_F(DownloadOnPeer, EveryRequestTheSlaveFailsLeavesItsRecords)
 {
     struct Case {

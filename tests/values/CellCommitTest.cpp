@@ -159,6 +159,20 @@ TEST_F(CellCommitTest, OnlineTheLiveWriteSendsTheValueAndTheModelTakesItOnlyWhen
               QStringList({"7", "Two", "1:05", "A B"}));
     EXPECT_TRUE(told.isEmpty());
 
+    // A text that is no number, or no time in a time cell, never reaches the controller as a 0.
+    told.clear();
+    asked.clear();
+    for (const char *text : {"nan", "0x10", "", "  ", "12abc"}) {
+        commit.PRO_Commit_Typed_Value(1, 0, QLatin1String(text));
+        commit.PRO_Commit_Typed_Value(1, 1, QLatin1String(text));
+    }
+    for (const char *text : {"nan", "90", "", "1:xx"})
+        commit.PRO_Commit_Typed_Value(1, 2, QLatin1String(text));
+    EXPECT_EQ(asked, QStringList());
+    EXPECT_EQ(told.size(), 14);
+    EXPECT_EQ(QStringList({block.Cell(1, 1).Text, block.Cell(1, 2).Text, block.Cell(1, 3).Text}),
+              QStringList({"old", "7", "1:05"}));
+
     // Without a live write the window stores as offline.
     CellCommit storing = Commit();
     storing.PRO_Commit_Typed_Value(1, 1, QStringLiteral("12"));

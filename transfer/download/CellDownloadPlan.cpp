@@ -1,5 +1,6 @@
 #include "transfer/download/CellDownloadPlan.h"
 #include "model/scanning/Blanks.h"
+#include "model/valuetexts/FormatKind.h"
 #include "model/valuetexts/TimeText.h"
 #include "runtime/NumberReading.h"
 #include "runtime/WholeNumber.h"
@@ -8,10 +9,12 @@
 #include "transfer/download/DownloadRangeWrite.h"
 #include "transfer/download/K7290Hardware.h"
 #include "transfer/download/PadTo16.h"
+#include "values/registers/ByteHalfMerge.h"
 #include "values/registers/CellAddress.h"
 #include "values/registers/RegisterNumber.h"
+#include "values/registers/RegisterToText.h"
+#include "values/registers/SignReading.h"
 #include "values/registers/TimePartMerge.h"
-#include <cmath>
 
 namespace
 {
@@ -78,6 +81,18 @@ QString NotWhole(const QString &t)
     return QStringLiteral("The value %1 is not a whole number").arg(t);
 }
 
+// Why a value text holds no value for its register, or nothing when it holds one: a time is h:mm,
+// every other value wholly a number. An empty text or one like "nan" or "0x10" is never sent as
+// the 0 its leading number would read.
+QString NoValueIn(const QString &t, bool time)
+{
+    if (TrimBlanks(t).isEmpty())
+        return QStringLiteral("The value is empty");
+    if (time)
+        return FUN_Valid_Time_Text(t) ? QString() : QStringLiteral("The value %1 is not a time").arg(t);
+    return IsNumberText(t) ? QString() : QStringLiteral("The value %1 is not a number").arg(t);
+}
+
 // The minutes or the seconds of a TIMEMM or TIMESS register, merged with the other part as the
 // controller holds it.
 RegisterValue TimePartValue(TimePart part, double typed, std::int32_t held, const QString &t)
@@ -103,24 +118,24 @@ RegisterValue ByteMerge(double byte, std::int32_t held, const QString &t, bool h
     if (!whole || *whole < 0 || *whole > 255)
         return {0, QStringLiteral("The %1 byte %2 does not fit 0 to 255")
                        .arg(high ? QStringLiteral("high") : QStringLiteral("low"), t)};
-    return {high ? *whole * 256 + (held & 255) : held - (held & 255) + *whole, {}};
+    return {ByteHalfMerge(high, *whole, held), {}};
 }
 
-// A negative value v in a column of negative format b: below 16 bits the magnitude under sign bit b,
-// from 16 bits on the 16-bit two's complement.
+// A negative value v in a column of negative format b, read as the grid and the live edit read it.
 RegisterValue NegativeFormatValue(double v, const QString &b, const QString &t)
 {
-    const double bits = IsNumberText(b) ? FullValue(b) : 0;
-    if (bits >= 16)
-        return TwosComplement(t);
-    if (bits < 1 || bits != std::floor(bits))
+    const std::optional<SignReading> reading = SignReadingOf(b);
+    if (!reading || reading->kind == SignReading::NoSign)
         return {0, QStringLiteral("The negative format %1 of the column is neither a bit count from 1 to 15 "
                                   "nor 16 or more")
                        .arg(b)};
-    const double signBit = std::ldexp(1.0, static_cast<int>(bits) - 1);
-    const std::optional<std::int32_t> value = Whole(signBit + std::fabs(v));
-    if (!value || *value >= 2 * signBit)
-        return {0, QStringLiteral("The value %1 does not fit the column's %2-bit negative format").arg(t, b)};
+    const std::optional<std::int32_t> value = WriteSigned(*reading, v);
+    if (!value && reading->kind == SignReading::Signed16)
+        return InRegister(std::nullopt, -32768, t);
+    if (!value)
+        return {0, QStringLiteral("The value %1 does not fit the column's %2-bit negative format")
+                       .arg(t)
+                       .arg(reading->bit)};
     return {*value, {}};
 }
 
@@ -169,14 +184,6 @@ struct CellAt {
         return Merged(reg, [&](std::int32_t held) { return TimePartValue(part, typed, held, cell.Text); });
     }
 
-    // A time part off K7290 hardware: the whole text read as a number.
-    CellDownloadPlan WholeTextTimePart(std::int32_t reg, TimePart part) const
-    {
-        if (!IsNumberText(cell.Text))
-            return Refused(NotWhole(cell.Text));
-        return Single(reg, TimePartIn(reg, part, FullValue(cell.Text)));
-    }
-
     CellDownloadPlan Text() const
     {
         if (!k7290)
@@ -203,48 +210,51 @@ struct CellAt {
         return plan;
     }
 
-    RegisterValue K7290Value(std::int32_t reg, const QString &f, double number) const
+    // The register value of the cell's number by its format word.
+    RegisterValue FormatValue(std::int32_t reg, FormatKind f, double number) const
     {
         const QString &t = cell.Text;
-        if (f == QLatin1String("TIME"))
+        switch (f) {
+        case FormatKind::Time:
             return Minutes(t);
-        if (f == QLatin1String("TIMEMM"))
+        case FormatKind::TimeMinutes:
             return TimePartIn(reg, TimePart::Minutes, number);
-        if (f == QLatin1String("TIMESS"))
+        case FormatKind::TimeSeconds:
             return TimePartIn(reg, TimePart::Seconds, number);
-        if (f == QLatin1String("NUMERIC_UNSIGNED"))
+        case FormatKind::NumericUnsigned:
             return InRegister(Whole(number), 0, t);
-        return TwosComplement(t);
+        default:
+            return TwosComplement(t);
+        }
     }
 
     CellDownloadPlan Plain(std::int32_t reg) const
     {
         const QString &t = cell.Text;
-        const QString f = TrimBlanks(cell.Format).toUpper();
-        const double number = LeadingNumber(t);
+        const FormatKind f = FormatKindOf(cell.Format);
         if (cell.IsAscii)
             return Text();
+        const QString noValue = NoValueIn(t, !cell.IsList && f == FormatKind::Time);
+        if (!noValue.isEmpty())
+            return Refused(noValue);
+        const double number = LeadingNumber(t);
         if (cell.IsList)
             return Single(reg, WholeValue(t));
-        if (!k7290) {
-            if (f == QLatin1String("TIME"))
-                return Single(reg, Minutes(t));
-            if (f == QLatin1String("TIMEMM"))
-                return WholeTextTimePart(reg, TimePart::Minutes);
-            if (f == QLatin1String("TIMESS"))
-                return WholeTextTimePart(reg, TimePart::Seconds);
-            if (f == QLatin1String("NUMERIC_UNSIGNED"))
-                return Single(reg, InRegister(Whole(number), 0, t));
-        }
+        // Off K7290 hardware a format word goes before the column's negative format; on it, after.
+        if (!k7290 && HasFormatWord(cell.Format))
+            return Single(reg, FormatValue(reg, f, number));
         if (number < 0 && !TrimBlanks(cell.BitsNegativeFormat).isEmpty())
             return Single(reg, NegativeFormatValue(number, cell.BitsNegativeFormat, t));
         if (k7290)
-            return Range(0, reg, K7290Value(reg, f, number));
+            return Range(0, reg, FormatValue(reg, f, number));
         return Single(reg, WholeValue(t));
     }
 
     CellDownloadPlan ByteHalf(std::int32_t reg, bool high) const
     {
+        const QString noValue = NoValueIn(cell.Text, false);
+        if (!noValue.isEmpty())
+            return Refused(noValue);
         const RegisterValue v = Merged(reg, [&](std::int32_t held) {
             return ByteMerge(LeadingNumber(cell.Text), held, cell.Text, high);
         });

@@ -1,5 +1,6 @@
 #include "values/editing/TextToRegister.h"
 #include "model/scanning/Blanks.h"
+#include "model/valuetexts/FormatKind.h"
 #include "runtime/NumberReading.h"
 #include "runtime/WholeNumber.h"
 #include "values/editing/ValueRange.h"
@@ -27,13 +28,10 @@ std::optional<std::int32_t> NegativeForm(double x, const QString &BitsNegativeFo
         refusal = ValueRangeMessage(range);
         return std::nullopt;
     }
-    if (reading->kind == SignReading::Signed16)
-        return Whole(65536 + x);
-    const std::int32_t mask = std::int32_t{1} << (reading->bit - 1);
-    const std::optional<std::int32_t> encoded = Whole(-x + mask);
-    if (!encoded || *encoded >= 2 * mask) {
+    const std::optional<std::int32_t> encoded = WriteSigned(*reading, x);
+    if (!encoded && reading->kind == SignReading::SignBit) {
+        const std::int32_t mask = std::int32_t{1} << (reading->bit - 1);
         refusal = ValueRangeMessage(QString::number(1 - mask), QString::number(range.high));
-        return std::nullopt;
     }
     return encoded;
 }
@@ -48,9 +46,9 @@ TypedTarget FUN_Text_To_Register(const QString &V, const ConstCellRec &E, const 
     if (!r)
         return {{std::nullopt, V, {}}, V};
     const RegisterRange range = RegisterRangeOf(E.Format);
-    const QString format = E.Format.toUpper();
-    const bool minutesPart = format == QLatin1String("TIMEMM");
-    const bool secondsPart = format == QLatin1String("TIMESS");
+    const FormatKind format = FormatKindOf(E.Format);
+    const bool minutesPart = format == FormatKind::TimeMinutes;
+    const bool secondsPart = format == FormatKind::TimeSeconds;
     const double x = FullValue(V);
 
     QString merged = V;

@@ -1,5 +1,6 @@
 #include "values/editing/TypedValueCommit.h"
 #include "model/scanning/Blanks.h"
+#include "model/valuetexts/FormatKind.h"
 #include "model/valuetexts/TimeText.h"
 #include "model/writing/DocumentValueText.h"
 #include "runtime/NumberReading.h"
@@ -14,9 +15,9 @@ namespace
 
 using Write = TypedValueCommit::Write;
 
-bool IsOneOf(const QString &word, std::initializer_list<QLatin1String> words)
+bool IsOneOf(FormatKind kind, std::initializer_list<FormatKind> kinds)
 {
-    return std::find(words.begin(), words.end(), word) != words.end();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
 TypedValueCommit Stored(const QString &text, Write write)
@@ -47,20 +48,20 @@ Limit LimitOf(const QString &stored, QLatin1String empty)
 }
 
 // The defaults a cell of this column type and Format takes into its empty limits.
-void FillDefaultLimits(const ConstCellRec &E, const QString &ct, QString &min, QString &max)
+void FillDefaultLimits(FormatKind ct, FormatKind f, QString &min, QString &max)
 {
-    if (E.Format == QLatin1String("NUMERIC_UNSIGNED")) {
+    if (f == FormatKind::NumericUnsigned) {
         if (TrimBlanks(max).isEmpty() || LeadingNumber(max) > 65535)
             max = QStringLiteral("65535");
         if (TrimBlanks(min).isEmpty() || LeadingNumber(min) < 0)
             min = QStringLiteral("0");
         return;
     }
-    if (ct == QLatin1String("TIME") && max.isEmpty() && min.isEmpty()) {
+    if (ct == FormatKind::Time && max.isEmpty() && min.isEmpty()) {
         max = QStringLiteral("32767");
         min = QStringLiteral("-32768");
     }
-    if (ct == QLatin1String("NUMERIC")) {
+    if (ct == FormatKind::Numeric) {
         if (TrimBlanks(max).isEmpty())
             max = QStringLiteral("32767");
         if (TrimBlanks(min).isEmpty())
@@ -68,8 +69,7 @@ void FillDefaultLimits(const ConstCellRec &E, const QString &ct, QString &min, Q
     }
 }
 
-TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QString &f,
-                            const QString &NewText)
+TypedValueCommit NumberPath(const ConstCellRec &E, FormatKind ct, FormatKind f, const QString &NewText)
 {
     if (E.IsAscii)
         return Stored(DocumentValueText(NewText), Write::TextBlock);
@@ -78,7 +78,7 @@ TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QStr
     const bool noNumber = !IsNumberText(NewText);
     const QString V = noNumber ? QStringLiteral("0") : NewText;
     // A minutes or seconds part is whole by the rule it merges into the register of seconds with.
-    const bool timePart = IsOneOf(f, {QLatin1String("TIMEMM"), QLatin1String("TIMESS")});
+    const bool timePart = IsOneOf(f, {FormatKind::TimeMinutes, FormatKind::TimeSeconds});
     if (timePart &&
         MergeTimePart(TimePart::Minutes, FullValue(V), 0).refusal == MergedTimePart::Refusal::NotWhole) {
         TypedValueCommit commit;
@@ -87,10 +87,10 @@ TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QStr
     }
 
     TypedValueCommit commit;
-    if (IsOneOf(ct, {QLatin1String("NUMERIC"), QLatin1String("NUMERIC_UNSIGNED"), QLatin1String("TIME")})) {
+    if (IsOneOf(ct, {FormatKind::Numeric, FormatKind::NumericUnsigned, FormatKind::Time})) {
         QString min = E.MinValue;
         QString max = E.MaxValue;
-        FillDefaultLimits(E, ct, min, max);
+        FillDefaultLimits(ct, f, min, max);
         if (min != E.MinValue)
             commit.MinValue = min;
         if (max != E.MaxValue)
@@ -115,12 +115,12 @@ TypedValueCommit NumberPath(const ConstCellRec &E, const QString &ct, const QStr
     return commit;
 }
 
-TypedValueCommit TimePath(const ConstCellRec &E, const QString &ct, const QString &f, const QString &NewText)
+TypedValueCommit TimePath(const ConstCellRec &E, FormatKind ct, FormatKind f, const QString &NewText)
 {
     const QString &T = NewText;
     TypedValueCommit commit;
     if (!FUN_Valid_Time_Text(T)) {
-        if (f != QLatin1String("TIME") && IsNumberText(T))
+        if (f != FormatKind::Time && IsNumberText(T))
             return NumberPath(E, ct, f, NewText);
         // An emptied cell or a text that is no time holds no value, never a 0:00 nobody typed.
         Refuse(commit, TimeRangeMessage(), true);
@@ -147,15 +147,15 @@ TypedValueCommit TimePath(const ConstCellRec &E, const QString &ct, const QStrin
 
 TypedValueCommit TypedValueCommitOf(const ConstCellRec &E, const QString &NewText)
 {
-    const QString ct = E.ColType.toUpper();
-    const QString f = E.Format.toUpper();
-    const bool timeFormat = f == QLatin1String("TIME");
-    if (IsOneOf(ct, {QLatin1String("NUMERIC_UNSIGNED"), QLatin1String("NUMERIC"), QLatin1String("ASCII"),
-                     QLatin1String("NUMERIC_OR_ASCII")}))
+    const FormatKind ct = FormatKindOf(E.ColType);
+    const FormatKind f = FormatKindOf(E.Format);
+    const bool timeFormat = f == FormatKind::Time;
+    if (IsOneOf(ct, {FormatKind::NumericUnsigned, FormatKind::Numeric, FormatKind::Ascii,
+                     FormatKind::NumericOrAscii}))
         return timeFormat ? TimePath(E, ct, f, NewText) : NumberPath(E, ct, f, NewText);
-    if (ct == QLatin1String("TIME")) {
-        const bool numberFormat = f.isEmpty() || IsOneOf(f, {QLatin1String("NUMERIC"), QLatin1String("ASCII"),
-                                                             QLatin1String("NUMERIC_OR_ASCII")});
+    if (ct == FormatKind::Time) {
+        const bool numberFormat = IsOneOf(
+            f, {FormatKind::None, FormatKind::Numeric, FormatKind::Ascii, FormatKind::NumericOrAscii});
         return numberFormat ? NumberPath(E, ct, f, NewText) : TimePath(E, ct, f, NewText);
     }
     return Stored(DocumentValueText(NewText), Write::None);

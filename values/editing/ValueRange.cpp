@@ -1,8 +1,9 @@
 #include "values/editing/ValueRange.h"
+#include "model/valuetexts/FormatKind.h"
 
 RegisterRange RegisterRangeOf(const QString &Format)
 {
-    if (Format == QLatin1String("NUMERIC_UNSIGNED"))
+    if (FormatKindOf(Format) == FormatKind::NumericUnsigned)
         return {0, 65535};
     return {};
 }

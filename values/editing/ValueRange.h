@@ -4,8 +4,8 @@
 
 // The ranges a typed value is tested against, and the messages that refuse a value outside them.
 
-// What a register takes of a cell of this Format: 0 to 65535 for exactly "NUMERIC_UNSIGNED", else
-// -32768 to 32767.
+// What a register takes of a cell of this Format: 0 to 65535 for "NUMERIC_UNSIGNED", else -32768 to
+// 32767.
 struct RegisterRange {
     std::int32_t low = -32768;
     std::int32_t high = 32767;

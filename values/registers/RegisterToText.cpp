@@ -1,5 +1,5 @@
 #include "values/registers/RegisterToText.h"
-#include "model/scanning/Blanks.h"
+#include "model/valuetexts/FormatKind.h"
 #include "model/valuetexts/MessageListText.h"
 #include "model/valuetexts/RegistersToAscii.h"
 #include "model/valuetexts/TimeText.h"
@@ -27,14 +27,16 @@ struct CellPlace {
 
 QString FormatWordText(const QString &Format, std::int32_t value)
 {
-    const QString word = TrimBlanks(Format).toUpper();
-    if (word == QLatin1String("TIME"))
+    switch (FormatKindOf(Format)) {
+    case FormatKind::Time:
         return FUN_Minutes_To_Text(value);
-    if (word == QLatin1String("TIMEMM"))
+    case FormatKind::TimeMinutes:
         return QString::number(value / 60);
-    if (word == QLatin1String("TIMESS"))
+    case FormatKind::TimeSeconds:
         return QStringLiteral("%1").arg(value % 60, 2, 10, QLatin1Char('0'));
-    return QString::number(value);
+    default:
+        return QString::number(value);
+    }
 }
 
 std::optional<CellTexts> PlainTexts(const CellPlace &place)
@@ -114,9 +116,9 @@ std::optional<QString> SignedRegisterText(const ConstCellRec &cell, const SignRe
 
 bool HasFormatWord(const QString &Format)
 {
-    const QString word = TrimBlanks(Format).toUpper();
-    return word == QLatin1String("TIME") || word == QLatin1String("TIMEMM") ||
-           word == QLatin1String("TIMESS") || word == QLatin1String("NUMERIC_UNSIGNED");
+    const FormatKind kind = FormatKindOf(Format);
+    return kind == FormatKind::Time || kind == FormatKind::TimeMinutes || kind == FormatKind::TimeSeconds ||
+           kind == FormatKind::NumericUnsigned;
 }
 
 bool ShowsPlainNumber(const ConstCellRec &cell)

@@ -1,6 +1,7 @@
 #include "values/registers/SignReading.h"
 #include "runtime/NumberReading.h"
 #include "runtime/TextToNumber.h"
+#include "runtime/WholeNumber.h"
 #include <cmath>
 
 std::optional<SignReading> SignReadingOf(const QString &BitsNegativeFormat)
@@ -30,4 +31,26 @@ std::int32_t ReadSigned(const SignReading &reading, std::int32_t value)
         break;
     }
     return value;
+}
+
+std::optional<std::int32_t> WriteSigned(const SignReading &reading, double x)
+{
+    switch (reading.kind) {
+    case SignReading::Signed16: {
+        const std::optional<std::int32_t> value = Whole(x);
+        if (!value || *value < -32768 || *value > 65535)
+            return std::nullopt;
+        return *value < 0 ? *value + 65536 : *value;
+    }
+    case SignReading::SignBit: {
+        const std::int32_t mask = std::int32_t{1} << (reading.bit - 1);
+        const std::optional<std::int32_t> value = Whole(mask - x);
+        if (!value || *value >= 2 * mask)
+            return std::nullopt;
+        return value;
+    }
+    case SignReading::NoSign:
+        break;
+    }
+    return std::nullopt;
 }

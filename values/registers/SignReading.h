@@ -21,3 +21,10 @@ std::optional<SignReading> SignReadingOf(const QString &BitsNegativeFormat);
 
 // A register value read by the reading: with sign bit 8, 133 gives -5.
 std::int32_t ReadSigned(const SignReading &reading, std::int32_t value);
+
+// The register value that holds the negative value x by the reading, rounded half to even: the
+// 16-bit two's complement for Signed16 (-5 gives 65531), the magnitude under the sign bit for
+// SignBit (-5 gives 133 with bit 8). None when the reading has no sign or x does not fit: below
+// -32768, or a magnitude that reaches the sign bit. The live edit and the download both write
+// through this rule.
+std::optional<std::int32_t> WriteSigned(const SignReading &reading, double x);
