@@ -3,6 +3,7 @@
 #include "model/records/ModelRecords.h"
 #include "model/scanning/Blanks.h"
 #include "reports/layout/TextMeasurer.h"
+#include "reports/layout/WidthsWithinRoom.h"
 #include "runtime/NumberReading.h"
 
 #include <algorithm>
@@ -56,12 +57,16 @@ ReportBox HeadingBox(int left, int top, int width, int height, const QString &te
     return box;
 }
 
-// A label as wide as its caption, and room.
+// As wide as a heading text, and room.
+std::int32_t HeadingTextWidth(const QString &text, double fontSize, const TextMeasurer &measurer)
+{
+    return FittingTwips(measurer.TextWidth(text, fontSize) + LabelRoom);
+}
+
 ReportBox LabelBox(int left, int top, int height, const QString &caption, double fontSize,
                    const TextMeasurer &measurer)
 {
-    return HeadingBox(left, top, FittingTwips(measurer.TextWidth(caption, fontSize) + LabelRoom), height,
-                      caption, fontSize);
+    return HeadingBox(left, top, HeadingTextWidth(caption, fontSize, measurer), height, caption, fontSize);
 }
 
 // Configuration value `entry` of the block; empty when the block has no such entry.
@@ -118,7 +123,7 @@ std::int32_t ColumnTextWidth(const FieldRec &block, int Column, const BlockRepor
     return std::max<std::int32_t>(block.Cells(0, Column).Width, FittingTwips(widest + 2 * CellPadding));
 }
 
-BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &options,
+BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &options, int pageWidth,
                              const TextMeasurer &measurer)
 {
     const double size = options.FontSize;
@@ -133,14 +138,22 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
                                        height, block.Desc, size);
     layout.Edits = LabelBox(TableLeft, secondTop, height, QStringLiteral("Edits:"), size, measurer);
     const QString edits = ConfigValue(block, 3);
-    // Wide enough for its value, which "Comments:" follows.
-    const int editsWidth =
-        std::max(EditsFieldWidth, FittingTwips(measurer.TextWidth(edits, size) + LabelRoom));
-    layout.FldEdits = HeadingBox(layout.Edits.rect.right() + 1, secondTop, editsWidth, height, edits, size);
-    layout.Comments = LabelBox(layout.FldEdits.rect.right() + 1, secondTop, height,
-                               QStringLiteral("Comments:"), size, measurer);
-    layout.Fldcomments = HeadingBox(layout.Comments.rect.right() + 1, secondTop, ReportWindowWidth, height,
-                                    ConfigValue(block, 4), size);
+    const QString comments = ConfigValue(block, 4);
+    const QString commentsCaption = QStringLiteral("Comments:");
+    // Wide enough for its value, which "Comments:" follows; on the page, "Comments:" and its value
+    // keep the room they need beside it, or a fair share.
+    const int editsLeft = layout.Edits.rect.right() + 1;
+    const std::int32_t editsWidth =
+        WidthsWithinRoom({std::max(EditsFieldWidth, HeadingTextWidth(edits, size, measurer)),
+                          HeadingTextWidth(comments, size, measurer)},
+                         {EditsFieldWidth, 0},
+                         pageWidth - editsLeft - HeadingTextWidth(commentsCaption, size, measurer))
+            .front();
+    layout.FldEdits = HeadingBox(editsLeft, secondTop, editsWidth, height, edits, size);
+    layout.Comments =
+        LabelBox(layout.FldEdits.rect.right() + 1, secondTop, height, commentsCaption, size, measurer);
+    layout.Fldcomments =
+        HeadingBox(layout.Comments.rect.right() + 1, secondTop, ReportWindowWidth, height, comments, size);
 
     const int fieldHeight = FieldHeight(size, measurer);
     const int titlesTop = layout.Fldcomments.rect.bottom() + 1 + TitlesGap;
@@ -148,17 +161,23 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
     layout.lineHeight = fieldHeight;
     layout.footerHeight = FooterBandHeight;
 
-    // Each column measured once; the titles and the lines share its edges.
-    QList<QRect> columns;
-    long long x = TableLeft;
+    // Each column measured once; the titles and the lines share its edges. A column wider than the
+    // template's gives way on the page to the others, down to the template's width.
+    QList<std::int32_t> wanted;
+    QList<std::int32_t> least;
     for (int column = 1; column <= block.Cols; ++column) {
-        // The table ends within 32-bit twips, however wide its columns.
-        const auto width = static_cast<int>(
-            std::min<long long>(ColumnTextWidth(block, column, options, measurer), MaxTwips - x));
-        columns.append(QRect(static_cast<int>(x), 0, width, fieldHeight));
+        wanted.append(ColumnTextWidth(block, column, options, measurer));
+        least.append(std::clamp<std::int32_t>(block.Cells(0, column).Width, 0, wanted.back()));
+    }
+    const QList<std::int32_t> widths = WidthsWithinRoom(wanted, least, pageWidth - TableLeft);
+    // The table ends within the page, or within the template's widths, so within 32-bit twips.
+    QList<QRect> columns;
+    std::int32_t x = TableLeft;
+    for (const std::int32_t width : widths) {
+        columns.append(QRect(x, 0, width, fieldHeight));
         x += width;
     }
-    layout.PrintWidth = static_cast<std::int32_t>(x);
+    layout.PrintWidth = x;
 
     for (int column = 1; column <= block.Cols; ++column) {
         const bool last = column == block.Cols;

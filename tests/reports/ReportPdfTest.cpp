@@ -182,6 +182,38 @@ TEST(ReportPdf, TextCutAtTheMarginIsLeftOutOfThePdfsText)
         << texts.join(' ').toStdString();
 }
 
+// A cell and an edits value far wider than the page, with the template's widths and with measured
+// ones: each takes the room that the other column and "Comments:" with its value leave it, and
+// everything else stays on the page.
+TEST(ReportPdf, ATextWiderThanThePageLeavesTheOtherTextsOnIt)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(72, 72, 72, 72),
+                         QPageLayout::Point);
+    const QString wide = QStringLiteral("Wide ").repeated(80);
+    const ModelRec Model =
+        ModelOf({MakeBlock("Long", {{"Name", 2000}, {"Value", 1500}}, {{wide, "Kept"}, {"Short", "Also"}},
+                           {"", "", wide, "Remarks"})});
+    for (const bool changeLocal : {false, true}) {
+        SCOPED_TRACE(changeLocal ? "measured widths" : "template widths");
+        WritePdf(RunReport(Model, ReportRequest{false, 0, BlockReportOptions{8.25, false, changeLocal}},
+                           FontTextMeasurer(), RunStamp{}, a4, PrintableTwips(a4).width()),
+                 file);
+        QStringList texts;
+        for (const Word &word : Words(Poppler(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-bbox"), file, QStringLiteral("-")}))) {
+            EXPECT_LE(word.xMax, 595 - 72 + 0.1) << word.text.toStdString();
+            texts << word.text;
+        }
+        for (const char *text :
+             {"Long", "Edits:", "Comments:", "Remarks", "Name", "Value", "Kept", "Short", "Also"})
+            EXPECT_TRUE(texts.contains(QLatin1String(text)))
+                << text << " in " << texts.join(' ').toStdString();
+        EXPECT_GE(texts.count(QStringLiteral("Wide")), 2 * 10) << "both wide texts, as far as they fit";
+    }
+}
+
 // A text of a page where the PDF shows it: its words and the rectangle they cover, in points.
 struct ShownText {
     QString expected;
