@@ -86,12 +86,35 @@ Qt::Alignment CellAlignment(const QString &word)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-int FieldHeight(double fontSize, const TextMeasurer &measurer)
+// The heading's lines at a font size: the designed ones, higher and further apart where the font's
+// line needs it.
+struct HeadingLines {
+    int height = 0; // each of the two
+    int secondTop = 0;
+    int titlesTop = 0;   // the column titles, under the second line
+    int fieldHeight = 0; // a column title's and a data line's
+    int bandHeight = 0;  // the titles included
+};
+
+HeadingLines HeadingLinesAt(double fontSize, const TextMeasurer &measurer)
 {
-    return static_cast<int>(std::ceil(measurer.LineHeight(fontSize))) + 2 * FieldPadding;
+    HeadingLines lines;
+    const int textHeight = FittingTwips(measurer.LineHeight(fontSize));
+    lines.height = std::max(HeadingLineHeight, textHeight);
+    lines.secondTop = std::max(SecondLineTop, FirstLineTop + textHeight);
+    lines.titlesTop = lines.secondTop + lines.height + TitlesGap;
+    lines.fieldHeight = static_cast<int>(std::ceil(measurer.LineHeight(fontSize))) + 2 * FieldPadding;
+    lines.bandHeight = std::max(HeadingBandHeight, lines.titlesTop + lines.fieldHeight);
+    return lines;
 }
 
 } // namespace
+
+int BlockStartHeight(double fontSize, const TextMeasurer &measurer)
+{
+    const HeadingLines heading = HeadingLinesAt(fontSize, measurer);
+    return heading.bandHeight + heading.fieldHeight;
+}
 
 QString PrintedCellText(ConstCellRec cell)
 {
@@ -129,9 +152,9 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
     const double size = options.FontSize;
     BlockLayout layout;
     // The designed heading lines, higher and further apart where the font's line needs it.
-    const int textHeight = FittingTwips(measurer.LineHeight(size));
-    const int height = std::max(HeadingLineHeight, textHeight);
-    const int secondTop = std::max(SecondLineTop, FirstLineTop + textHeight);
+    const HeadingLines heading = HeadingLinesAt(size, measurer);
+    const int height = heading.height;
+    const int secondTop = heading.secondTop;
     layout.Description =
         LabelBox(TableLeft, FirstLineTop, height, QStringLiteral("Description:"), size, measurer);
     layout.FldDescription = HeadingBox(layout.Description.rect.right() + 1, FirstLineTop, ReportWindowWidth,
@@ -155,9 +178,8 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
     layout.Fldcomments =
         HeadingBox(layout.Comments.rect.right() + 1, secondTop, ReportWindowWidth, height, comments, size);
 
-    const int fieldHeight = FieldHeight(size, measurer);
-    const int titlesTop = layout.Fldcomments.rect.bottom() + 1 + TitlesGap;
-    layout.headingHeight = std::max(HeadingBandHeight, titlesTop + fieldHeight);
+    const int fieldHeight = heading.fieldHeight;
+    layout.headingHeight = heading.bandHeight;
     layout.lineHeight = fieldHeight;
     layout.footerHeight = FooterBandHeight;
 
@@ -182,7 +204,7 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
     for (int column = 1; column <= block.Cols; ++column) {
         const bool last = column == block.Cols;
         ReportBox title;
-        title.rect = columns[column - 1].translated(0, titlesTop);
+        title.rect = columns[column - 1].translated(0, heading.titlesTop);
         title.text = block.Cells(0, column).Text;
         title.fontSize = size;
         title.padding = CellPadding;

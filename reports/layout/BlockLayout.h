@@ -35,6 +35,10 @@ struct BlockLayout {
 BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &options, int pageWidth,
                              const TextMeasurer &measurer);
 
+// How high a block's heading and its first line are at a font size: what a page keeps together
+// where a block starts.
+int BlockStartHeight(double fontSize, const TextMeasurer &measurer);
+
 // The width a column wants: the template's, widened where its widest text, the title included, and the
 // cells' padding need more; or with ChangeLocal that widest text plus 270 twips, narrower than the
 // template's or not. A list column is measured by the items' texts it prints.

@@ -5,8 +5,11 @@
 
 #include "model/writing/OldDocumentUpdater.h"
 #include "reports/layout/PrintableArea.h"
+#include "reports/pagesetup/PageSetupHolder.h"
+#include "reports/preview/MainRepQELT.h"
 #include "tests/support/ModelHarness.h"
 #include "tests/support/ReportSample.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QFileInfo>
 #include <QPageSize>
@@ -318,6 +321,46 @@ TEST(ReportPdf, EverySamplesAllBlocksReportShowsItsTextsWholeAndApart)
                     PageWords(Poppler(QStringLiteral("pdftotext"),
                                       {QStringLiteral("-bbox"), file, QStringLiteral("-")})));
             }
+    }
+}
+
+// Top and bottom margins as tall as the paper allows, through the page setup into a preview at the
+// largest font size: each page still holds its header, its footer, a block's heading and a line, and
+// no text is drawn over the footer or below the bottom margin.
+TEST(ReportPdf, TallMarginsLeaveRoomForTheFrameABlocksHeadingAndALine)
+{
+    const TemporarySettings settings;
+    for (const char *key : {"PrinttopMargin", "PrintbottonMargin"})
+        SettingsStore::SaveSetting(QStringLiteral("Quorvex"), QStringLiteral("Settings"), QLatin1String(key),
+                                   QStringLiteral("99999"));
+    PageSetupHolder PrintSetupReport;
+    PrintSetupReport.LoadSettingsPrint();
+    const ModelRec Model = SampleModel();
+    MainRepQELT preview(Model, PreviewOwner{});
+    PrintSetupReport.ApplyTo(preview);
+    preview.OnePage = false;
+    preview.HaveGrid = true;
+    preview.FontSize = 12;
+    preview.Run();
+    const ReportDocument &document = preview.Report();
+    const int printable = PrintableTwips(document.PageLayout()).height();
+    ASSERT_LT(printable, 3 * 1440) << "margins as tall as they may be";
+
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    WritePdf(document, file);
+    const QString bbox =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    ExpectTextsWholeAndApart(document, static_cast<int>(preview.PrintWidth), PageWords(bbox));
+    const QRectF paint = document.PageLayout().paintRect(QPageLayout::Point);
+    for (const Word &word : Words(bbox))
+        EXPECT_LE(word.yMax, paint.bottom() + 0.5) << word.text.toStdString();
+    for (int page = 0; page < document.PageCount(); ++page) {
+        const QList<ReportBox> &boxes = document.Pages()[page].boxes;
+        // The page's own header and footer come last, five texts.
+        for (qsizetype at = 0; at + 5 < boxes.size(); ++at)
+            EXPECT_LE(boxes[at].rect.bottom(), printable - PageFooterHeight)
+                << "page " << page + 1 << ": " << boxes[at].text.toStdString();
     }
 }
 
