@@ -151,15 +151,13 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
 {
     const double size = options.FontSize;
     BlockLayout layout;
-    // The designed heading lines, higher and further apart where the font's line needs it.
     const HeadingLines heading = HeadingLinesAt(size, measurer);
-    const int height = heading.height;
-    const int secondTop = heading.secondTop;
     layout.Description =
-        LabelBox(TableLeft, FirstLineTop, height, QStringLiteral("Description:"), size, measurer);
+        LabelBox(TableLeft, FirstLineTop, heading.height, QStringLiteral("Description:"), size, measurer);
     layout.FldDescription = HeadingBox(layout.Description.rect.right() + 1, FirstLineTop, ReportWindowWidth,
-                                       height, block.Desc, size);
-    layout.Edits = LabelBox(TableLeft, secondTop, height, QStringLiteral("Edits:"), size, measurer);
+                                       heading.height, block.Desc, size);
+    layout.Edits =
+        LabelBox(TableLeft, heading.secondTop, heading.height, QStringLiteral("Edits:"), size, measurer);
     const QString edits = ConfigValue(block, 3);
     const QString comments = ConfigValue(block, 4);
     const QString commentsCaption = QStringLiteral("Comments:");
@@ -170,21 +168,22 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
         WidthsWithinRoom({std::max(EditsFieldWidth, HeadingTextWidth(edits, size, measurer)),
                           HeadingTextWidth(comments, size, measurer)},
                          {EditsFieldWidth, 0},
-                         pageWidth - editsLeft - HeadingTextWidth(commentsCaption, size, measurer))
+                         static_cast<long long>(pageWidth) - editsLeft -
+                             HeadingTextWidth(commentsCaption, size, measurer))
             .front();
-    layout.FldEdits = HeadingBox(editsLeft, secondTop, editsWidth, height, edits, size);
-    layout.Comments =
-        LabelBox(layout.FldEdits.rect.right() + 1, secondTop, height, commentsCaption, size, measurer);
-    layout.Fldcomments =
-        HeadingBox(layout.Comments.rect.right() + 1, secondTop, ReportWindowWidth, height, comments, size);
+    layout.FldEdits = HeadingBox(editsLeft, heading.secondTop, editsWidth, heading.height, edits, size);
+    layout.Comments = LabelBox(layout.FldEdits.rect.right() + 1, heading.secondTop, heading.height,
+                               commentsCaption, size, measurer);
+    layout.Fldcomments = HeadingBox(layout.Comments.rect.right() + 1, heading.secondTop, ReportWindowWidth,
+                                    heading.height, comments, size);
 
-    const int fieldHeight = heading.fieldHeight;
     layout.headingHeight = heading.bandHeight;
-    layout.lineHeight = fieldHeight;
+    layout.lineHeight = heading.fieldHeight;
     layout.footerHeight = FooterBandHeight;
 
-    // Each column measured once; the titles and the lines share its edges. A column wider than the
-    // template's gives way on the page to the others, down to the template's width.
+    // Each column measured once; the titles and the lines share its edges. A column that wants more
+    // than its least (the template's width, or its text's where that is narrower) gives way on the
+    // page to the others.
     QList<std::int32_t> wanted;
     QList<std::int32_t> least;
     for (int column = 1; column <= block.Cols; ++column) {
@@ -196,7 +195,7 @@ BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &op
     QList<QRect> columns;
     std::int32_t x = TableLeft;
     for (const std::int32_t width : widths) {
-        columns.append(QRect(x, 0, width, fieldHeight));
+        columns.append(QRect(x, 0, width, heading.fieldHeight));
         x += width;
     }
     layout.PrintWidth = x;
