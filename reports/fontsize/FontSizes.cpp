@@ -10,8 +10,6 @@
 namespace
 {
 
-constexpr int LastIndex = 6;
-
 const QString Section = QStringLiteral("Settings");
 const QString Key = QStringLiteral("FontSize");
 
@@ -19,7 +17,7 @@ const QString Key = QStringLiteral("FontSize");
 
 double RealFontSize(double Size)
 {
-    for (int index = 0; index <= LastIndex; ++index)
+    for (int index = 0; index <= LastFontSizeIndex; ++index)
         if (Size == NominalFontSize(index))
             return 1.5 * Size - 4.5;
     return 0;
@@ -35,8 +33,8 @@ int StoredFontSizeIndex()
     const double stored = TextToNumber(
         SettingsStore::GetSetting(QuorvexSettings::Application, Section, Key, QStringLiteral("1")));
     // Beyond any index, and no whole number at all, the text is out of range either way.
-    const double bounded = std::clamp(stored, -1.0, LastIndex + 1.0);
-    return std::clamp(static_cast<int>(ToInt32(bounded)), 0, LastIndex);
+    const double bounded = std::clamp(stored, -1.0, LastFontSizeIndex + 1.0);
+    return std::clamp(static_cast<int>(ToInt32(bounded)), 0, LastFontSizeIndex);
 }
 
 void StoreFontSizeIndex(int index)

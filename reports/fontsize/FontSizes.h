@@ -3,6 +3,8 @@
 // The tool's one font size for both grids and the report previews is chosen from seven nominal
 // sizes, 8 to 11 points in steps of 0.5, and stored as the index of the nominal size.
 
+constexpr int LastFontSizeIndex = 6;
+
 // The point size shown for a nominal size: 8 -> 7.5, 8.5 -> 8.25, ... 11 -> 12; 0 for any other.
 double RealFontSize(double Size);
 

@@ -3,6 +3,7 @@
 #include "model/records/ModelRecords.h"
 #include "model/scanning/Blanks.h"
 #include "reports/layout/TextMeasurer.h"
+#include "reports/layout/WidthsWithinRoom.h"
 #include "runtime/NumberReading.h"
 #include "runtime/WholeNumber.h"
 
@@ -58,12 +59,16 @@ ReportBox HeadingBox(int left, int top, int width, int height, const QString &te
     return box;
 }
 
-// A label as wide as its caption, and room.
+// As wide as a heading text, and room.
+std::int32_t HeadingTextWidth(const QString &text, double fontSize, const TextMeasurer &measurer)
+{
+    return FittingTwips(measurer.TextWidth(text, fontSize) + LabelRoom);
+}
+
 ReportBox LabelBox(int left, int top, int height, const QString &caption, double fontSize,
                    const TextMeasurer &measurer)
 {
-    return HeadingBox(left, top, FittingTwips(measurer.TextWidth(caption, fontSize) + LabelRoom), height,
-                      caption, fontSize);
+    return HeadingBox(left, top, HeadingTextWidth(caption, fontSize, measurer), height, caption, fontSize);
 }
 
 // Configuration value `entry` of the block; empty when the block has no such entry.
@@ -83,12 +88,35 @@ Qt::Alignment CellAlignment(const QString &word)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-int FieldHeight(double fontSize, const TextMeasurer &measurer)
+// The heading's lines at a font size: the designed ones, higher and further apart where the font's
+// line needs it.
+struct HeadingLines {
+    int height = 0; // each of the two
+    int secondTop = 0;
+    int titlesTop = 0;   // the column titles, under the second line
+    int fieldHeight = 0; // a column title's and a data line's
+    int bandHeight = 0;  // the titles included
+};
+
+HeadingLines HeadingLinesAt(double fontSize, const TextMeasurer &measurer)
 {
-    return static_cast<int>(std::ceil(measurer.LineHeight(fontSize))) + 2 * FieldPadding;
+    HeadingLines lines;
+    const int textHeight = FittingTwips(measurer.LineHeight(fontSize));
+    lines.height = std::max(HeadingLineHeight, textHeight);
+    lines.secondTop = std::max(SecondLineTop, FirstLineTop + textHeight);
+    lines.titlesTop = lines.secondTop + lines.height + TitlesGap;
+    lines.fieldHeight = static_cast<int>(std::ceil(measurer.LineHeight(fontSize))) + 2 * FieldPadding;
+    lines.bandHeight = std::max(HeadingBandHeight, lines.titlesTop + lines.fieldHeight);
+    return lines;
 }
 
 } // namespace
+
+int BlockStartHeight(double fontSize, const TextMeasurer &measurer)
+{
+    const HeadingLines heading = HeadingLinesAt(fontSize, measurer);
+    return heading.bandHeight + heading.fieldHeight;
+}
 
 QString PrintedCellText(ConstCellRec cell)
 {
@@ -123,52 +151,64 @@ std::int32_t ColumnTextWidth(const FieldRec &block, int Column, const BlockRepor
     return std::max<std::int32_t>(block.Cells(0, Column).Width, FittingTwips(widest + 2 * CellPadding));
 }
 
-BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &options,
+BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &options, int pageWidth,
                              const TextMeasurer &measurer)
 {
     const double size = options.FontSize;
     BlockLayout layout;
-    // The designed heading lines, higher and further apart where the font's line needs it.
-    const int textHeight = FittingTwips(measurer.LineHeight(size));
-    const int height = std::max(HeadingLineHeight, textHeight);
-    const int secondTop = std::max(SecondLineTop, FirstLineTop + textHeight);
+    const HeadingLines heading = HeadingLinesAt(size, measurer);
     layout.Description =
-        LabelBox(TableLeft, FirstLineTop, height, QStringLiteral("Description:"), size, measurer);
+        LabelBox(TableLeft, FirstLineTop, heading.height, QStringLiteral("Description:"), size, measurer);
     layout.FldDescription = HeadingBox(layout.Description.rect.right() + 1, FirstLineTop, ReportWindowWidth,
-                                       height, block.Desc, size);
-    layout.Edits = LabelBox(TableLeft, secondTop, height, QStringLiteral("Edits:"), size, measurer);
+                                       heading.height, block.Desc, size);
+    layout.Edits =
+        LabelBox(TableLeft, heading.secondTop, heading.height, QStringLiteral("Edits:"), size, measurer);
     const QString edits = ConfigValue(block, 3);
-    // Wide enough for its value, which "Comments:" follows.
-    const int editsWidth =
-        std::max(EditsFieldWidth, FittingTwips(measurer.TextWidth(edits, size) + LabelRoom));
-    layout.FldEdits = HeadingBox(layout.Edits.rect.right() + 1, secondTop, editsWidth, height, edits, size);
-    layout.Comments = LabelBox(layout.FldEdits.rect.right() + 1, secondTop, height,
-                               QStringLiteral("Comments:"), size, measurer);
-    layout.Fldcomments = HeadingBox(layout.Comments.rect.right() + 1, secondTop, ReportWindowWidth, height,
-                                    ConfigValue(block, 4), size);
+    const QString comments = ConfigValue(block, 4);
+    const QString commentsCaption = QStringLiteral("Comments:");
+    // Wide enough for its value, which "Comments:" follows; on the page, "Comments:" and its value
+    // keep the room they need beside it, or a fair share.
+    const int editsLeft = layout.Edits.rect.right() + 1;
+    const std::int32_t editsWidth =
+        WidthsWithinRoom({std::max(EditsFieldWidth, HeadingTextWidth(edits, size, measurer)),
+                          HeadingTextWidth(comments, size, measurer)},
+                         {EditsFieldWidth, 0},
+                         static_cast<long long>(pageWidth) - editsLeft -
+                             HeadingTextWidth(commentsCaption, size, measurer))
+            .front();
+    layout.FldEdits = HeadingBox(editsLeft, heading.secondTop, editsWidth, heading.height, edits, size);
+    layout.Comments = LabelBox(layout.FldEdits.rect.right() + 1, heading.secondTop, heading.height,
+                               commentsCaption, size, measurer);
+    layout.Fldcomments = HeadingBox(layout.Comments.rect.right() + 1, heading.secondTop, ReportWindowWidth,
+                                    heading.height, comments, size);
 
-    const int fieldHeight = FieldHeight(size, measurer);
-    const int titlesTop = layout.Fldcomments.rect.bottom() + 1 + TitlesGap;
-    layout.headingHeight = std::max(HeadingBandHeight, titlesTop + fieldHeight);
-    layout.lineHeight = fieldHeight;
+    layout.headingHeight = heading.bandHeight;
+    layout.lineHeight = heading.fieldHeight;
     layout.footerHeight = FooterBandHeight;
 
-    // Each column measured once; the titles and the lines share its edges.
-    QList<QRect> columns;
-    long long x = TableLeft;
+    // Each column measured once; the titles and the lines share its edges. A column that wants more
+    // than its least (the template's width, or its text's where that is narrower) gives way on the
+    // page to the others.
+    QList<std::int32_t> wanted;
+    QList<std::int32_t> least;
     for (int column = 1; column <= block.Cols; ++column) {
-        // The table ends within 32-bit twips, however wide its columns.
-        const auto width = static_cast<int>(
-            std::min<long long>(ColumnTextWidth(block, column, options, measurer), MaxTwips - x));
-        columns.append(QRect(static_cast<int>(x), 0, width, fieldHeight));
+        wanted.append(ColumnTextWidth(block, column, options, measurer));
+        least.append(std::clamp<std::int32_t>(block.Cells(0, column).Width, 0, wanted.back()));
+    }
+    const QList<std::int32_t> widths = WidthsWithinRoom(wanted, least, pageWidth - TableLeft);
+    // The table ends within the page, or within the template's widths, so within 32-bit twips.
+    QList<QRect> columns;
+    std::int32_t x = TableLeft;
+    for (const std::int32_t width : widths) {
+        columns.append(QRect(x, 0, width, heading.fieldHeight));
         x += width;
     }
-    layout.PrintWidth = static_cast<std::int32_t>(x);
+    layout.PrintWidth = x;
 
     for (int column = 1; column <= block.Cols; ++column) {
         const bool last = column == block.Cols;
         ReportBox title;
-        title.rect = columns[column - 1].translated(0, titlesTop);
+        title.rect = columns[column - 1].translated(0, heading.titlesTop);
         title.text = block.Cells(0, column).Text;
         title.fontSize = size;
         title.padding = CellPadding;

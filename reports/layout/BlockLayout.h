@@ -30,10 +30,16 @@ struct BlockLayout {
     std::int32_t PrintWidth = 0;
 };
 
-BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &options,
+// Laid out for a page that gives the block `pageWidth` twips from its left margin: a column or the
+// edits value wider than its least takes no more of that width than the others leave it.
+BlockLayout BuildBlockLayout(const FieldRec &block, const BlockReportOptions &options, int pageWidth,
                              const TextMeasurer &measurer);
 
-// A column's width: the template's, widened where its widest text, the title included, and the
+// How high a block's heading and its first line are at a font size: what a page keeps together
+// where a block starts.
+int BlockStartHeight(double fontSize, const TextMeasurer &measurer);
+
+// The width a column wants: the template's, widened where its widest text, the title included, and the
 // cells' padding need more; or with ChangeLocal that widest text plus 270 twips, narrower than the
 // template's or not. A list column is measured by the items' texts it prints.
 std::int32_t ColumnTextWidth(const FieldRec &block, int Column, const BlockReportOptions &options,

@@ -1,6 +1,7 @@
 #include "reports/pagesetup/PageSetupHolder.h"
 
 #include "reports/layout/PrintableArea.h"
+#include "reports/pagesetup/LeastPrintHeight.h"
 #include "reports/pagesetup/PageSetupSeam.h"
 #include "reports/pagesetup/StoredPrintMargins.h"
 #include "reports/preview/MainRepQELT.h"
@@ -45,10 +46,11 @@ double PageSetupHolder::PrintWidth() const
     return paperWidth - (double{margins_.Right} + margins_.Left);
 }
 
-// The held printer prints within the margins that the holder keeps.
+// The held printer prints within the margins that the holder keeps; every page has room for its
+// frame and the start of a block.
 void PageSetupHolder::SetMargins(const PrintMargins &margins)
 {
-    margins_ = UsableMargins(margins, printer_.pageLayout());
+    margins_ = UsableMargins(margins, printer_.pageLayout(), LeastPrintHeight());
     printer_.setPageMargins(QMarginsF(margins_.Left, margins_.Top, margins_.Right, margins_.Bottom) /
                                 TwipsPerPoint,
                             QPageLayout::Point);

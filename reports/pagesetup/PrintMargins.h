@@ -15,6 +15,6 @@ struct PrintMargins {
 
 // Margins that the paper of `layout` takes: each within the least and the most the printer allows
 // (0 and the paper's size for a PDF); the side margins together leave at least an inch to print
-// across and the top and bottom margins an inch down, giving way in proportion, so that a preview's
-// blocks always have a width and a height to take.
-PrintMargins UsableMargins(const PrintMargins &margins, const QPageLayout &layout);
+// across and the top and bottom margins `leastHeight` twips down, giving way in proportion, so that a
+// preview's blocks always have a width and a height to take.
+PrintMargins UsableMargins(const PrintMargins &margins, const QPageLayout &layout, double leastHeight);

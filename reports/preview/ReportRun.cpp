@@ -1,6 +1,9 @@
 #include "reports/preview/ReportRun.h"
 
 #include "model/records/ModelRecords.h"
+#include "reports/layout/PrintableArea.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -28,8 +31,10 @@ QList<int> BlocksOfRun(const ModelRec &Model, bool OnePage, std::int32_t Opcion)
 ReportDocument RunReport(const ModelRec &Model, const ReportRequest &request, const TextMeasurer &measurer,
                          const RunStamp &stamp, const QPageLayout &layout, int printWidth)
 {
+    // Where the page cuts the blocks off.
+    const int pageWidth = std::min(printWidth, PrintableTwips(layout).width());
     QList<BlockLayout> blocks;
     for (int n : BlocksOfRun(Model, request.OnePage, request.Opcion))
-        blocks.append(BuildBlockLayout(Model.Fields(n), request.options, measurer));
+        blocks.append(BuildBlockLayout(Model.Fields(n), request.options, pageWidth, measurer));
     return ReportDocument(std::move(blocks), stamp, layout, printWidth);
 }

@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <numeric>
 
 namespace
 {
 
 const FakeTextMeasurer measurer;
 
-BlockLayout Layout(const FieldRec &block, bool changeLocal = false, bool grid = false)
+// Wider than any block of these tests needs.
+constexpr int WidePage = 100000;
+
+BlockLayout Layout(const FieldRec &block, bool changeLocal = false, bool grid = false,
+                   int pageWidth = WidePage)
 {
-    return BuildBlockLayout(block, BlockReportOptions{10, grid, changeLocal}, measurer);
+    return BuildBlockLayout(block, BlockReportOptions{10, grid, changeLocal}, pageWidth, measurer);
 }
 
 QList<QRect> Rects(const QList<ReportBox> &boxes)
@@ -67,8 +72,8 @@ TEST(BlockLayout, HeadingMakesRoomForItsValuesAndItsFont)
     EXPECT_EQ(wide.FldEdits.rect, QRect(665, 240, 1450, 250));
     EXPECT_EQ(wide.Comments.rect.left(), 2115);
 
-    const BlockLayout high =
-        BuildBlockLayout(MakeBlock("B", {{"a", 100}}, {}), BlockReportOptions{20, false, false}, measurer);
+    const BlockLayout high = BuildBlockLayout(MakeBlock("B", {{"a", 100}}, {}),
+                                              BlockReportOptions{20, false, false}, WidePage, measurer);
     EXPECT_EQ(high.FldDescription.rect.top(), 10);
     for (const ReportBox *box : {&high.Description, &high.FldDescription, &high.Edits, &high.Fldcomments})
         EXPECT_EQ(box->rect.height(), 400) << box->text.toStdString();
@@ -195,7 +200,8 @@ TEST(BlockLayout, ABlockWithoutColumnsHasTheDefaultLineHeight)
     EXPECT_EQ(layout.PrintWidth, 15);
 }
 
-// A measured width far beyond 32-bit twips is cut to them, and so is the table's end.
+// A measured width far beyond 32-bit twips is cut to them; on a page as wide as they go, two such
+// columns share it and the table ends within it.
 TEST(BlockLayout, HugeMeasuredWidthsStayWithin32BitTwips)
 {
     class Huge : public FakeTextMeasurer
@@ -205,13 +211,88 @@ TEST(BlockLayout, HugeMeasuredWidthsStayWithin32BitTwips)
             return text == "wide" ? 1e12 : FakeTextMeasurer::TextWidth(text, pointSize);
         }
     } huge;
-    const FieldRec block = MakeBlock("B", {{"a", 100}, {"b", 100}}, {{"wide", "wide"}});
-    const BlockLayout layout = BuildBlockLayout(block, BlockReportOptions{10, true, true}, huge);
+    const FieldRec block =
+        MakeBlock("B", {{"a", 100}, {"b", 100}}, {{"wide", "wide"}}, {"", "", "wide", "wide"});
     constexpr int Max = std::numeric_limits<std::int32_t>::max();
-    EXPECT_EQ(layout.columnTitles[0].rect.width(), Max - 15);
-    EXPECT_EQ(layout.columnTitles[1].rect.width(), 0);
+    const BlockLayout layout = BuildBlockLayout(block, BlockReportOptions{10, true, true}, Max, huge);
+    EXPECT_EQ(layout.columnTitles[0].rect.width(), 100 + (Max - 15 - 200) / 2);
+    EXPECT_EQ(layout.columnTitles[1].rect.width(), 100 + (Max - 15 - 200) / 2);
     EXPECT_EQ(layout.PrintWidth, Max);
+    EXPECT_LE(layout.Comments.rect.left(), Max - layout.Comments.rect.width());
     EXPECT_EQ(ColumnTextWidth(block, 1, BlockReportOptions{10, false, true}, huge), Max);
+}
+
+// On a page 5000 twips wide after the table's left, a column wider than its least (the template's
+// width, or with ChangeLocal its text's where that is narrower) takes only the room the others
+// leave it: each other column keeps its least, and what is left goes first to the column that wants
+// the least of it. Template widths that overrun the page stay as they are.
+TEST(BlockLayout, AWidenedColumnTakesNoMoreThanTheRoomThePageLeavesIt)
+{
+    constexpr int Page = 5015;
+    const QString forty(40, QLatin1Char('m')); // 4000 twips, 4120 with the padding
+    const struct {
+        const char *what;
+        std::vector<ColumnMaking> columns;
+        QStringList texts;
+        bool changeLocal;
+        QList<int> widths;
+    } cases[] = {
+        {"all fit as they want", {{"a", 1000}, {"b", 1000}}, {QString(20, 'm'), "y"}, false, {2120, 1000}},
+        {"the room the other leaves", {{"a", 1000}, {"b", 1000}}, {forty, "y"}, false, {4000, 1000}},
+        {"the other one widened, kept whole",
+         {{"a", 1000}, {"b", 1000}},
+         {forty, QString(13, 'm')},
+         false,
+         {3580, 1420}},
+        {"the last one widened", {{"a", 1000}, {"b", 1000}}, {"y", forty}, false, {1000, 4000}},
+        {"both wider than half the room", {{"a", 1000}, {"b", 1000}}, {forty, forty}, false, {2500, 2500}},
+        {"the template's widths past the page",
+         {{"a", 3000}, {"b", 3000}},
+         {forty, "y"},
+         false,
+         {3000, 3000}},
+        {"measured, down to the narrower of text and template",
+         {{"a", 1000}, {"b", 2000}},
+         {forty + forty, "y"},
+         true,
+         {4630, 370}},
+    };
+    for (const auto &c : cases) {
+        const BlockLayout layout = Layout(MakeBlock("B", c.columns, {c.texts}), c.changeLocal, false, Page);
+        QList<int> widths;
+        for (const ReportBox &title : layout.columnTitles)
+            widths.append(title.rect.width());
+        EXPECT_EQ(widths, c.widths) << c.what;
+        EXPECT_EQ(layout.PrintWidth, 15 + std::accumulate(widths.begin(), widths.end(), 0)) << c.what;
+        for (qsizetype at = 0; at < widths.size(); ++at)
+            EXPECT_EQ(layout.lines[0][at].rect, layout.columnTitles[at].rect.translated(0, -640)) << c.what;
+    }
+}
+
+// "Comments:" and its value follow the edits value on the page: a long edits value leaves them the
+// room they need, or shares it with a long comment; the design's 1000 twips stay the least.
+TEST(BlockLayout, AWideEditsValueLeavesCommentsOnThePage)
+{
+    constexpr int Page = 5015; // "Edits:" ends at 665, "Comments:" takes 950: 3400 for the two values
+    const QString eighty(80, QLatin1Char('m'));
+    const struct {
+        const char *what;
+        QString edits, comments;
+        int page;
+        int editsWidth;
+    } cases[] = {
+        {"a short comment whole", eighty, "none", Page, 2950},
+        {"two long values sharing what is left", eighty, eighty, Page, 2200},
+        {"a short edits value as designed", "Yes", eighty, Page, 1000},
+        {"never below the design's width", eighty, "", 2000, 1000},
+    };
+    for (const auto &c : cases) {
+        const BlockLayout layout =
+            Layout(MakeBlock("B", {}, {}, {"", "", c.edits, c.comments}), false, false, c.page);
+        EXPECT_EQ(layout.FldEdits.rect, QRect(665, 240, c.editsWidth, 250)) << c.what;
+        EXPECT_EQ(layout.Comments.rect, QRect(665 + c.editsWidth, 240, 950, 250)) << c.what;
+        EXPECT_EQ(layout.Fldcomments.rect.left(), 665 + c.editsWidth + 950) << c.what;
+    }
 }
 
 } // namespace

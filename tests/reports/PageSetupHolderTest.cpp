@@ -71,13 +71,14 @@ TEST_F(StoredPrintMarginsTest, WrittenAsTheShortestTextThatReadsBack)
     EXPECT_EQ(LoadPrintMargins(), margins);
 }
 
-TEST(UsableMargins, WithinThePaperAndAnInchAcrossAndDown)
+TEST(UsableMargins, WithinThePaperAndAnInchAcrossAndTheLeastHeightDown)
 {
     const struct {
         const char *what;
         PrintMargins margins;
         QMarginsF leastPoints;
         PrintMargins usable;
+        double leastHeight = 1440;
     } cases[] = {
         {"as chosen", {720.5F, 1440, 0, 2000}, {}, {720.5F, 1440, 0, 2000}},
         {"none below 0", {-300, -1, -0.5F, -1e30F}, {}, {0, 0, 0, 0}},
@@ -92,9 +93,12 @@ TEST(UsableMargins, WithinThePaperAndAnInchAcrossAndDown)
          {0, 0, 14400, 14400},
          {9, 9, 9, 9},
          {180, 180, 7200, 7200}},
+        {"exactly the least height left down", {0, 0, 9000, 3840}, {}, {0, 0, 9000, 3840}, 3000},
+        {"top and bottom giving way to the least height", {0, 0, 14400, 14400}, {}, {0, 0, 6420, 6420}, 3000},
+        {"no height beyond the paper", {0, 0, 14400, 14400}, {}, {0, 0, 0, 0}, 20000},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(UsableMargins(c.margins, Letter(c.leastPoints)), c.usable) << c.what;
+        EXPECT_EQ(UsableMargins(c.margins, Letter(c.leastPoints), c.leastHeight), c.usable) << c.what;
 }
 
 class PageSetupHolderTest : public StoredPrintMarginsTest

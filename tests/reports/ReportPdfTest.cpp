@@ -5,8 +5,11 @@
 
 #include "model/writing/OldDocumentUpdater.h"
 #include "reports/layout/PrintableArea.h"
+#include "reports/pagesetup/PageSetupHolder.h"
+#include "reports/preview/MainRepQELT.h"
 #include "tests/support/ModelHarness.h"
 #include "tests/support/ReportSample.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <QFileInfo>
 #include <QPageSize>
@@ -182,6 +185,38 @@ TEST(ReportPdf, TextCutAtTheMarginIsLeftOutOfThePdfsText)
         << texts.join(' ').toStdString();
 }
 
+// A cell and an edits value far wider than the page, with the template's widths and with measured
+// ones: each takes the room that the other column and "Comments:" with its value leave it, and
+// everything else stays on the page.
+TEST(ReportPdf, ATextWiderThanThePageLeavesTheOtherTextsOnIt)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(72, 72, 72, 72),
+                         QPageLayout::Point);
+    const QString wide = QStringLiteral("Wide ").repeated(80);
+    const ModelRec Model =
+        ModelOf({MakeBlock("Long", {{"Name", 2000}, {"Value", 1500}}, {{wide, "Kept"}, {"Short", "Also"}},
+                           {"", "", wide, "Remarks"})});
+    for (const bool changeLocal : {false, true}) {
+        SCOPED_TRACE(changeLocal ? "measured widths" : "template widths");
+        WritePdf(RunReport(Model, ReportRequest{false, 0, BlockReportOptions{8.25, false, changeLocal}},
+                           FontTextMeasurer(), RunStamp{}, a4, PrintableTwips(a4).width()),
+                 file);
+        QStringList texts;
+        for (const Word &word : Words(Poppler(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-bbox"), file, QStringLiteral("-")}))) {
+            EXPECT_LE(word.xMax, 595 - 72 + 0.1) << word.text.toStdString();
+            texts << word.text;
+        }
+        for (const char *text :
+             {"Long", "Edits:", "Comments:", "Remarks", "Name", "Value", "Kept", "Short", "Also"})
+            EXPECT_TRUE(texts.contains(QLatin1String(text)))
+                << text << " in " << texts.join(' ').toStdString();
+        EXPECT_GE(texts.count(QStringLiteral("Wide")), 2 * 10) << "both wide texts, as far as they fit";
+    }
+}
+
 // A text of a page where the PDF shows it: its words and the rectangle they cover, in points.
 struct ShownText {
     QString expected;
@@ -286,6 +321,46 @@ TEST(ReportPdf, EverySamplesAllBlocksReportShowsItsTextsWholeAndApart)
                     PageWords(Poppler(QStringLiteral("pdftotext"),
                                       {QStringLiteral("-bbox"), file, QStringLiteral("-")})));
             }
+    }
+}
+
+// Top and bottom margins as tall as the paper allows, through the page setup into a preview at the
+// largest font size: each page still holds its header, its footer, a block's heading and a line, and
+// no text is drawn over the footer or below the bottom margin.
+TEST(ReportPdf, TallMarginsLeaveRoomForTheFrameABlocksHeadingAndALine)
+{
+    const TemporarySettings settings;
+    for (const char *key : {"PrinttopMargin", "PrintbottonMargin"})
+        SettingsStore::SaveSetting(QStringLiteral("Quorvex"), QStringLiteral("Settings"), QLatin1String(key),
+                                   QStringLiteral("99999"));
+    PageSetupHolder PrintSetupReport;
+    PrintSetupReport.LoadSettingsPrint();
+    const ModelRec Model = SampleModel();
+    MainRepQELT preview(Model, PreviewOwner{});
+    PrintSetupReport.ApplyTo(preview);
+    preview.OnePage = false;
+    preview.HaveGrid = true;
+    preview.FontSize = 12;
+    preview.Run();
+    const ReportDocument &document = preview.Report();
+    const int printable = PrintableTwips(document.PageLayout()).height();
+    ASSERT_LT(printable, 3 * 1440) << "margins as tall as they may be";
+
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    WritePdf(document, file);
+    const QString bbox =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    ExpectTextsWholeAndApart(document, static_cast<int>(preview.PrintWidth), PageWords(bbox));
+    const QRectF paint = document.PageLayout().paintRect(QPageLayout::Point);
+    for (const Word &word : Words(bbox))
+        EXPECT_LE(word.yMax, paint.bottom() + 0.5) << word.text.toStdString();
+    for (int page = 0; page < document.PageCount(); ++page) {
+        const QList<ReportBox> &boxes = document.Pages()[page].boxes;
+        // The page's own header and footer come last, five texts.
+        for (qsizetype at = 0; at + 5 < boxes.size(); ++at)
+            EXPECT_LE(boxes[at].rect.bottom(), printable - PageFooterHeight)
+                << "page " << page + 1 << ": " << boxes[at].text.toStdString();
     }
 }
 
