@@ -42,7 +42,7 @@ constexpr int BitsPerByte = 10;
 constexpr int RunTimeOutMs = 120000;
 constexpr double OverheadTarget = 1.0;
 constexpr double CpuTarget = 1.2;
-constexpr double MonitorCostTarget = 0.01;
+constexpr double MonitorCostTarget = 0.005;
 
 struct Case {
     int baud;

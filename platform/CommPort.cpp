@@ -250,9 +250,12 @@ QByteArray CommPort::Input()
     if (!port_.isOpen())
         return {};
     QByteArray bytes = port_.readAll();
-    // The driver hands a terminal's input over in pieces (64 bytes each on Linux).
+    // The driver hands a terminal's input over in pieces (64 bytes each on Linux); once the bytes
+    // expected are in, it is not asked for more (what follows them goes with the next request's
+    // flush).
     qint64 taken = bytes.size();
-    bytes.resize(std::min(taken + heldByDriver(), InputBufferBytes));
+    if (rThreshold_ == 0 || taken < rThreshold_)
+        bytes.resize(std::min(taken + heldByDriver(), InputBufferBytes));
     while (taken < bytes.size()) {
         const ssize_t read =
             ::read(port_.handle(), bytes.data() + taken, static_cast<size_t>(bytes.size() - taken));
@@ -263,7 +266,8 @@ QByteArray CommPort::Input()
         taken += read;
     }
     bytes.resize(taken);
-    applyWakeThreshold();
+    // The wake threshold stays as it was until the next request sets it again, rather than being
+    // set after every read.
     return bytes;
 }
 

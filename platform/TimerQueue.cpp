@@ -78,13 +78,14 @@ void TimerQueue::Schedule(ClassicTimer &timer, Clock::time_point deadline)
     armForEarliest();
 }
 
+// The descriptor is left as it was: a stop is mostly followed at once by a start (a reply stops
+// its time-outs and starts the Delay), which sets it anyway. Left set for the stopped timer's
+// deadline, it only wakes the loop once, early, and is set then for the earliest left.
 void TimerQueue::Cancel(ClassicTimer &timer)
 {
     const auto entry = entryOf(timer);
-    if (entry == waiting_.end())
-        return;
-    waiting_.erase(entry);
-    armForEarliest();
+    if (entry != waiting_.end())
+        waiting_.erase(entry);
 }
 
 std::vector<TimerQueue::Entry>::iterator TimerQueue::earliestEntry()

@@ -303,9 +303,11 @@ void ModbusMaster::Send(const QByteArray &frame, bool emptyCadenaRx)
     const bool written = Salida_puerto_1(frame);
     onWire_ = frame;
     comm2_.setRThreshold(CompleteReplyLength(frame));
-    TMR_Out.setEnabled(true);
+    // The check for a short reply mostly falls due before the time-out: set first, it leaves the
+    // timers' one descriptor set once rather than twice.
     bytesPrevios_ = 0;
     TMR_Exception.setEnabled(true);
+    TMR_Out.setEnabled(true);
     if (!written)
         return;
     declara().counters.CountRequest();

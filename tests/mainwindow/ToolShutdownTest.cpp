@@ -11,13 +11,28 @@
 #include "platform/SettingsStore.h"
 #include "platform/YieldWait.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace
 {
+
+// How many descriptors of this process are open on the device: the control's port is one of them
+// (the peer may hold one too). A closed port sends nothing more, which no wait could show.
+long DescriptorsOpenOn(const std::string &device)
+{
+    const QString target = QFileInfo(QString::fromStdString(device)).canonicalFilePath();
+    const QFileInfoList descriptors =
+        QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
+    return std::count_if(descriptors.begin(), descriptors.end(), [&target](const QFileInfo &descriptor) {
+        return descriptor.symLinkTarget() == target;
+    });
+}
 
 enum class Way { CloseBox, FileExit };
 
@@ -175,11 +190,14 @@ TEST_P(ShutdownWhilePolling, StopsPollingAndClosesThePortOnlyForAnUpload)
     ASSERT_TRUE(YieldWhile([&] { return peer.RequestCount() < 2; }, 15000));
 
     window->Link.Running = uploading ? ConnectionState::Transfer::Upload : ConnectionState::Transfer::None;
+    const long openBefore = DescriptorsOpenOn(peer.MasterDevice());
     window->Menus->MNU_Exit->trigger();
     ASSERT_EQ(ends->size(), 1);
     const std::size_t requests = peer.RequestCount();
-    QTest::qWait(400);
-    EXPECT_EQ(peer.RequestCount() > requests, !uploading);
+    EXPECT_EQ(DescriptorsOpenOn(peer.MasterDevice()), uploading ? openBefore - 1 : openBefore);
+    if (!uploading) {
+        EXPECT_TRUE(YieldWhile([&] { return peer.RequestCount() == requests; }, 15000));
+    }
     control->Desactiva_comunicacion();
     control->FUN_Cierra_Puerto();
 }

@@ -110,8 +110,8 @@ protected:
         return frames;
     }
 
-    // The line's pause before request `request` (from 0): from the end of the reply before it to
-    // its first byte, in ms.
+    // The line's pause before request `request` (from 0), in ms: from the end of the reply before
+    // it to its first byte, never shorter than the master's pause however late the peer's thread runs.
     double PauseBeforeRequestMs(std::size_t request) const
     {
         const std::vector<ModbusPeer::Request> requests = peer_.Requests();

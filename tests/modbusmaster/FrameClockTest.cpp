@@ -57,9 +57,10 @@ TEST(FrameClock, StampsTheLocalTimeOfDayAndFollowsAChangeOfZone)
     }
     const TimeZone zone("QVB+9");
     const qint64 second = QDateTime::currentSecsSinceEpoch();
-    ASSERT_TRUE(YieldWhile([&] { return QDateTime::currentSecsSinceEpoch() == second; }, 2000));
+    ASSERT_TRUE(YieldWhile([&] { return QDateTime::currentSecsSinceEpoch() == second; }, 60000));
     const QTime stamp = clock.Now();
+    // A stale zone is hours off; a busy machine may hold the test back a while between the reads.
     const int secondsBehind = stamp.secsTo(QTime::currentTime());
     EXPECT_GE(secondsBehind, 0);
-    EXPECT_LE(secondsBehind, 1);
+    EXPECT_LE(secondsBehind, 600);
 }

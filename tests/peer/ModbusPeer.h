@@ -58,8 +58,8 @@ public:
     // Every request seen so far, oldest first.
     std::vector<Request> Requests() const;
     std::size_t RequestCount() const;
-    // When the line to the master fell quiet each time, oldest first: the moment the last byte of
-    // a reply was written (of replies sent back to back, of the last one).
+    // When the line to the master fell quiet each time, oldest first: as the last byte of a reply
+    // was handed over (of replies sent back to back, of the last one), before the master can read it.
     std::vector<std::chrono::steady_clock::time_point> RepliesEnded() const;
     // Blocks (on the calling thread) until `count` requests were seen or the time ran out.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;

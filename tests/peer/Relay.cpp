@@ -168,11 +168,13 @@ void Relay::Run()
             toSlaveBlocked_ = toSlave_.WriteDue(slaveLine_.NearFd(), now);
         if (masterLine_.NearFd() >= 0) {
             const bool sending = toMaster_.NextDue().has_value();
+            // Taken before the write: the master may read the bytes before this thread runs again,
+            // so a pause measured from here is never shorter than the one the master kept.
+            const Clock::time_point writing = Clock::now();
             toMasterBlocked_ = toMaster_.WriteDue(masterLine_.NearFd(), now);
             if (sending && !toMaster_.NextDue()) {
-                const Clock::time_point ended = Clock::now();
                 std::lock_guard lock(mutex_);
-                repliesEnded_.push_back(ended);
+                repliesEnded_.push_back(writing);
             }
         }
     }

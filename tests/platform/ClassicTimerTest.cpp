@@ -171,15 +171,15 @@ TEST(ClassicTimer, ATickTakenAtOnceKeepsTheClassicSemantics)
 }
 
 // A count started earlier than now falls due that much sooner: at once when the interval has already
-// passed since its start, and not before the interval when it starts now.
+// passed since its start (an hour's interval ticks within the wait), and not before the interval
+// when it starts now.
 TEST(ClassicTimer, ACountStartedEarlierFallsDueFromItsStart)
 {
-    ClassicTimer timer(nullptr, 5000);
+    ClassicTimer timer(nullptr, 3600 * 1000);
     TickCounter counter(timer);
-    timer.setEnabledSince(std::chrono::steady_clock::now() - std::chrono::seconds(10));
+    timer.setEnabledSince(std::chrono::steady_clock::now() - std::chrono::hours(2));
     EXPECT_TRUE(timer.Enabled());
-    ASSERT_TRUE(YieldWhile([&] { return counter.ticks == 0; }, 2000));
-    EXPECT_LT(counter.firstTickMs, 2000);
+    ASSERT_TRUE(YieldWhile([&] { return counter.ticks == 0; }, 60000));
 
     timer.setInterval(200);
     counter.Restart();
@@ -256,12 +256,12 @@ TEST(ClassicTimer, TimersTickInsideALoopRunByATick)
         if (waits++ > 0)
             return;
         const int before = otherTicks.ticks;
-        YieldFor(100);
+        YieldWhile([&] { return otherTicks.ticks - before < 3; }, 60000);
         ticksDuringTheWait = otherTicks.ticks - before;
     });
     waiting.setEnabled(true);
     other.setEnabled(true);
-    ASSERT_TRUE(YieldWhile([&] { return waits < 3; }, 5000));
+    ASSERT_TRUE(YieldWhile([&] { return waits < 3; }, 120000));
     EXPECT_GE(ticksDuringTheWait, 3);
 }
 

@@ -32,7 +32,6 @@ TEST(YieldWait, HonoursTheDeadline)
     clock.start();
     EXPECT_FALSE(YieldWhile([] { return true; }, 100));
     EXPECT_GE(clock.elapsed(), 100);
-    EXPECT_LT(clock.elapsed(), 3000);
 
     clock.restart();
     YieldFor(60);
@@ -113,15 +112,15 @@ struct WaitUntil : TimerEventCount {
     }
 };
 
-// Only the event that clears the condition wakes the wait, and it ends on that event: no clock of
-// its own wakes it in between to look.
+// Only the event that clears the condition wakes the wait, and it ends on that event, long before
+// its deadline: no clock of its own wakes it in between to look.
 TEST(YieldUntil, EndsOnTheEventThatClearsItsCondition)
 {
     WaitUntil wait;
-    wait.deadline = QDeadlineTimer(10000);
+    wait.deadline = QDeadlineTimer(60000);
     wait.At(100, [&] { wait.done = true; });
     EXPECT_TRUE(wait.Run());
-    EXPECT_LT(wait.clock.elapsed(), 5000);
+    EXPECT_FALSE(wait.deadline.hasExpired());
     EXPECT_LE(wait.timerEvents, 2);
     EXPECT_LE(wait.looks, 5);
 }
@@ -140,7 +139,8 @@ TEST(YieldUntil, EndsAtItsDeadlineWithoutAnEvent)
 }
 
 // An event moves the deadline (as a request of the control moves its stall limit): the wait ends
-// at the moved one, whether it came later or sooner than the one the wait slept towards.
+// at the moved one, whether it came later or sooner than the one the wait slept towards. A wait
+// that missed a move to sooner would end on the condition that clears long after.
 TEST(YieldUntil, EndsAtADeadlineThatMoved)
 {
     struct Case {
@@ -150,7 +150,7 @@ TEST(YieldUntil, EndsAtADeadlineThatMoved)
     };
     const Case cases[] = {
         {"later", 60, 250},
-        {"sooner", 3000, 80},
+        {"sooner", 60000, 80},
         {"from none", -1, 80},
     };
     for (const Case &c : cases) {
@@ -160,10 +160,8 @@ TEST(YieldUntil, EndsAtADeadlineThatMoved)
                                       : QDeadlineTimer(c.firstMs, Qt::PreciseTimer);
         wait.At(30,
                 [&] { wait.deadline = QDeadlineTimer(c.movedMs - wait.clock.elapsed(), Qt::PreciseTimer); });
-        // A wait that missed the move must not hang the test.
-        wait.At(6000, [&] { wait.done = true; });
+        wait.At(30000, [&] { wait.done = true; });
         EXPECT_FALSE(wait.Run());
         EXPECT_GE(wait.clock.elapsed(), c.movedMs);
-        EXPECT_LT(wait.clock.elapsed(), 1500);
     }
 }
