@@ -101,6 +101,8 @@ void ModbusMaster::Activa_comunicacion()
 {
     Declara &state = declara();
     PRO_Aplica_SerLink();
+    // The settings dialog's values are in use from here: its reopen request is met.
+    state.Reabrir_Puerto = false;
     TMR_Reabre_Puerto.setEnabled(false);
     if (comm2_.PortOpen())
         comm2_.setPortOpen(false);
@@ -268,22 +270,25 @@ bool ModbusMaster::ReopenPortIfAsked()
     try {
         Activa_comunicacion();
     } catch (const std::exception &) {
-        GiveUpAfterFailedReopen();
+        PollUntilThePortReopens();
         return false;
     }
     return onWire_.isEmpty();
 }
 
-void ModbusMaster::GiveUpAfterFailedReopen()
+// The port did not open again: the read in hand no longer holds the line and a pending write fails,
+// but polling goes on as for a port that failed while polling, so that the port is opened once it
+// is back and its first answer ends the lost communication.
+void ModbusMaster::PollUntilThePortReopens()
 {
     Declara &state = declara();
-    state.Comunicacion_Activa = false;
-    StopPollTimer();
     transaccionOcupada_ = false;
     onWire_.clear();
-    state.Lost_Communication = true;
     if (state.Forzando_Analoga)
         FailWrite();
+    state.Comunicacion_Activa = true;
+    PortFailed();
+    StartPollTimer();
 }
 
 void ModbusMaster::Limpiar_TX_RX()

@@ -105,7 +105,7 @@ private:
     void StartRequestTimer(ClassicTimer &timer);
     void StopWriteRetry();
     bool ReopenPortIfAsked();
-    void GiveUpAfterFailedReopen();
+    void PollUntilThePortReopens();
 
     void Send(const QByteArray &frame, bool emptyCadenaRx);
     void TraceRequest(const QByteArray &frame, bool emptyCadenaRx);

@@ -446,20 +446,22 @@ TEST_F(PollCycle, PortBackAfterTheEndOfPollingStaysClosed)
     EXPECT_EQ(peer_.RequestCount(), requests);
 }
 
-// The settings dialog asked for a reopen and the port is gone by the retry: polling stops, the
-// link is lost, and the read no longer holds the line (a write would not wait for it for ever).
-TEST_F(PollCycle, FailedReopenInRetryStopsPolling)
+// The settings dialog asked for a reopen and the port is gone by the retry: the link is lost, but
+// polling goes on, and the port back at its path is opened again by itself.
+TEST_F(PollCycle, FailedReopenInRetryKeepsTryingThePort)
 {
-    ASSERT_NO_FATAL_FAILURE(PollWithFirstRequestUnanswered());
+    SocatPair adapter(QString::fromStdString(peer_.MasterDevice()));
+    ASSERT_NO_FATAL_FAILURE(PollThroughAdapterPulledOut(adapter));
     declara().Reabrir_Puerto = true;
-    SaveVarbexSetting("Ports", "Com1", settingsRoot_.FilePath("unplugged"));
-
-    ASSERT_TRUE(WaitUntil([&] { return !declara().Comunicacion_Activa; }));
-    EXPECT_FALSE(varbex_->Engine().Transaccion_Ocupada());
+    ASSERT_TRUE(WaitUntil([&] { return !declara().Reabrir_Puerto; }));
     EXPECT_TRUE(varbex_->FUN_Lost_communication());
-    EXPECT_FALSE(declara().Reabrir_Puerto);
-    YieldFor(300);
-    EXPECT_EQ(peer_.RequestCount(), 1u);
+
+    peer_.SetRegister(0, 4321);
+    ASSERT_TRUE(adapter.MakeAgain());
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 4321; }));
+    ASSERT_TRUE(WaitUntil([&] { return !varbex_->FUN_Lost_communication(); }));
+    EXPECT_TRUE(varbex_->Engine().comm2().PortOpen());
+    EXPECT_TRUE(declara().Comunicacion_Activa);
 }
 
 } // namespace
