@@ -4,7 +4,9 @@
 #include "modbusmaster/engine/Declara.h"
 #include "modbusmaster/frames/ReplyCheck.h"
 #include "modbusmaster/link/PortProbe.h"
+#include "modbusmaster/link/ReopenableDevice.h"
 #include "modbusmaster/traffic/TrafficTexts.h"
+#include "platform/PortMap.h"
 #include "platform/YieldWait.h"
 #include <QFileInfo>
 #include <algorithm>
@@ -461,13 +463,13 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
 
 // The device is gone and the port closed: the host hears of it now, not after the time-outs of
 // requests that can no longer go out, and the flag stays until a reply comes through the port
-// opened again.
+// opened again, where its device may come back.
 void ModbusMaster::PortFailed()
 {
     Declara &state = declara();
     state.Lost_Communication = true;
     state.Errores_Consecutivos = LostErrorCount;
-    if (state.Comunicacion_Activa)
+    if (state.Comunicacion_Activa && IsReopenableDevice(DeviceForPort(comm2_.PortNumber())))
         TMR_Reabre_Puerto.setEnabled(true);
 }
 

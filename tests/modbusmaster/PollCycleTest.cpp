@@ -1,11 +1,13 @@
 // The poll cycle against the pty peer: replies, time-outs, retries, bad replies, pause, a vanished
 // port and its return.
 #include "ControlOnPeer.h"
+#include "PseudoTerminal.h"
 #include "tests/support/SocatPair.h"
 
 #include <QRegularExpression>
 #include <chrono>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -66,6 +68,16 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 1000; }));
         adapter.TearDown();
         ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
+    }
+
+    // New pseudo-terminals until one gets `path` (the kernel hands out the lowest free number),
+    // that one last; it is missing when another program took the number first.
+    static std::vector<std::unique_ptr<PseudoTerminal>> TerminalsUpTo(const std::string &path)
+    {
+        std::vector<std::unique_ptr<PseudoTerminal>> terminals;
+        while (terminals.size() < 32 && (terminals.empty() || terminals.back()->FarPath() != path))
+            terminals.push_back(std::make_unique<PseudoTerminal>());
+        return terminals;
     }
 
     static std::vector<std::int32_t> PeerValues(int first, int last)
@@ -427,6 +439,29 @@ TEST_F(PollCycle, PortBackAtItsPathIsOpenedAgainAndPollingResumes)
     ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 4321; }));
     ASSERT_TRUE(WaitUntil([&] { return !varbex_->FUN_Lost_communication(); }));
     EXPECT_TRUE(varbex_->Engine().comm2().PortOpen());
+    EXPECT_TRUE(declara().Comunicacion_Activa);
+}
+
+// A pseudo-terminal named by its number is not opened again once it vanished: its number goes to
+// the next terminal made anywhere, which is no line to the controller.
+TEST_F(PollCycle, APseudoTerminalNamedByItsNumberIsNotOpenedAgain)
+{
+    CreateControl();
+    AddBlock(40001, 40010);
+    StartPolling();
+    ASSERT_TRUE(WaitForRequests(1));
+    peer_.CutLine();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return varbex_->FUN_Lost_communication() && !varbex_->Engine().comm2().PortOpen(); }));
+
+    const auto terminals = TerminalsUpTo(peer_.MasterDevice());
+    if (terminals.back()->FarPath() != peer_.MasterDevice())
+        GTEST_SKIP() << "another program took " << peer_.MasterDevice();
+    // Longer than a reopen attempt and a poll step.
+    YieldFor(2000);
+    EXPECT_FALSE(varbex_->Engine().comm2().PortOpen());
+    char byte = 0;
+    EXPECT_EQ(read(terminals.back()->NearFd(), &byte, 1), -1) << "a frame went into another terminal";
     EXPECT_TRUE(declara().Comunicacion_Activa);
 }
 
