@@ -114,7 +114,8 @@ public:
     virtual void PRO_online() = 0;
     // Offline: polling stops after a write; a pending write is dropped.
     virtual void PRO_offline() = 0;
-    // True when a request was given up ("block lost") since the last good reply.
+    // True when the current request failed ("block lost": no reply, or a bad one); each poll tick
+    // clears it before it sends, as a good reply does.
     virtual bool FUN_Bloque_Perdido() const = 0;
     // Clears the last request and reply texts.
     virtual void Limpiar_TX_RX() = 0;

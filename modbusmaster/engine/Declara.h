@@ -35,7 +35,7 @@ struct Declara {
     std::uint8_t Max_Retries = 0;          // retries before a request is given up
     std::uint8_t Errores_Consecutivos = 0; // requests given up in a row
     bool Lost_Communication = false;       // that many in a row (10) that the line is lost
-    bool Bloque_Perdido = false;           // a request was given up since the last good reply
+    bool Bloque_Perdido = false;           // the current request failed; cleared at each poll tick
     TrafficCounters counters;              // frames sent and received, errors by kind
 
     // The forced write.

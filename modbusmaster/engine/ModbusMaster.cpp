@@ -4,7 +4,9 @@
 #include "modbusmaster/engine/Declara.h"
 #include "modbusmaster/frames/ReplyCheck.h"
 #include "modbusmaster/link/PortProbe.h"
+#include "modbusmaster/link/ReopenableDevice.h"
 #include "modbusmaster/traffic/TrafficTexts.h"
+#include "platform/PortMap.h"
 #include "platform/YieldWait.h"
 #include <QFileInfo>
 #include <algorithm>
@@ -101,6 +103,8 @@ void ModbusMaster::Activa_comunicacion()
 {
     Declara &state = declara();
     PRO_Aplica_SerLink();
+    // The settings dialog's values are in use from here: its reopen request is met.
+    state.Reabrir_Puerto = false;
     TMR_Reabre_Puerto.setEnabled(false);
     if (comm2_.PortOpen())
         comm2_.setPortOpen(false);
@@ -268,22 +272,25 @@ bool ModbusMaster::ReopenPortIfAsked()
     try {
         Activa_comunicacion();
     } catch (const std::exception &) {
-        GiveUpAfterFailedReopen();
+        PollUntilThePortReopens();
         return false;
     }
     return onWire_.isEmpty();
 }
 
-void ModbusMaster::GiveUpAfterFailedReopen()
+// The port did not open again: the read in hand no longer holds the line and a pending write fails,
+// but polling goes on as for a port that failed while polling, so that the port is opened once it
+// is back and its first answer ends the lost communication.
+void ModbusMaster::PollUntilThePortReopens()
 {
     Declara &state = declara();
-    state.Comunicacion_Activa = false;
-    StopPollTimer();
     transaccionOcupada_ = false;
     onWire_.clear();
-    state.Lost_Communication = true;
     if (state.Forzando_Analoga)
         FailWrite();
+    state.Comunicacion_Activa = true;
+    PortFailed();
+    StartPollTimer();
 }
 
 void ModbusMaster::Limpiar_TX_RX()
@@ -458,13 +465,13 @@ void ModbusMaster::HandleReplyTimeOut(const QByteArray &waiting)
 
 // The device is gone and the port closed: the host hears of it now, not after the time-outs of
 // requests that can no longer go out, and the flag stays until a reply comes through the port
-// opened again.
+// opened again, where its device may come back.
 void ModbusMaster::PortFailed()
 {
     Declara &state = declara();
     state.Lost_Communication = true;
     state.Errores_Consecutivos = LostErrorCount;
-    if (state.Comunicacion_Activa)
+    if (state.Comunicacion_Activa && IsReopenableDevice(DeviceForPort(comm2_.PortNumber())))
         TMR_Reabre_Puerto.setEnabled(true);
 }
 

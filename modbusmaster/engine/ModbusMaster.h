@@ -36,7 +36,7 @@ public:
 
     // Port and polling. Activa_comunicacion and FUN_Abre_Puerto throw CommPortError when the port
     // will not open. A port that fails while polling runs is tried again about once a second until
-    // it opens or polling ends.
+    // it opens or polling ends, unless it is a pseudo-terminal named by its number.
     void Activa_comunicacion();
     void Desactiva_comunicacion();
     void FUN_Abre_Puerto(std::int16_t num_p, const QString &cad_set);
@@ -105,7 +105,7 @@ private:
     void StartRequestTimer(ClassicTimer &timer);
     void StopWriteRetry();
     bool ReopenPortIfAsked();
-    void GiveUpAfterFailedReopen();
+    void PollUntilThePortReopens();
 
     void Send(const QByteArray &frame, bool emptyCadenaRx);
     void TraceRequest(const QByteArray &frame, bool emptyCadenaRx);

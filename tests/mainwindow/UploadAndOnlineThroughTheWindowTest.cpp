@@ -9,6 +9,7 @@
 #include "PrincipalWindow.h"
 #include "SlaveRegisters.h"
 #include "tests/support/SocatPair.h"
+#include "tests/support/WhenModalShows.h"
 
 #include "mainwindow/MainStatusBar.h"
 #include "model/writing/DocumentWriter.h"
@@ -19,6 +20,7 @@
 #include "transfer/progress/Porcentaje.h"
 #include "transfer/progress/TransferRecords.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -240,14 +242,35 @@ TEST_F(UploadAndOnlineThroughTheWindow, UploadGoOnlineFollowTheSlaveLoseItFindIt
 }
 
 // The adapter pulled out while online and plugged in again at the same path: retrying with the
-// notice while it is out, then online again by itself, the notice closed and the slave followed,
-// with no Disconnect.
-TEST_F(UploadAndOnlineThroughTheWindow, AnAdapterPluggedInAgainIsFoundWithoutDisconnect)
+// notice while it is out, then online again by itself, the notice closed and the slave polled and
+// followed again, with no Disconnect; also after Port Settings was confirmed with OK before the
+// upload, as a first session goes. Three tries a request, as the settings have by default: the
+// retries are where the control would reopen the port for the dialog.
+class AdapterPluggedInAgain : public UploadAndOnlineThroughTheWindow,
+                              public ::testing::WithParamInterface<bool>
+{
+protected:
+    AdapterPluggedInAgain() : UploadAndOnlineThroughTheWindow(3) {}
+
+    void ConfirmPortSettings()
+    {
+        WhenModalShows<QDialog>([](QDialog &dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("Okey")), Qt::LeftButton);
+        });
+        window->Menus->MNU_Port_Settings->trigger();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+};
+
+TEST_P(AdapterPluggedInAgain, IsFoundWithoutDisconnect)
 {
     SocatPair adapter(QString::fromStdString(peer.MasterDevice()));
     ASSERT_TRUE(adapter.IsRunning());
     TemporarySettings::MapPort(1, adapter.FirstLink());
     OpenPump1(2);
+    if (GetParam()) {
+        ASSERT_NO_FATAL_FAILURE(ConfirmPortSettings());
+    }
     UploadThroughTheMenu();
     ASSERT_TRUE(window->Link.Online);
     ASSERT_TRUE(WithinRefreshTicks(1, [this] { return Panel(2) == "Online"; })) << Panel(2).toStdString();
@@ -259,8 +282,10 @@ TEST_F(UploadAndOnlineThroughTheWindow, AnAdapterPluggedInAgainIsFoundWithoutDis
     EXPECT_EQ(Panel(4), NoResponse);
 
     peer.SetRegister(40023 - FirstRegister, 1750);
+    const std::size_t requests = peer.RequestCount();
     ASSERT_TRUE(adapter.MakeAgain());
     ASSERT_TRUE(YieldWhile([this] { return Panel(2) != "Online"; }, Deadline)) << Panel(2).toStdString();
+    EXPECT_GT(peer.RequestCount(), requests);
     EXPECT_FALSE(lostCom.isVisible());
     EXPECT_EQ(Panel(4), "");
     EXPECT_TRUE(WithinRefreshTicks(2, [this] { return Settings(1, 4) == "1750"; }))
@@ -268,6 +293,11 @@ TEST_F(UploadAndOnlineThroughTheWindow, AnAdapterPluggedInAgainIsFoundWithoutDis
     EXPECT_TRUE(window->Link.Online);
     EXPECT_TRUE(window->Menus->MNU_Disconnect->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(UploadAndOnlineThroughTheWindow, AdapterPluggedInAgain, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &afterOk) {
+                             return afterOk.param ? "AfterPortSettingsOk" : "Directly";
+                         });
 
 TEST_F(UploadAndOnlineThroughTheWindow, ValuesChangedOnTheControllerGoIntoTheDocumentWhicheverBlockIsShown)
 {

@@ -288,7 +288,8 @@ TEST_F(ForcedWrite, FailedReopenInRetryFailsTheWrite)
     ASSERT_TRUE(WaitUntilWriteEnds());
     EXPECT_TRUE(varbex_->FUN_Error_Forzado());
     EXPECT_TRUE(varbex_->FUN_Lost_communication());
-    EXPECT_FALSE(declara().Comunicacion_Activa);
+    // Polling goes on, trying the port again each second.
+    EXPECT_TRUE(declara().Comunicacion_Activa);
     EXPECT_EQ(peer_.RequestCount(), 1u);
 }
 

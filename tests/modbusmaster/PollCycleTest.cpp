@@ -1,11 +1,13 @@
 // The poll cycle against the pty peer: replies, time-outs, retries, bad replies, pause, a vanished
 // port and its return.
 #include "ControlOnPeer.h"
+#include "PseudoTerminal.h"
 #include "tests/support/SocatPair.h"
 
 #include <QRegularExpression>
 #include <chrono>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -66,6 +68,16 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 1000; }));
         adapter.TearDown();
         ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
+    }
+
+    // New pseudo-terminals until one gets `path` (the kernel hands out the lowest free number),
+    // that one last; it is missing when another program took the number first.
+    static std::vector<std::unique_ptr<PseudoTerminal>> TerminalsUpTo(const std::string &path)
+    {
+        std::vector<std::unique_ptr<PseudoTerminal>> terminals;
+        while (terminals.size() < 32 && (terminals.empty() || terminals.back()->FarPath() != path))
+            terminals.push_back(std::make_unique<PseudoTerminal>());
+        return terminals;
     }
 
     static std::vector<std::int32_t> PeerValues(int first, int last)
@@ -430,6 +442,29 @@ TEST_F(PollCycle, PortBackAtItsPathIsOpenedAgainAndPollingResumes)
     EXPECT_TRUE(declara().Comunicacion_Activa);
 }
 
+// A pseudo-terminal named by its number is not opened again once it vanished: its number goes to
+// the next terminal made anywhere, which is no line to the controller.
+TEST_F(PollCycle, APseudoTerminalNamedByItsNumberIsNotOpenedAgain)
+{
+    CreateControl();
+    AddBlock(40001, 40010);
+    StartPolling();
+    ASSERT_TRUE(WaitForRequests(1));
+    peer_.CutLine();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return varbex_->FUN_Lost_communication() && !varbex_->Engine().comm2().PortOpen(); }));
+
+    const auto terminals = TerminalsUpTo(peer_.MasterDevice());
+    if (terminals.back()->FarPath() != peer_.MasterDevice())
+        GTEST_SKIP() << "another program took " << peer_.MasterDevice();
+    // Longer than a reopen attempt and a poll step.
+    YieldFor(2000);
+    EXPECT_FALSE(varbex_->Engine().comm2().PortOpen());
+    char byte = 0;
+    EXPECT_EQ(read(terminals.back()->NearFd(), &byte, 1), -1) << "a frame went into another terminal";
+    EXPECT_TRUE(declara().Comunicacion_Activa);
+}
+
 // Disconnected while the port is gone, the control no longer opens it.
 TEST_F(PollCycle, PortBackAfterTheEndOfPollingStaysClosed)
 {
@@ -446,20 +481,22 @@ TEST_F(PollCycle, PortBackAfterTheEndOfPollingStaysClosed)
     EXPECT_EQ(peer_.RequestCount(), requests);
 }
 
-// The settings dialog asked for a reopen and the port is gone by the retry: polling stops, the
-// link is lost, and the read no longer holds the line (a write would not wait for it for ever).
-TEST_F(PollCycle, FailedReopenInRetryStopsPolling)
+// The settings dialog asked for a reopen and the port is gone by the retry: the link is lost, but
+// polling goes on, and the port back at its path is opened again by itself.
+TEST_F(PollCycle, FailedReopenInRetryKeepsTryingThePort)
 {
-    ASSERT_NO_FATAL_FAILURE(PollWithFirstRequestUnanswered());
+    SocatPair adapter(QString::fromStdString(peer_.MasterDevice()));
+    ASSERT_NO_FATAL_FAILURE(PollThroughAdapterPulledOut(adapter));
     declara().Reabrir_Puerto = true;
-    SaveVarbexSetting("Ports", "Com1", settingsRoot_.FilePath("unplugged"));
-
-    ASSERT_TRUE(WaitUntil([&] { return !declara().Comunicacion_Activa; }));
-    EXPECT_FALSE(varbex_->Engine().Transaccion_Ocupada());
+    ASSERT_TRUE(WaitUntil([&] { return !declara().Reabrir_Puerto; }));
     EXPECT_TRUE(varbex_->FUN_Lost_communication());
-    EXPECT_FALSE(declara().Reabrir_Puerto);
-    YieldFor(300);
-    EXPECT_EQ(peer_.RequestCount(), 1u);
+
+    peer_.SetRegister(0, 4321);
+    ASSERT_TRUE(adapter.MakeAgain());
+    ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 4321; }));
+    ASSERT_TRUE(WaitUntil([&] { return !varbex_->FUN_Lost_communication(); }));
+    EXPECT_TRUE(varbex_->Engine().comm2().PortOpen());
+    EXPECT_TRUE(declara().Comunicacion_Activa);
 }
 
 } // namespace

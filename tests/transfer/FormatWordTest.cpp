@@ -24,7 +24,8 @@ struct FormatCell : OneBlockDownload {
     // What the grid shows of the register.
     QString Shown() const
     {
-        const std::optional<CellTexts> texts = RegisterReadTexts(quorvex.Model, 1, 1, 1, store, 0);
+        const std::optional<CellTexts> texts =
+            RegisterReadTexts(quorvex.Model, 1, 1, 1, store, 0, CellAddressOf(QStringLiteral("40001")));
         return texts ? texts->shown : QStringLiteral("(none)");
     }
 
