@@ -80,7 +80,8 @@ QGroupBox *GridFrame(QWidget &client, const char *name, const QString &caption, 
 QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, TraySeam &tray,
                                FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
                                const QString &programFolder)
-    : Varbex(control), Tray(*this, tray, TrafficMonitor, msgb), Help(msgb, shell, programFolder), msgb_(msgb)
+    : Varbex(control), GridOption(msgb), Tray(*this, tray, TrafficMonitor, msgb),
+      Help(msgb, shell, programFolder), msgb_(msgb)
 {
     setObjectName(QStringLiteral("QELT_Principal"));
     setWindowTitle(ProductName);
@@ -257,9 +258,9 @@ void QELT_Principal::CreatePrinting(const QString &programFolder)
                              const DocumentNames &names = Document->Names;
                              return names.DocDir + names.DocName + QLatin1Char('.') + names.DocExt;
                          }};
-    Printing = std::make_unique<PrintCommands>(view, PrintDialogs{PageSetupDialog, ExportDialog, ExportBoxes},
-                                               programFolder);
-    FontSizeChoice = std::make_unique<FontSizeCommand>(*FontSize);
+    Printing = std::make_unique<PrintCommands>(
+        view, PrintDialogs{PageSetupDialog, ExportDialog, ExportBoxes, msgb_}, programFolder);
+    FontSizeChoice = std::make_unique<FontSizeCommand>(*FontSize, msgb_);
 }
 
 void QELT_Principal::ConnectMenus()
