@@ -225,6 +225,7 @@ TEST_F(SerialLinkDialogTest, OkTellsSettingsThatCouldNotBeSavedAndAppliesThem)
 {
     const QString ini = QDir(settingsRoot.Path()).filePath("Varbex/Varbex.ini");
     Open();
+    messageBox.notices.clear(); // that no port was found
     Type("EDT_Slave_Number", "17");
     {
         const FileSizeLimit limit(QFileInfo(ini).size());
