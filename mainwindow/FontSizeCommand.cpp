@@ -1,5 +1,6 @@
 #include "mainwindow/FontSizeCommand.h"
 
+#include "platform/TellSettingNotSaved.h"
 #include "reports/fontsize/FontDialog.h"
 #include "reports/fontsize/GridFontSize.h"
 
@@ -14,6 +15,9 @@ void FontSizeCommand::MNU_FontSize_Click()
     if (!FontSizeDialog) {
         FontSizeDialog = new FontDialog;
         connect(FontSizeDialog, &FontDialog::ChangeFont, this, &FontSizeCommand::FontSizeDialog_ChangeFont);
+        connect(FontSizeDialog, &FontDialog::NotSaved, this, [this](const SettingsSaveFailure &failure) {
+            TellSettingNotSaved(msgb_, failure, QStringLiteral("The font size"));
+        });
     }
     FontSizeDialog->Guardar = true;
     FontSizeDialog->show();

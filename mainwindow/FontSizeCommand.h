@@ -4,6 +4,7 @@
 
 class FontDialog;
 class GridFontSize;
+class MsgbSeam;
 
 // File, "&Font size...": the tool's one font size, chosen in a FontDialog that stores its index, is
 // applied to both grids and the previews. The dialog is held from the first click until a size is
@@ -11,7 +12,7 @@ class GridFontSize;
 class FontSizeCommand : public QObject
 {
 public:
-    explicit FontSizeCommand(GridFontSize &fontSize) : fontSize_(fontSize) {}
+    FontSizeCommand(GridFontSize &fontSize, MsgbSeam &msgb) : fontSize_(fontSize), msgb_(msgb) {}
     ~FontSizeCommand() override;
 
     void MNU_FontSize_Click();
@@ -22,4 +23,5 @@ private:
     void FontSizeDialog_ChangeFont(double Size);
 
     GridFontSize &fontSize_;
+    MsgbSeam &msgb_;
 };

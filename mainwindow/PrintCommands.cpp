@@ -4,6 +4,7 @@
 #include "mainwindow/Mensaje.h"
 #include "mainwindow/placement/FramedPlacement.h"
 #include "platform/FlexGrid.h"
+#include "platform/TellSettingNotSaved.h"
 #include "reports/export/ReportExport.h"
 #include "reports/preview/MainRepQELT.h"
 
@@ -104,13 +105,17 @@ void PrintCommands::MNU_PageSetup_Click()
 {
     if (!PrintSetupReport.ConfigurePage(dialogs_.pageSetup))
         return;
+    bool applied = false;
     for (MainRepQELT *preview : {PrintAll.data(), PrintGrid.data()}) {
         if (!HasPages(preview))
             continue;
         PrintSetupReport.ApplyTo(*preview);
-        PrintSetupReport.SaveSettingsPrint();
         preview->Run();
+        applied = true;
     }
+    if (applied)
+        TellSettingNotSaved(dialogs_.msgb, PrintSetupReport.SaveSettingsPrint(),
+                            QStringLiteral("The margins"));
 }
 
 // Each preview raises UnloadMe as it closes, which releases it.

@@ -13,6 +13,7 @@ class ExportMessageBoxSeam;
 class FlexGrid;
 class MainRepQELT;
 class Mensaje;
+class MsgbSeam;
 class PageSetupSeam;
 class QAction;
 struct MainMenus;
@@ -39,6 +40,8 @@ struct PrintDialogs {
     PageSetupSeam &pageSetup;
     ExportDialogSeam &exportDialog;
     ExportMessageBoxSeam &exportBoxes;
+    // Tells margins that could not be saved.
+    MsgbSeam &msgb;
 };
 
 // The File menu's printing: "Print Pag&e" previews the block selected in the configuration grid

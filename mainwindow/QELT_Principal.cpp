@@ -80,7 +80,8 @@ QGroupBox *GridFrame(QWidget &client, const char *name, const QString &caption, 
 QELT_Principal::QELT_Principal(_Varbex &control, MsgbSeam &msgb, Shell &shell, TraySeam &tray,
                                FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
                                const QString &programFolder)
-    : Varbex(control), Tray(*this, tray, TrafficMonitor, msgb), Help(msgb, shell, programFolder), msgb_(msgb)
+    : Varbex(control), GridOption(msgb), Tray(*this, tray, TrafficMonitor, msgb),
+      Help(msgb, shell, programFolder), msgb_(msgb)
 {
     setObjectName(QStringLiteral("QELT_Principal"));
     setWindowTitle(ProductName);
@@ -178,27 +179,28 @@ void QELT_Principal::CreateTransfers(MsgbSeam &msgb)
     const TransferParts parts{
         *this,     Link,          Declara,  Varbex, *FLX_Configuration, ConnectionViewOf(*Menus, *StatusBar1),
         *Progress, *Cancellation, *Records, msgb};
-    Upload = std::make_unique<UploadToPc>(
-        parts,
-        UploadCalls{[this](std::int16_t Row, const ReadRegisters &read) { LoadUploadedBlock(Row, read); },
-                    [this](std::int16_t Field, bool AfterOpen) {
-                        Settings->PRO_Fill_Settings_Grid(Field, AfterOpen);
-                    },
-                    [this] { Document->PRO_Title_Modified(); },
-                    [this] { OnlineSession->PRO_Enter_Online_Mode(); },
-                    [this] { Connection->MNU_Disconnect_Click(); }});
+    Upload = std::make_unique<UploadToPc>(parts,
+                                          UploadCalls{[this](std::int16_t Row, const ReadRegisters &read) {
+                                                          return LoadUploadedBlock(Row, read);
+                                                      },
+                                                      [this](std::int16_t Field, bool AfterOpen) {
+                                                          Settings->PRO_Fill_Settings_Grid(Field, AfterOpen);
+                                                      },
+                                                      [this] { Document->PRO_Title_Modified(); },
+                                                      [this] { OnlineSession->PRO_Enter_Online_Mode(); },
+                                                      [this] { Connection->MNU_Disconnect_Click(); }});
     Download = std::make_unique<DownloadToDevice>(parts, ModelControl,
                                                   [this] { OnlineSession->PRO_Enter_Online_Mode(); });
 }
 
 // A column whose negative format is not a number keeps its values; the user is told which.
-void QELT_Principal::LoadUploadedBlock(std::int16_t Row, const ReadRegisters &read)
+bool QELT_Principal::LoadUploadedBlock(std::int16_t Row, const ReadRegisters &read)
 {
-    const QList<UnreadableSignColumn> columns = Loader->PRO_Load_Block_From_Registers(Row, read);
-    if (columns.isEmpty())
-        return;
+    const BlockLoadOutcome outcome = Loader->PRO_Load_Block_From_Registers(Row, read);
+    if (outcome.unreadable.isEmpty())
+        return outcome.changed;
     QStringList titles;
-    for (const UnreadableSignColumn &column : columns)
+    for (const UnreadableSignColumn &column : outcome.unreadable)
         titles << QLatin1Char('"') + Declara.Model.Fields(column.Field).Cells(0, column.Col).Text +
                       QLatin1Char('"');
     msgb_.FUN_Show_Msgb(
@@ -207,6 +209,7 @@ void QELT_Principal::LoadUploadedBlock(std::int16_t Row, const ReadRegisters &re
             .arg(Row)
             .arg(titles.join(QLatin1String(", "))),
         MsgbStyle::Exclamation, ProductName);
+    return outcome.changed;
 }
 
 void QELT_Principal::CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs,
@@ -255,9 +258,9 @@ void QELT_Principal::CreatePrinting(const QString &programFolder)
                              const DocumentNames &names = Document->Names;
                              return names.DocDir + names.DocName + QLatin1Char('.') + names.DocExt;
                          }};
-    Printing = std::make_unique<PrintCommands>(view, PrintDialogs{PageSetupDialog, ExportDialog, ExportBoxes},
-                                               programFolder);
-    FontSizeChoice = std::make_unique<FontSizeCommand>(*FontSize);
+    Printing = std::make_unique<PrintCommands>(
+        view, PrintDialogs{PageSetupDialog, ExportDialog, ExportBoxes, msgb_}, programFolder);
+    FontSizeChoice = std::make_unique<FontSizeCommand>(*FontSize, msgb_);
 }
 
 void QELT_Principal::ConnectMenus()

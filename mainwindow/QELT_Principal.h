@@ -155,7 +155,8 @@ private:
     void CreateGrids();
     void CreateConnection(MsgbSeam &msgb);
     void CreateTransfers(MsgbSeam &msgb);
-    void LoadUploadedBlock(std::int16_t Row, const ReadRegisters &read);
+    // True when a value of the document changed.
+    bool LoadUploadedBlock(std::int16_t Row, const ReadRegisters &read);
     void CreateDocumentCommands(MsgbSeam &msgb, FileDialogSeam &dialogs, MessageBoxSeam &standardBox,
                                 const QString &programFolder);
     void CreateEditing(MsgbSeam &msgb);

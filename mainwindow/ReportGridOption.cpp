@@ -2,6 +2,7 @@
 
 #include "platform/QuorvexSettings.h"
 #include "platform/SettingsStore.h"
+#include "platform/TellSettingNotSaved.h"
 #include "runtime/NumberReading.h"
 
 #include <cmath>
@@ -21,13 +22,15 @@ bool StoredGridOption()
 
 } // namespace
 
-ReportGridOption::ReportGridOption()
+ReportGridOption::ReportGridOption(MsgbSeam &msgb)
 {
     MNU_Grid.setObjectName(QStringLiteral("MNU_Grid"));
     MNU_Grid.setCheckable(true);
     MNU_Grid.setChecked(StoredGridOption());
-    QObject::connect(&MNU_Grid, &QAction::triggered, [](bool checked) {
-        SettingsStore::SaveSetting(Application, Settings, Grid,
-                                   checked ? QStringLiteral("1") : QStringLiteral("0"));
+    QObject::connect(&MNU_Grid, &QAction::triggered, [&msgb](bool checked) {
+        TellSettingNotSaved(msgb,
+                            SettingsStore::SaveSetting(Application, Settings, Grid,
+                                                       checked ? QStringLiteral("1") : QStringLiteral("0")),
+                            QStringLiteral("The report grid option"));
     });
 }

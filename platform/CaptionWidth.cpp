@@ -7,8 +7,9 @@
 namespace
 {
 
-// The icon, minimise, maximise and close, each about as wide as the bar is high.
-constexpr int TitleBarButtons = 4;
+// The icon, minimise, maximise and close, each about as wide as the bar is high, and one more for
+// the paddings and borders around them: a window manager cuts the caption short at any pixel less.
+constexpr int TitleBarButtons = 5;
 
 } // namespace
 

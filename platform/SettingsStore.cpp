@@ -1,6 +1,8 @@
 #include "platform/SettingsStore.h"
+#include "platform/SettingsFileRewrite.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QtGlobal>
@@ -27,6 +29,15 @@ QString SectionKey(const QString &section, const QString &key)
     return section + QLatin1Char('/') + key;
 }
 
+// A failure is logged for every setting, also for those the tool keeps for itself.
+std::optional<SettingsSaveFailure> Logged(const std::optional<SettingsSaveFailure> &failure,
+                                          const QString &section, const QString &key)
+{
+    if (failure)
+        qWarning("%s", qPrintable(failure->Text(QStringLiteral("Setting %1/%2").arg(section, key))));
+    return failure;
+}
+
 } // namespace
 
 QString GetSetting(const QString &application, const QString &section, const QString &key,
@@ -42,21 +53,26 @@ QString GetSetting(const QString &application, const QString &section, const QSt
     return value.toString();
 }
 
-void SaveSetting(const QString &application, const QString &section, const QString &key, const QString &value)
+std::optional<SettingsSaveFailure> SaveSetting(const QString &application, const QString &section,
+                                               const QString &key, const QString &value)
 {
-    QSettings settings(IniPath(application), QSettings::IniFormat);
-    settings.setValue(SectionKey(section, key), value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qWarning("Setting %s/%s of %s could not be saved to %s", qPrintable(section), qPrintable(key),
-                 qPrintable(application), qPrintable(settings.fileName()));
+    return Logged(
+        RewriteSettingsFile(IniPath(application),
+                            [&](QSettings &settings) { settings.setValue(SectionKey(section, key), value); }),
+        section, key);
 }
 
-void DeleteSetting(const QString &application, const QString &section, const QString &key)
+std::optional<SettingsSaveFailure> DeleteSetting(const QString &application, const QString &section,
+                                                 const QString &key)
 {
-    QSettings settings(IniPath(application), QSettings::IniFormat);
-    settings.remove(key.isEmpty() ? section : SectionKey(section, key));
-    settings.sync();
+    // Nothing to delete leaves no file behind.
+    if (!QFileInfo::exists(IniPath(application)))
+        return std::nullopt;
+    return Logged(RewriteSettingsFile(IniPath(application),
+                                      [&](QSettings &settings) {
+                                          settings.remove(key.isEmpty() ? section : SectionKey(section, key));
+                                      }),
+                  section, key);
 }
 
 QString Root()

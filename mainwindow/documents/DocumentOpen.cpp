@@ -48,6 +48,9 @@ DocumentOpen::DocumentOpen(ConnectionState &connection, GridPointer &pointer, De
       view_(view), statusBar_(statusBar), dialogs_(dialogs), msgb_(msgb), templateControl_(templateControl),
       programFolder_(programFolder)
 {
+    // Started from the desktop, the working folder holds no documents: the first Open shows the
+    // samples, as a start from the program folder does.
+    CommonDialog2.InitDir = programFolder;
 }
 
 void DocumentOpen::MNU_Open_Click()
@@ -84,7 +87,9 @@ bool DocumentOpen::ChooseDocument()
         CommonDialog2.FileName.clear();
         CommonDialog2.DialogTitle = QStringLiteral("Open");
         CommonDialog2.Filter = document_.OpenFilter;
-        if (!dialogs_.ShowOpen(CommonDialog2))
+        const bool chosen = dialogs_.ShowOpen(CommonDialog2);
+        CommonDialog2.InitDir.clear();
+        if (!chosen)
             return false;
     } while (FindFileIgnoringCase(CommonDialog2.FileName).isEmpty());
     if (const std::optional<QString> chosen = filters.SavedFilter(CommonDialog2.FilterIndex))

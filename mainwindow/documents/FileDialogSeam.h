@@ -9,6 +9,8 @@ struct CommonDialog {
     QString Filter;
     // From 1: the entry in force when the dialog opens, and the one in force when the user chose.
     int FilterIndex = 1;
+    // The folder the dialog shows first; empty for the one the user was in last.
+    QString InitDir;
     // Added to a name chosen without an extension, as Save As writes it; empty for none.
     QString DefaultExt;
     // The full path chosen.

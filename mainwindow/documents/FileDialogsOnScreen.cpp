@@ -19,6 +19,8 @@ void Prepare(QFileDialog &dialog, const CommonDialog &request)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowTitle(request.DialogTitle);
+    if (!request.InitDir.isEmpty())
+        dialog.setDirectory(request.InitDir);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = QtNameFilters(request.Filter);
     dialog.setNameFilters(filters);

@@ -50,8 +50,12 @@ SerialLinkSettings SerialLinkSettings::Read()
     return settings;
 }
 
-void SerialLinkSettings::Save() const
+std::optional<SettingsSaveFailure> SerialLinkSettings::Save() const
 {
-    for (const SettingKey &key : Keys)
-        SettingsStore::SaveSetting(Application, Section, QString::fromLatin1(key.key), this->*key.member);
+    for (const SettingKey &key : Keys) {
+        if (auto failure = SettingsStore::SaveSetting(Application, Section, QString::fromLatin1(key.key),
+                                                      this->*key.member))
+            return failure;
+    }
+    return std::nullopt;
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include "platform/SettingsSaveFailure.h"
+
 #include <QString>
+
+#include <optional>
 
 // The twelve serial-link settings as text, as stored under application "Varbex", section
 // "SerLink". A default-made set is empty; Read fills every missing key with its default.
@@ -20,8 +24,8 @@ struct SerialLinkSettings {
     static SerialLinkSettings Defaults();
     // The reading half of PRO_Lee_SerLink.
     static SerialLinkSettings Read();
-    // All twelve keys at once (the settings dialog's OK).
-    void Save() const;
+    // All twelve keys at once (the settings dialog's OK); the first that could not be saved stops it.
+    std::optional<SettingsSaveFailure> Save() const;
 
     bool operator==(const SerialLinkSettings &) const = default;
 };

@@ -360,7 +360,9 @@ void SerialLinkDialog::Okey_Click()
 
     Declara &state = declara();
     state.serLink = settings;
-    settings.Save();
+    // Not kept for the next start, they still hold for this one.
+    if (const std::optional<SettingsSaveFailure> failure = settings.Save())
+        state.messageBox->ShowNotice(failure->Text(QStringLiteral("The port settings")));
     state.RTU_Actual = ToInt16(TextToNumber(SlaveNumberRule(settings.SerLink_Slave_Number)));
     state.Reabrir_Puerto = true;
     accept();

@@ -230,8 +230,9 @@ bool TrafficMonitorWindow::PRO_Lee_Opcion_Store_Serial()
 
 void TrafficMonitorWindow::PRO_Guarda_Opcion_Store_Serial(bool opc)
 {
-    SettingsStore::SaveSetting(Application, MonitorSection, LogOptionKey,
-                               opc ? QStringLiteral("1") : QStringLiteral("0"));
+    if (const std::optional<SettingsSaveFailure> failure = SettingsStore::SaveSetting(
+            Application, MonitorSection, LogOptionKey, opc ? QStringLiteral("1") : QStringLiteral("0")))
+        declara().messageBox->ShowNotice(failure->Text(QStringLiteral("The traffic log option")));
     panel1_->setText(LogStatusText(opc, logPath_));
 }
 

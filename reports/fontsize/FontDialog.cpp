@@ -97,8 +97,10 @@ void FontDialog::List1_Click()
 
 void FontDialog::OKButton_Click()
 {
-    if (Guardar)
-        StoreFontSizeIndex(shownIndex_);
+    if (Guardar) {
+        if (const std::optional<SettingsSaveFailure> failure = StoreFontSizeIndex(shownIndex_))
+            emit NotSaved(*failure);
+    }
     emit ChangeFont(RealFontSize(NominalFontSize(shownIndex_)));
     close();
 }

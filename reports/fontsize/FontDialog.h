@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/SettingsSaveFailure.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -23,6 +25,8 @@ signals:
     // Raised by OK before the dialog closes; a handler that releases the dialog does so with
     // deleteLater.
     void ChangeFont(double Size);
+    // Raised by OK when the index it stores could not be saved; the size still applies.
+    void NotSaved(const SettingsSaveFailure &failure);
 
 protected:
     void showEvent(QShowEvent *event) override;

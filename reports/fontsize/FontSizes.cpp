@@ -37,7 +37,7 @@ int StoredFontSizeIndex()
     return std::clamp(static_cast<int>(ToInt32(bounded)), 0, LastFontSizeIndex);
 }
 
-void StoreFontSizeIndex(int index)
+std::optional<SettingsSaveFailure> StoreFontSizeIndex(int index)
 {
-    SettingsStore::SaveSetting(QuorvexSettings::Application, Section, Key, QString::number(index));
+    return SettingsStore::SaveSetting(QuorvexSettings::Application, Section, Key, QString::number(index));
 }

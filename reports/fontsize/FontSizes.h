@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/SettingsSaveFailure.h"
+
+#include <optional>
 
 // The tool's one font size for both grids and the report previews is chosen from seven nominal
 // sizes, 8 to 11 points in steps of 0.5, and stored as the index of the nominal size.
@@ -15,4 +18,4 @@ double NominalFontSize(int index);
 // text to the nearest whole number, "1" when missing, 0 when the text holds no number. The index is
 // kept within 0 to 6, so no stored text gives a size of 0.
 int StoredFontSizeIndex();
-void StoreFontSizeIndex(int index);
+std::optional<SettingsSaveFailure> StoreFontSizeIndex(int index);

@@ -16,9 +16,9 @@ void PageSetupHolder::LoadSettingsPrint()
     SetMargins(LoadPrintMargins());
 }
 
-void PageSetupHolder::SaveSettingsPrint() const
+std::optional<SettingsSaveFailure> PageSetupHolder::SaveSettingsPrint() const
 {
-    SavePrintMargins(margins_);
+    return SavePrintMargins(margins_);
 }
 
 bool PageSetupHolder::ConfigurePage(PageSetupSeam &dialog)

@@ -1,7 +1,11 @@
 #pragma once
 #include "reports/pagesetup/PrintMargins.h"
 
+#include "platform/SettingsSaveFailure.h"
+
 #include <QPrinter>
+
+#include <optional>
 
 class MainRepQELT;
 class PageSetupSeam;
@@ -16,7 +20,7 @@ public:
 
     // The stored margins, made usable on the paper.
     void LoadSettingsPrint();
-    void SaveSettingsPrint() const;
+    std::optional<SettingsSaveFailure> SaveSettingsPrint() const;
     // The page-setup dialog on the held printer; false when the user cancelled, which changes
     // nothing.
     bool ConfigurePage(PageSetupSeam &dialog);

@@ -35,10 +35,14 @@ PrintMargins LoadPrintMargins()
     return margins;
 }
 
-void SavePrintMargins(const PrintMargins &margins)
+std::optional<SettingsSaveFailure> SavePrintMargins(const PrintMargins &margins)
 {
     using namespace QuorvexSettings;
     const float values[] = {margins.Left, margins.Right, margins.Top, margins.Bottom};
-    for (int side = 0; side < 4; ++side)
-        SettingsStore::SaveSetting(Application, Settings, *Keys[side], ShortestText(values[side]));
+    for (int side = 0; side < 4; ++side) {
+        if (auto failure =
+                SettingsStore::SaveSetting(Application, Settings, *Keys[side], ShortestText(values[side])))
+            return failure;
+    }
+    return std::nullopt;
 }

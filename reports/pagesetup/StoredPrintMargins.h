@@ -1,4 +1,8 @@
 #pragma once
+#include "platform/SettingsSaveFailure.h"
+
+#include <optional>
+
 #include "reports/pagesetup/PrintMargins.h"
 
 // The print margins in the settings store ("Settings", "PrintLeftMargin" and the three others).
@@ -6,4 +10,5 @@
 // whatever the user's locale: 720.5 as "720.5", 1417.3228 as "1417.3228". A missing key reads as
 // 1440, a text that does not start with a number as 0.
 PrintMargins LoadPrintMargins();
-void SavePrintMargins(const PrintMargins &margins);
+// The first margin that could not be saved stops it.
+std::optional<SettingsSaveFailure> SavePrintMargins(const PrintMargins &margins);

@@ -29,9 +29,8 @@ protected:
         ends = std::make_unique<QSignalSpy>(window.get(), &QELT_Principal::ProgramEnds);
     }
 
-    // The sample templates and documents in the program folder, and one of them opened through
-    // File, Open.
-    void OpenSample(const QString &document)
+    // The sample templates and documents in the program folder.
+    void CopySamples()
     {
         const QDir samples(SamplePath(QString()));
         for (const QString &name : samples.entryList(QDir::Files)) {
@@ -39,6 +38,12 @@ protected:
                 ASSERT_TRUE(QFile::copy(samples.filePath(name), programFolder.filePath(name)));
             }
         }
+    }
+
+    // The samples in the program folder, and one of them opened through File, Open.
+    void OpenSample(const QString &document)
+    {
+        CopySamples();
         dialogs.answers.push_back(ScriptedFileDialogs::Choice{programFolder.filePath(document)});
         window->Menus->MNU_Open->trigger();
     }

@@ -11,7 +11,9 @@
 #include "reports/export/ExportDialogOnScreen.h"
 #include "reports/export/ExportMessageBoxOnScreen.h"
 #include "reports/preview/MainRepQELT.h"
+#include "tests/support/AnsweringMsgb.h"
 #include "tests/support/AnsweringPageSetup.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ReportSample.h"
 #include "tests/support/TemporarySettings.h"
@@ -93,10 +95,11 @@ protected:
     AnsweringPageSetup pageSetup;
     ExportDialogOnScreen exportDialog;
     ExportMessageBoxOnScreen exportBoxes;
+    AnsweringMsgb msgb;
     PrintCommands commands{PrintView{Model, menus, MNU_Grid, FLX_Configuration, CurrentFontSize,
                                      [] { return QRect(600, 450, 9000, 7500); },
                                      [] { return QStringLiteral("/docs/pump1.qelt103"); }},
-                           PrintDialogs{pageSetup, exportDialog, exportBoxes},
+                           PrintDialogs{pageSetup, exportDialog, exportBoxes, msgb},
                            QStringLiteral("/opt/quorvex")};
 };
 
@@ -185,6 +188,22 @@ TEST_F(PrintCommandsTest, BothPreviewsThatHaveRunRunAgainWithTheChoiceAndStoreIt
     EXPECT_EQ(Stored("PrintRigthMargin"), "1080");
     EXPECT_EQ(Stored("PrinttopMargin"), "360");
     EXPECT_EQ(Stored("PrintbottonMargin"), "180");
+}
+
+TEST_F(PrintCommandsTest, MarginsThatCannotBeSavedAreToldOnceAndStillApply)
+{
+    commands.PrintPagePreview();
+    commands.PrintAllPages();
+    pageSetup.ChooseLetter({36, 18, 54, 9});
+    {
+        const FileSizeLimit limit(0);
+        commands.MNU_PageSetup_Click();
+    }
+    ASSERT_EQ(msgb.shown.size(), 1u);
+    EXPECT_EQ(msgb.shown[0].text, "The margins could not be saved in " +
+                                      settings.FilePath("Quorvex/Quorvex.ini") + ": File too large.");
+    EXPECT_EQ(Stored("PrintLeftMargin"), "none");
+    EXPECT_DOUBLE_EQ(commands.PrintGrid->PrintWidth, 12240 - 720 - 1080);
 }
 
 TEST_F(PrintCommandsTest, ThePreviewsToolsReachTheCommands)

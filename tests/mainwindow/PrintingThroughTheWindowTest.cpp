@@ -5,6 +5,7 @@
 #include "LeastOuterWidth.h"
 #include "NoFrameSeen.h"
 #include "PrincipalWindow.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Printers.h"
 
 #include "mainwindow/FontSizeCommand.h"
@@ -257,6 +258,20 @@ TEST_F(PrintingThroughTheWindow, ASizeChosenWithoutADocumentIsStoredAndTheFrames
     EXPECT_EQ(window->Declara.CurrentField, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->FontSizeChoice->FontSizeDialog.isNull()) << "released once confirmed";
+}
+
+TEST_F(PrintingThroughTheWindow, ASizeThatCannotBeSavedIsToldAndStillApplies)
+{
+    FontDialog &dialog = MenuFontDialog();
+    {
+        const FileSizeLimit limit(0);
+        ChooseSize(dialog, 6);
+    }
+    ASSERT_EQ(msgb.shown.size(), 1u);
+    EXPECT_EQ(msgb.shown[0].text, "The font size could not be saved in " +
+                                      settings.FilePath("Quorvex/Quorvex.ini") + ": File too large.");
+    EXPECT_EQ(StoredFontSize(), "none");
+    EXPECT_EQ(window->FontSize->CurrentFontSize, 12);
 }
 
 TEST_F(PrintingThroughTheWindow, ACancelledDialogIsShownAgainOnTheStoredSize)

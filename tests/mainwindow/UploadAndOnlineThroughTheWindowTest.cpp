@@ -12,6 +12,7 @@
 #include "tests/support/WhenModalShows.h"
 
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/documents/DocumentState.h"
 #include "model/writing/DocumentWriter.h"
 #include "platform/FlexGrid.h"
 #include "platform/YieldWait.h"
@@ -348,6 +349,21 @@ TEST_F(UploadAndOnlineThroughTheWindow, ValuesChangedOnTheControllerGoIntoTheDoc
     EXPECT_EQ(peer.Register(40016 - FirstRegister), 3);
     EXPECT_EQ(peer.Register(40023 - FirstRegister), 1750);
     EXPECT_TRUE(msgb.shown.empty());
+}
+
+TEST_F(UploadAndOnlineThroughTheWindow, AnUploadWhosePortWillNotOpenLeavesTheDocumentUnmodified)
+{
+    OpenPump1(2);
+    const QString title = window->windowTitle();
+    TemporarySettings::MapPort(1, settings.FilePath(QStringLiteral("absent")));
+
+    window->Menus->MNU_Upload->trigger();
+
+    ASSERT_EQ(msgb.shown.size(), 1u);
+    EXPECT_TRUE(msgb.shown[0].text.contains(settings.FilePath(QStringLiteral("absent"))))
+        << msgb.shown[0].text.toStdString();
+    EXPECT_FALSE(window->Document->Modified);
+    EXPECT_EQ(window->windowTitle(), title);
 }
 
 TEST_F(UploadAndOnlineThroughTheWindow, ASilentSlaveLeavesTheDocumentAsItWas)

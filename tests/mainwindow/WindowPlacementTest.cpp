@@ -1,7 +1,9 @@
 // Window placement: the first start, the stored sets and how each is checked, a window that would
 // be off every screen, saving and restoring run after run, the print previews' and the monitor's
 // placement on demand, and the report grid option.
+#include "tests/support/AnsweringMsgb.h"
 #include "tests/support/FakeTrafficMonitor.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Printers.h"
 
 #include "mainwindow/ReportGridOption.h"
@@ -306,6 +308,7 @@ TEST_F(Placement, DialogPlacementOnDemand)
 TEST(ReportGridOption, CheckedFromTheSettingsAndSavedAtEachClick)
 {
     TemporarySettings settings;
+    AnsweringMsgb msgb;
     ASSERT_TRUE(settings.IsValid());
     const struct {
         const char *stored;
@@ -317,12 +320,12 @@ TEST(ReportGridOption, CheckedFromTheSettingsAndSavedAtEachClick)
         SettingsStore::DeleteSetting("Quorvex", "Settings");
         if (test.stored)
             SettingsStore::SaveSetting("Quorvex", "Settings", "Grid", test.stored);
-        ReportGridOption option;
+        ReportGridOption option(msgb);
         EXPECT_EQ(option.MNU_Grid.isChecked(), test.checked);
     }
 
     SettingsStore::DeleteSetting("Quorvex", "Settings");
-    ReportGridOption option;
+    ReportGridOption option(msgb);
     EXPECT_EQ(option.MNU_Grid.text(), "&Show grid  in report");
     option.MNU_Grid.trigger();
     EXPECT_TRUE(option.MNU_Grid.isChecked());
@@ -330,6 +333,21 @@ TEST(ReportGridOption, CheckedFromTheSettingsAndSavedAtEachClick)
     option.MNU_Grid.trigger();
     EXPECT_FALSE(option.MNU_Grid.isChecked());
     EXPECT_EQ(StoredText("Settings", "Grid"), "0");
+}
+
+TEST(ReportGridOption, AClickThatCannotBeSavedIsTold)
+{
+    TemporarySettings settings;
+    AnsweringMsgb msgb;
+    ReportGridOption option(msgb);
+    {
+        const FileSizeLimit limit(0);
+        option.MNU_Grid.trigger();
+    }
+    ASSERT_EQ(msgb.shown.size(), 1u);
+    EXPECT_EQ(msgb.shown[0].text, "The report grid option could not be saved in " +
+                                      settings.FilePath("Quorvex/Quorvex.ini") + ": File too large.");
+    EXPECT_TRUE(option.MNU_Grid.isChecked());
 }
 
 } // namespace

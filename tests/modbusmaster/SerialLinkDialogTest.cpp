@@ -7,6 +7,7 @@
 #include "modbusmaster/windows/SerialLinkDialog.h"
 #include "platform/CommPort.h"
 #include "platform/WindowTwips.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/SocatPair.h"
 
 #include <QComboBox>
@@ -216,6 +217,25 @@ TEST_F(SerialLinkDialogTest, OkStoresAllTwelveSettingsAndAsksForAReopen)
     EXPECT_EQ(declara().RTU_Actual, 17);
     EXPECT_TRUE(declara().Reabrir_Puerto);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// Settings that cannot be kept are told, with their file and the reason, and hold for this run.
+TEST_F(SerialLinkDialogTest, OkTellsSettingsThatCouldNotBeSavedAndAppliesThem)
+{
+    const QString ini = QDir(settingsRoot.Path()).filePath("Varbex/Varbex.ini");
+    Open();
+    messageBox.notices.clear(); // that no port was found
+    Type("EDT_Slave_Number", "17");
+    {
+        const FileSizeLimit limit(QFileInfo(ini).size());
+        PressOk();
+    }
+    EXPECT_EQ(messageBox.notices,
+              QStringList{"The port settings could not be saved in " + ini + ": File too large."});
+    EXPECT_EQ(SerialLinkSettings::Read().SerLink_Slave_Number, "1");
+    EXPECT_EQ(declara().serLink.SerLink_Slave_Number, "17");
+    EXPECT_EQ(declara().RTU_Actual, 17);
     EXPECT_FALSE(dialog->isVisible());
 }
 

@@ -1,8 +1,10 @@
 #include "platform/SettingsStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TemporarySettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -126,4 +128,62 @@ TEST(SettingsStore, RootFollowsXdgConfigHome)
     SetRoot(QString());
     if (wasSet)
         qputenv("XDG_CONFIG_HOME", saved);
+}
+
+// A settings file that cannot be written whole is no success, and the file before stays as it was.
+TEST(SettingsStore, AFileCutShortByTheSizeLimitIsReportedAndTheOldFileKept)
+{
+    TemporarySettings settings;
+    ASSERT_FALSE(SaveSetting(Varbex, SerLink, "Port", "Com 2"));
+    QFile file(IniPath(settings, Varbex));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // Written in one piece and in the reader's buffered pieces.
+    for (const int length : {1000, 40000}) {
+        std::optional<SettingsSaveFailure> failure;
+        {
+            const FileSizeLimit limit(before.size() + 200);
+            failure = SaveSetting(Varbex, "Tags", "Long", QString(length, 'x'));
+        }
+        ASSERT_TRUE(failure) << length;
+        EXPECT_EQ(failure->file, IniPath(settings, Varbex));
+        EXPECT_EQ(failure->reason, "File too large");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << length;
+        file.close();
+        EXPECT_EQ(GetSetting(Varbex, SerLink, "Port"), "Com 2");
+        EXPECT_EQ(GetSetting(Varbex, "Tags", "Long", "none"), "none");
+    }
+    EXPECT_EQ(QDir(settings.Path() + "/Varbex").entryList(QDir::Files), QStringList{"Varbex.ini"});
+}
+
+// A folder that cannot be made is told with the system's reason.
+TEST(SettingsStore, AFolderThatCannotBeMadeIsReported)
+{
+    TemporarySettings settings;
+    QFile blocker(settings.FilePath(Varbex));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const std::optional<SettingsSaveFailure> failure = SaveSetting(Varbex, SerLink, "Port", "Com 2");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Text("The port"),
+              "The port could not be saved in " + IniPath(settings, Varbex) + ": Not a directory.");
+}
+
+// A settings file kept elsewhere and linked in stays a link; its target takes the change.
+TEST(SettingsStore, ALinkedSettingsFileStaysALink)
+{
+    TemporarySettings settings;
+    ASSERT_TRUE(QDir().mkpath(settings.FilePath(Varbex)));
+    QFile target(settings.FilePath("kept.ini"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.close();
+    ASSERT_TRUE(QFile::link(target.fileName(), IniPath(settings, Varbex)));
+
+    ASSERT_FALSE(SaveSetting(Varbex, SerLink, "Port", "Com 2"));
+    EXPECT_TRUE(QFileInfo(IniPath(settings, Varbex)).isSymLink());
+    EXPECT_GT(target.size(), 0);
+    EXPECT_EQ(GetSetting(Varbex, SerLink, "Port"), "Com 2");
 }

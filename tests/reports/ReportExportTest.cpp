@@ -2,6 +2,7 @@
 // set-up, each entry's format under the name as chosen, Cancel, the question before a file is
 // replaced, and failures that leave the old file as it was.
 #include "tests/support/ExportSample.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include "reports/export/ExportMessageBoxSeam.h"
 #include "reports/export/ExportText.h"
@@ -9,8 +10,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -166,30 +165,6 @@ TEST_F(ExportFlow, AnExistingFileIsReplacedOnlyAfterYes)
         EXPECT_TRUE(boxes.errors.isEmpty());
     }
 }
-
-// A disk that fills up halfway through a file: writes past the limit fail (EFBIG) instead of
-// ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(ExportFlow, AFailedExportShowsTheErrorAndLeavesTheOldFile)
 {

@@ -11,7 +11,7 @@
 // An upload on the given control with every part it touches: three polling blocks of ten
 // registers from 40001, the first "ALWAYS", and four blocks in the document, the second shown. The
 // calls the upload makes of the rest of the tool are noted in `steps`; the block load also keeps the
-// registers it was given and runs `load`.
+// registers it was given, runs `load` and changes a value in block `loadChanges`.
 struct UploadHarness : TransferWindow {
     explicit UploadHarness(_Varbex &Varbex)
         : TransferWindow(Varbex), control(Varbex),
@@ -36,6 +36,7 @@ struct UploadHarness : TransferWindow {
                     loadedFrom = read;
                     if (load)
                         load(Row, read);
+                    return loadChanges == Row;
                 },
                 [this](std::int16_t Field, bool AfterOpen) {
                     steps << QStringLiteral("PRO_Fill_Settings_Grid %1 %2").arg(Field).arg(AfterOpen);
@@ -77,5 +78,7 @@ struct UploadHarness : TransferWindow {
     ReadRegisters loadedFrom;
     std::function<void(std::int16_t Row, const ReadRegisters &read)> load;
     bool onlineEntryFails = false;
+    // The block whose load changes a value of the document; 0 for none.
+    int loadChanges = 0;
     UploadToPc upload;
 };

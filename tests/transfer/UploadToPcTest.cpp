@@ -64,7 +64,7 @@ TEST_F(UploadToPcTest, StartsPollingEveryBlockBehindTheDialog)
     EXPECT_EQ(scripted.calls,
               (QStringList{"PRO_Grupo_Modbus_Activo NONE", "Limpiar_TX_RX", "Limpia_Retry",
                            "Inicializa_Contador_Bloques", "Activa_comunicacion", "PRO_online"}));
-    EXPECT_EQ(steps, QStringList{"PRO_Title_Modified"});
+    EXPECT_TRUE(steps.isEmpty());
     EXPECT_EQ(link.ActiveModbusGroup, QStringLiteral("NONE"));
     EXPECT_EQ(PanelCommunication.text(), QStringLiteral("Upload"));
     EXPECT_EQ(PanelStatus.text(), QStringLiteral("Uploading... Wait a moment please"));
@@ -100,6 +100,18 @@ TEST_F(UploadToPcTest, CompletesOnTheTickAfterTheLastBlockIsReadAndGoesOnline)
     EXPECT_EQ(PanelStatus.text(), QStringLiteral("Ready"));
     EXPECT_FALSE(dialog.isVisible());
     ExpectEnded();
+}
+
+TEST_F(UploadToPcTest, AValueThatChangedMarksTheDocumentOnceAfterTheLoads)
+{
+    loadChanges = 3;
+    Start();
+    ScriptedPolling polling(scripted, 3);
+    for (int block = 1; block <= 3; ++block) {
+        polling.ReadBlock();
+        Tick();
+    }
+    EXPECT_EQ(steps, Loads() + QStringList({"PRO_Title_Modified", "PRO_Enter_Online_Mode"}));
 }
 
 TEST_F(UploadToPcTest, WithoutAlwaysBlocksACleanUploadStaysOfflineWithItsCommandsAvailable)

@@ -26,12 +26,14 @@ void ExpectLoads(std::initializer_list<LoadCase> cases)
         block.registers.values = {{40001, c.value}, {40002, 0x4300}};
         ReadRegisters read;
         read.Add(40001, c.readTo);
-        BlockLoad(block.quorvex, block.view, block.registers).PRO_Load_Block_From_Registers(1, read);
+        const BlockLoadOutcome outcome =
+            BlockLoad(block.quorvex, block.view, block.registers).PRO_Load_Block_From_Registers(1, read);
         const std::string name = std::string(c.cell.address) + " " + c.cell.format + " bits \"" +
                                  c.cell.bitsNegative + "\" value " + std::to_string(c.value) + " read to " +
                                  std::to_string(c.readTo);
         EXPECT_EQ(block.Cell(1, 1).Text, QLatin1String(c.text)) << name;
         EXPECT_EQ(block.Shown(1, 1), QLatin1String(c.shown)) << name;
+        EXPECT_EQ(outcome.changed, QLatin1String(c.text) != QLatin1String("old")) << name;
     }
 }
 
@@ -113,7 +115,7 @@ TEST(BlockLoad, ColumnsThatCannotBeReadAreToldOnceAndTheLoadGoesOn)
     read.Add(40001, 40003);
 
     BlockLoad load(block.quorvex, block.view, block.registers);
-    EXPECT_EQ(load.PRO_Load_Block_From_Registers(1, read), (QList<UnreadableSignColumn>{{1, 1}}));
+    EXPECT_EQ(load.PRO_Load_Block_From_Registers(1, read).unreadable, (QList<UnreadableSignColumn>{{1, 1}}));
     for (int r = 1; r <= 3; ++r) {
         EXPECT_EQ(block.Cell(r, 1).Text, QStringLiteral("old")) << r;
         EXPECT_EQ(block.Cell(r, 2).Text, QStringLiteral("1:30")) << r;
@@ -134,14 +136,15 @@ TEST(BlockLoad, GridGrowsToTheBlockAndNeverShrinks)
 
     block.grid.setRows(2);
     block.grid.setCols(1);
-    load.PRO_Load_Block_From_Registers(1, read);
+    EXPECT_TRUE(load.PRO_Load_Block_From_Registers(1, read).changed);
     EXPECT_EQ(block.grid.Rows(), 4);
     EXPECT_EQ(block.grid.Cols(), 2);
     EXPECT_EQ(block.grid.TextMatrix(3, 1), QStringLiteral("7"));
 
     block.grid.setRows(9);
     block.grid.setCols(5);
-    load.PRO_Load_Block_From_Registers(1, read);
+    // The same registers again: the document already holds their texts.
+    EXPECT_FALSE(load.PRO_Load_Block_From_Registers(1, read).changed);
     EXPECT_EQ(block.grid.Rows(), 9);
     EXPECT_EQ(block.grid.Cols(), 5);
 
@@ -151,11 +154,11 @@ TEST(BlockLoad, GridGrowsToTheBlockAndNeverShrinks)
     zero.Cols = 6;
     zero.Cells.Redim(12, 6);
     const ModelRec before = block.quorvex.Model;
-    EXPECT_TRUE(load.PRO_Load_Block_From_Registers(0, read).isEmpty());
+    EXPECT_TRUE(load.PRO_Load_Block_From_Registers(0, read).unreadable.isEmpty());
     EXPECT_EQ(block.grid.Rows(), 13);
     EXPECT_EQ(block.grid.Cols(), 6);
-    EXPECT_TRUE(load.PRO_Load_Block_From_Registers(3, read).isEmpty());
-    EXPECT_TRUE(load.PRO_Load_Block_From_Registers(-1, read).isEmpty());
+    EXPECT_TRUE(load.PRO_Load_Block_From_Registers(3, read).unreadable.isEmpty());
+    EXPECT_TRUE(load.PRO_Load_Block_From_Registers(-1, read).unreadable.isEmpty());
     EXPECT_EQ(block.quorvex.Model, before);
     EXPECT_EQ(block.grid.Rows(), 13);
 }

@@ -63,7 +63,6 @@ void UploadToPc::MNU_Upload_Click()
         stepsEnded_ = 0;
         parts_.dialog.Start(QStringLiteral("Uploading data from the controller..."),
                             int(std::min<std::int64_t>(stepsToEnd_, std::numeric_limits<int>::max())));
-        calls_.PRO_Title_Modified();
         parts_.Varbex.Limpiar_TX_RX();
         parts_.Varbex.Limpia_Retry();
         read_.Clear();
@@ -144,9 +143,13 @@ void UploadToPc::Complete()
     parts_.Varbex.Desactiva_comunicacion();
     parts_.Varbex.FUN_Cierra_Puerto();
     parts_.Varbex.PRO_offline();
+    bool changed = false;
     for (int row = 1; row < parts_.FLX_Configuration.Rows(); ++row)
-        calls_.PRO_Load_Block_From_Registers(std::int16_t(row), read_);
+        changed = calls_.PRO_Load_Block_From_Registers(std::int16_t(row), read_) || changed;
     calls_.PRO_Fill_Settings_Grid(std::int16_t(parts_.FLX_Configuration.Row()), false);
+    // An upload that read nothing new leaves the document as it was.
+    if (changed)
+        calls_.PRO_Title_Modified();
     parts_.view.Status.Show(QStringLiteral("Ready"));
     parts_.dialog.Unload();
     parts_.window.setEnabled(true);

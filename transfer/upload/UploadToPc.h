@@ -10,8 +10,9 @@
 
 // What the upload has others do.
 struct UploadCalls {
-    // Block Row's value texts from the registers this upload read; the others keep theirs.
-    std::function<void(std::int16_t Row, const ReadRegisters &read)> PRO_Load_Block_From_Registers;
+    // Block Row's value texts from the registers this upload read; the others keep theirs. True when
+    // a value of the document changed.
+    std::function<bool(std::int16_t Row, const ReadRegisters &read)> PRO_Load_Block_From_Registers;
     std::function<void(std::int16_t Field, bool AfterOpen)> PRO_Fill_Settings_Grid;
     std::function<void()> PRO_Title_Modified;
     std::function<void()> PRO_Enter_Online_Mode;
@@ -21,9 +22,9 @@ struct UploadCalls {
 // Transfer, "&Upload to PC": the control polls every polling block of the template UploadPasses
 // times while a 10 ms tick follows its poll steps, records every failed request and counts the
 // steps on the progress dialog. Then the port closes, the value texts of every block are rebuilt
-// from the registers that this upload read (and only from those), the settings grid is refilled
-// and, once every block was read, the tool goes online on a template with "ALWAYS" blocks. An
-// upload that stays offline says why.
+// from the registers that this upload read (and only from those), the settings grid is refilled,
+// the document is marked modified when a value changed, and, once every block was read, the tool goes online
+// on a template with "ALWAYS" blocks. An upload that stays offline says why.
 class UploadToPc
 {
 public:

@@ -11,12 +11,11 @@ BlockLoad::BlockLoad(Declara_Quorvex &Declara, SettingsGridView &grid, const Reg
 {
 }
 
-QList<UnreadableSignColumn> BlockLoad::PRO_Load_Block_From_Registers(std::int16_t Row,
-                                                                     const ReadRegisters &read)
+BlockLoadOutcome BlockLoad::PRO_Load_Block_From_Registers(std::int16_t Row, const ReadRegisters &read)
 {
-    QList<UnreadableSignColumn> unreadable;
+    BlockLoadOutcome outcome;
     if (!InBlockTable(Declara_.Model, Row))
-        return unreadable;
+        return outcome;
     const FieldRec &block = Declara_.Model.Fields(Row);
     const int R = block.Rows;
     const int C = block.Cols;
@@ -25,16 +24,15 @@ QList<UnreadableSignColumn> BlockLoad::PRO_Load_Block_From_Registers(std::int16_
     if (grid_.Rows() < R + 1)
         grid_.SetRows(R + 1);
     if (Row < 1)
-        return unreadable;
+        return outcome;
     for (int r = 1; r <= R; ++r) {
         for (int k = 1; k <= C; ++k)
-            LoadCell(Row, r, k, read, unreadable);
+            LoadCell(Row, r, k, read, outcome);
     }
-    return unreadable;
+    return outcome;
 }
 
-void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &read,
-                         QList<UnreadableSignColumn> &unreadable)
+void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &read, BlockLoadOutcome &outcome)
 {
     CellRec cell = Declara_.Model.Fields(Row).Cells(r, k);
     const int c = k - 1;
@@ -51,8 +49,8 @@ void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &re
         return;
     if (form == AddressForm::Plain && ShowsPlainNumber(cell) && !StoredSignReading(cell.BitsNegativeFormat)) {
         const UnreadableSignColumn column{Row, static_cast<std::int16_t>(k)};
-        if (!unreadable.contains(column))
-            unreadable.append(column);
+        if (!outcome.unreadable.contains(column))
+            outcome.unreadable.append(column);
         return;
     }
     const std::optional<CellTexts> texts =
@@ -62,5 +60,8 @@ void BlockLoad::LoadCell(std::int16_t Row, int r, int k, const ReadRegisters &re
     // Only lists and byte halves show in the grid here; the grid is built anew after the last block.
     if (cell.IsList || form == AddressForm::ByteHalf)
         grid_.SetText(r, c, texts->shown);
-    cell.Text = texts->stored;
+    if (cell.Text != texts->stored) {
+        cell.Text = texts->stored;
+        outcome.changed = true;
+    }
 }
