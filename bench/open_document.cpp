@@ -5,6 +5,7 @@
 // document holds over the heap before it was opened (goal: at most 15 MiB), whether each goal is
 // met, and the file sizes against the limit; then how long files that repeat costly lines take to
 // read. It never fails on the figures.
+#include "Milliseconds.h"
 #include "Spread.h"
 #include "model/reading/CfxReader.h"
 #include "model/reading/CfxSyntax.h"
@@ -12,7 +13,6 @@
 #include "model/scanning/TextLines.h"
 #include "model/scanning/TextScanning.h"
 #include "runtime/Windows1252.h"
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -162,14 +162,6 @@ QByteArray RepeatedToTheLimit(const QByteArray &head, const QByteArray &line)
     while (bytes.size() + line.size() <= MaxFileBytes)
         bytes += line;
     return bytes;
-}
-
-template <typename Work> double Milliseconds(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // The times of one reading over all rounds.

@@ -1,5 +1,6 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/VisiblePart.h"
 #include "platform/WindowTwips.h"
 #include "runtime/Twips.h"
 
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
@@ -131,6 +133,8 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->displayAlignment = AlignmentOf(grid_.ColAlignment(index.column() + grid_.FixedCols()));
+        // The style lays out the text it is given, however long: it gets what a cell could show.
+        option->text = VisiblePart(option->text, std::max(option->rect.width(), grid_.WidestView()));
     }
 
 private:
@@ -188,6 +192,7 @@ void FlexGrid::setCols(int cols)
         setFixedCols(cols);
     setColumnCount(cols - fixedCols_);
     colTwips_.resize(cols, Unset);
+    textPixels_.resize(cols, 0);
     colAlignment_.resize(cols, 0);
     fixedAlignment_.resize(cols, 0);
     col_ = std::max(0, std::min(col_, cols - 1));
@@ -459,6 +464,7 @@ void FlexGrid::setColWidth(int col, int twips)
 {
     CheckIndex(col, Cols());
     colTwips_[col] = std::max(twips, Unset);
+    textPixels_[col] = 0;
     ApplyColWidth(col);
 }
 
@@ -484,7 +490,8 @@ void FlexGrid::ApplyColWidth(int col)
     const int twips = colTwips_[col];
     if (col >= fixedCols_) {
         const int pixels = twips == Unset ? horizontalHeader()->defaultSectionSize() : TwipsToPixels(twips);
-        horizontalHeader()->resizeSection(col - fixedCols_, pixels);
+        const int texts = std::min(textPixels_[col], viewport()->width());
+        horizontalHeader()->resizeSection(col - fixedCols_, std::max(pixels, texts));
     } else if (twips == Unset) {
         verticalHeader()->setMinimumWidth(0);
         verticalHeader()->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -543,7 +550,9 @@ QSize FlexGrid::HeaderSectionSize(const QString &title) const
 int FlexGrid::WidestTextWidth(int section) const
 {
     const QString title = model()->headerData(section, Qt::Horizontal).toString();
-    int widest = title.isEmpty() || horizontalHeader()->isHidden() ? 0 : HeaderSectionSize(title).width();
+    int widest = title.isEmpty() || horizontalHeader()->isHidden()
+                     ? 0
+                     : HeaderSectionSize(VisiblePart(title, WidestView())).width();
     const int gridLine = showGrid() ? 1 : 0;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
@@ -557,12 +566,25 @@ int FlexGrid::WidestTextWidth(int section) const
 
 void FlexGrid::WidenColumnsToTexts()
 {
-    const QScopedValueRollback following(followingCode_, true);
     for (int section = 0; section < columnCount(); ++section) {
-        const int needed = WidestTextWidth(section);
-        if (columnWidth(section) < needed)
-            horizontalHeader()->resizeSection(section, needed);
+        const int col = section + fixedCols_;
+        textPixels_[col] = WidestTextWidth(section);
+        ApplyColWidth(col);
     }
+}
+
+int FlexGrid::WidestView() const
+{
+    const QScreen *shownOn = screen();
+    return std::max(viewport()->width(), shownOn ? shownOn->availableVirtualGeometry().width() : 0);
+}
+
+// A column widened to its texts follows the view's width, up to what its texts need.
+void FlexGrid::FitColumnsToView()
+{
+    for (int col = fixedCols_; col < Cols(); ++col)
+        if (textPixels_[col] > 0)
+            ApplyColWidth(col);
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -722,6 +744,8 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
 bool FlexGrid::viewportEvent(QEvent *event)
 {
     const bool handled = QTableWidget::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        FitColumnsToView();
     TellMouse(*viewport(), *event);
     return handled;
 }
@@ -769,6 +793,7 @@ void FlexGrid::UserResizedColumn(int section, int pixels)
         return;
     resizedCol_ = section + fixedCols_;
     colTwips_[resizedCol_] = PixelsToTwips(pixels);
+    textPixels_[resizedCol_] = 0;
 }
 
 // Only the left button moves the current cell and selects; the others are told and do nothing

@@ -65,8 +65,13 @@ public:
     void setFixedAlignment(int col, int code);
 
     // Shows each column at least as wide as its widest text, title and cells at the grid's font with
-    // a cell's padding, for a grid just built. The widths set read back as set.
+    // a cell's padding, for a grid just built, but widens none past the grid's view: as the view
+    // changes its width, so do the columns widened, until a width is set or dragged. The widths set
+    // read back as set.
     void WidenColumnsToTexts();
+    // The widest a column could show, pixels: the view, or the screen while the view is not laid
+    // out. A cell's text is measured and drawn only as far as that.
+    int WidestView() const;
 
     // The point size of every cell, the fixed ones included; rows grow when the font needs it.
     double FontSize() const;
@@ -152,6 +157,7 @@ private:
     void ApplyColWidth(int col);
     void ApplyRowHeight(int row);
     void ApplySizes();
+    void FitColumnsToView();
     int CellLineHeight() const;
     int HeaderLineHeight() const;
     QSize HeaderSectionSize(const QString &title) const;
@@ -169,6 +175,8 @@ private:
     static constexpr int Unset = -1;
     std::vector<int> rowTwips_;
     std::vector<int> colTwips_;
+    // Per column, the pixels its texts asked for when it was widened to them; 0 when it was not.
+    std::vector<int> textPixels_;
     std::vector<int> colAlignment_;
     std::vector<int> fixedAlignment_;
     // The grid moves the table's current cell, selection or sizes itself: what the table tells of

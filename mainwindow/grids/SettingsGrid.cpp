@@ -5,6 +5,7 @@
 #include "values/grid/BlockInModel.h"
 #include "values/grid/CellColour.h"
 #include "values/grid/SettingsCellText.h"
+#include <algorithm>
 #include <utility>
 
 SettingsGrid::SettingsGrid(FlexGrid &FLX_Settings, Declara_Quorvex &Declara,
@@ -37,6 +38,7 @@ void SettingsGrid::PRO_Fill_Settings_Grid(std::int16_t Field, bool /*AfterOpen*/
     for (int i = 0; i < FLX_Settings_.Rows(); ++i)
         FLX_Settings_.setRowHeight(i, RowHeightTwips);
     FLX_Settings_.WidenColumnsToTexts();
+    ShowFromTheFirstCell();
     shownField_ = Field;
     FLX_Settings_.setVisible(true);
 }
@@ -85,6 +87,15 @@ void SettingsGrid::FillCells(std::int16_t Field)
     // Offline only a byte half's text is rewritten, which holds the same value.
     if (changed && online)
         PRO_Title_Modified_();
+}
+
+// The cells were written through the current cell, which the grid scrolls into view as it shows:
+// back on the first one, the block shows from its first column and row, not from its last cell.
+void SettingsGrid::ShowFromTheFirstCell()
+{
+    FLX_Settings_.setRow(std::min(1, FLX_Settings_.Rows() - 1));
+    if (FLX_Settings_.Cols() > 0)
+        FLX_Settings_.setCol(0);
 }
 
 void SettingsGrid::FLX_Settings_AfterUserResize(int /*row*/, int col)

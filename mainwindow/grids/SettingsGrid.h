@@ -40,6 +40,7 @@ public:
 private:
     void FillColumnHeaders(const FieldRec &block);
     void FillCells(std::int16_t Field);
+    void ShowFromTheFirstCell();
 
     FlexGrid &FLX_Settings_;
     Declara_Quorvex &Declara_;

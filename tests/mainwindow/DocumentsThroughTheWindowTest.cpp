@@ -2,12 +2,14 @@
 // in a temporary program folder: Open through the menu, both grids as built, another block picked and
 // a column widened with the mouse, Save As, Close and Open again; then each way a command backs out or
 // fails, as the window shows it.
+#include "FontSizeChoice.h"
 #include "GridTexts.h"
 #include "PrincipalWindow.h"
 #include "PumpThatDoesNotFit.h"
 #include "WritesRefused.h"
 #include "tests/support/Printers.h"
 
+#include "mainwindow/FontSizeCommand.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/documents/DocumentState.h"
 #include "mainwindow/grids/ColumnWidthTip.h"
@@ -209,6 +211,39 @@ TEST_F(DocumentsThroughTheWindow, OpenShowPickWidenSaveAsCloseAndOpenAgain)
     EXPECT_EQ(window->windowTitle(), "pump2.qelt103 - Quorvex");
     EXPECT_EQ(ModelText(), saved);
     EXPECT_TRUE(msgb.shown.empty());
+}
+
+// At the window's default size and a large font the settings grid is narrower than the blocks: each
+// build shows it from its first column, whatever cell the build wrote last.
+TEST_F(DocumentsThroughTheWindow, TheSettingsGridShowsItsFirstColumnAfterOpenABlockChangeAndAFontSize)
+{
+    FlexGrid &configuration = *window->FLX_Configuration;
+    FlexGrid &settingsGrid = *window->FLX_Settings;
+    const auto chooseFontSize = [&](int row) {
+        window->Menus->MNU_FontSize->trigger();
+        FontDialog *dialog = window->FontSizeChoice->FontSizeDialog;
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        ChooseSize(*dialog, row);
+    };
+    const auto expectFirstColumnShown = [&](const char *after) {
+        EXPECT_GT(settingsGrid.horizontalScrollBar()->maximum(), 0)
+            << after << ": the block is wider than the grid";
+        EXPECT_EQ(settingsGrid.horizontalScrollBar()->value(), 0) << after;
+        EXPECT_EQ(settingsGrid.columnViewportPosition(0), 0) << after;
+    };
+
+    chooseFontSize(6);
+    OpenSample("pump1.qelt103");
+    ASSERT_EQ(configuration.Row(), 3);
+    expectFirstColumnShown("Open");
+
+    QTest::mouseClick(configuration.viewport(), Qt::LeftButton, {},
+                      configuration.visualItemRect(configuration.item(1, 1)).center());
+    ASSERT_EQ(configuration.Row(), 2);
+    expectFirstColumnShown("block 2 picked");
+
+    chooseFontSize(4);
+    expectFirstColumnShown("a smaller font");
 }
 
 // Each way out before the document is replaced: the open document keeps its grids, its model and its

@@ -113,8 +113,8 @@ TEST_F(SettingsGridTest, OfflineBlockFromTheModel)
     EXPECT_EQ(FLX_Settings.Rows(), 3);
     EXPECT_EQ(FLX_Settings.Cols(), 4);
     EXPECT_EQ(FLX_Settings.FixedRows(), 1);
-    EXPECT_EQ(FLX_Settings.Row(), 2) << "left on the last cell";
-    EXPECT_EQ(FLX_Settings.Col(), 3);
+    EXPECT_EQ(FLX_Settings.Row(), 1) << "back on the first cell, so the block shows from it";
+    EXPECT_EQ(FLX_Settings.Col(), 0);
     EXPECT_EQ(RowTexts(0), (QStringList{"Output", "Mode", "Input", "Delay"}));
     EXPECT_EQ(RowTexts(1), (QStringList{"Output 1", "Auto", "2", "1:30"}));
     EXPECT_EQ(RowTexts(2), (QStringList{"Output 2", "On", "12", "7"}));
@@ -182,7 +182,7 @@ TEST_F(SettingsGridTest, BlockWithoutDataRowsHasItsHeaderRowAlone)
     EXPECT_EQ(Built(), (QStringList{"1 x 2, fixed 1", "col 0: 500 twips, align 0, 4",
                                     "col 1: 600 twips, align 0, 4", "row 0: 285 twips, A|B"}));
     EXPECT_EQ(FLX_Settings.Row(), 0);
-    EXPECT_EQ(FLX_Settings.Col(), 1) << "left on the last header cell";
+    EXPECT_EQ(FLX_Settings.Col(), 0) << "back on the first header cell";
 }
 
 TEST_F(SettingsGridTest, OnlineTextsFromTheRegisters)

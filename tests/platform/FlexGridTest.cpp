@@ -7,8 +7,11 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -435,6 +438,73 @@ TEST_F(ShownGrid, TopRowIsTheFirstRowInViewBelowTheFixedOne)
     EXPECT_EQ(grid.TopRow(), 5);
     FlexGrid empty;
     EXPECT_EQ(empty.TopRow(), 0);
+}
+
+// A style that keeps the longest text it was asked to measure or to draw in a cell.
+class LongestTextStyle : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        if (const auto *cell = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+            measured = std::max(measured, cell->text.size());
+        if (const auto *title = qstyleoption_cast<const QStyleOptionHeader *>(option))
+            measured = std::max(measured, title->text.size());
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *cell = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+            drawn = std::max(drawn, cell->text.size());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable qsizetype measured = 0;
+    mutable qsizetype drawn = 0;
+};
+
+// A text far longer than any column could show widens its column only as far as the grid's view,
+// also as the view changes, and neither the measure nor the painting lays out more of it than the
+// screen has pixels: no character is narrower than one. Cut there, the cell looks as it would with
+// the whole text.
+TEST_F(ShownGrid, AHugeTextWidensItsColumnToTheViewAtMostAndIsLaidOutOnlyAsFarAsItCanShow)
+{
+    LongestTextStyle style;
+    grid.setStyle(&style);
+    grid.horizontalHeader()->setStyle(&style);
+    Show(3, 3);
+    const QString huge(1 << 20, u'W');
+    grid.setTextMatrix(0, 1, huge);
+    grid.setTextMatrix(1, 0, huge);
+    grid.setTextMatrix(2, 0, QStringLiteral("short"));
+    grid.setTextMatrix(1, 2, QStringLiteral("short"));
+    grid.WidenColumnsToTexts();
+    const int view = grid.viewport()->width();
+    EXPECT_EQ(grid.columnWidth(0), view);
+    EXPECT_EQ(grid.columnWidth(1), view);
+    EXPECT_EQ(grid.columnWidth(2), grid.horizontalHeader()->defaultSectionSize()) << "wide enough already";
+    const int screenWidth = grid.screen()->availableVirtualGeometry().width();
+    EXPECT_LE(style.measured, screenWidth);
+    EXPECT_EQ(grid.TextMatrix(0, 1), huge) << "the cell keeps its whole text";
+    // The header draws its titles whole: only the cells' drawing is watched.
+    grid.setTextMatrix(0, 1, QStringLiteral("title"));
+    const QImage shown = grid.grab().toImage();
+    EXPECT_GT(style.drawn, 0);
+    EXPECT_LE(style.drawn, screenWidth);
+
+    grid.setTextMatrix(1, 0, huge.left(2 * screenWidth));
+    EXPECT_EQ(grid.grab().toImage(), shown);
+
+    grid.resize(grid.width() - 100, grid.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid.viewport()->width() == view - 100; }));
+    EXPECT_EQ(grid.columnWidth(0), view - 100) << "narrower with the view";
+    grid.setColWidth(1, 1500);
+    grid.resize(grid.width() + 300, grid.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid.viewport()->width() == view + 200; }));
+    EXPECT_EQ(grid.columnWidth(0), view + 200) << "wider with the view";
+    EXPECT_EQ(grid.columnWidth(1), 100) << "a width set since stays as set";
 }
 
 // An editable grid that records its edit events, one line each; the handlers may cancel.

@@ -16,6 +16,7 @@
 #include <QStyleOption>
 #include <QTableView>
 
+#include <algorithm>
 #include <vector>
 
 struct TextInArea {
@@ -152,7 +153,8 @@ inline QStringList CutControlTexts(QWidget &window)
 
 // Every grid cell whose column is too narrow, or whose row too low, for its text (an item view
 // keeps a margin each side of a cell's text and draws the grid line inside the cell), and every
-// column title too wide or too high for its header section.
+// column title too wide or too high for its header section. No column is widened past the view: one
+// as wide as the view has all the room a text can have.
 inline QStringList CutCells(const QTableView &view)
 {
     QStringList cut;
@@ -161,6 +163,7 @@ inline QStringList CutCells(const QTableView &view)
     const QFontMetrics metrics = view.fontMetrics();
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     const int gridLine = view.showGrid() ? 1 : 0;
+    const int room = view.viewport()->width();
     for (int row = 0; row < model.rowCount(); ++row) {
         for (int column = 0; column < model.columnCount(); ++column) {
             if (view.isColumnHidden(column))
@@ -169,7 +172,8 @@ inline QStringList CutCells(const QTableView &view)
             const QSize needed(metrics.horizontalAdvance(text) + 2 * margin + gridLine,
                                metrics.height() + gridLine);
             const QSize cell(view.columnWidth(column), view.rowHeight(row));
-            if (!text.isEmpty() && (cell.width() < needed.width() || cell.height() < needed.height()))
+            if (!text.isEmpty() &&
+                (cell.width() < std::min(needed.width(), room) || cell.height() < needed.height()))
                 cut << name + QStringLiteral(" cell %1,%2: ").arg(row).arg(column) +
                            Describe(text, needed, cell);
         }
@@ -187,7 +191,7 @@ inline QStringList CutCells(const QTableView &view)
         const QSize needed =
             header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
         const QSize section(header.sectionSize(column), header.height());
-        if (section.width() < needed.width() || section.height() < needed.height())
+        if (section.width() < std::min(needed.width(), room) || section.height() < needed.height())
             cut << name + QStringLiteral(" title %1: ").arg(column) + Describe(title, needed, section);
     }
     return cut;
