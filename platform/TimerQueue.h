@@ -8,8 +8,9 @@
 class ClassicTimer;
 
 // The classic timers of one thread share one timer descriptor, armed for the earliest of their
-// deadlines. The event loop polls every descriptor it watches each time it wakes, and on a serial
-// line it wakes for every few bytes of a reply; one descriptor for all the timers keeps that cheap.
+// deadlines (after a stop, perhaps for an earlier one, which costs one early wake). The event
+// loop polls every descriptor it watches each time it wakes, and on a serial line it wakes for
+// every few bytes of a reply; one descriptor for all the timers keeps that cheap.
 class TimerQueue : public QObject
 {
     Q_OBJECT
