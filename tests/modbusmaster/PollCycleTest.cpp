@@ -70,6 +70,18 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return varbex_->FUN_Lost_communication(); }));
     }
 
+    // The adapter made again at its path with a new value at the slave: the control opens the port
+    // by itself, polling goes on, and the slave's first answer ends the lost communication.
+    void ExpectPollingResumesOnceTheAdapterIsBack(SocatPair &adapter)
+    {
+        peer_.SetRegister(0, 4321);
+        ASSERT_TRUE(adapter.MakeAgain());
+        ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 4321; }));
+        ASSERT_TRUE(WaitUntil([&] { return !varbex_->FUN_Lost_communication(); }));
+        EXPECT_TRUE(varbex_->Engine().comm2().PortOpen());
+        EXPECT_TRUE(declara().Comunicacion_Activa);
+    }
+
     // New pseudo-terminals until one gets `path` (the kernel hands out the lowest free number),
     // that one last; it is missing when another program took the number first.
     static std::vector<std::unique_ptr<PseudoTerminal>> TerminalsUpTo(const std::string &path)
@@ -433,13 +445,7 @@ TEST_F(PollCycle, PortBackAtItsPathIsOpenedAgainAndPollingResumes)
     SocatPair adapter(QString::fromStdString(peer_.MasterDevice()));
     ASSERT_NO_FATAL_FAILURE(PollThroughAdapterPulledOut(adapter));
     EXPECT_FALSE(varbex_->Engine().comm2().PortOpen());
-    peer_.SetRegister(0, 4321);
-    ASSERT_TRUE(adapter.MakeAgain());
-
-    ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 4321; }));
-    ASSERT_TRUE(WaitUntil([&] { return !varbex_->FUN_Lost_communication(); }));
-    EXPECT_TRUE(varbex_->Engine().comm2().PortOpen());
-    EXPECT_TRUE(declara().Comunicacion_Activa);
+    ExpectPollingResumesOnceTheAdapterIsBack(adapter);
 }
 
 // A pseudo-terminal named by its number is not opened again once it vanished: its number goes to
@@ -491,12 +497,7 @@ TEST_F(PollCycle, FailedReopenInRetryKeepsTryingThePort)
     ASSERT_TRUE(WaitUntil([&] { return !declara().Reabrir_Puerto; }));
     EXPECT_TRUE(varbex_->FUN_Lost_communication());
 
-    peer_.SetRegister(0, 4321);
-    ASSERT_TRUE(adapter.MakeAgain());
-    ASSERT_TRUE(WaitUntil([&] { return varbex_->Valor_analoga(0, 40001) == 4321; }));
-    ASSERT_TRUE(WaitUntil([&] { return !varbex_->FUN_Lost_communication(); }));
-    EXPECT_TRUE(varbex_->Engine().comm2().PortOpen());
-    EXPECT_TRUE(declara().Comunicacion_Activa);
+    ExpectPollingResumesOnceTheAdapterIsBack(adapter);
 }
 
 } // namespace
