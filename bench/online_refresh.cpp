@@ -67,6 +67,11 @@ constexpr int ColumnCount = static_cast<int>(std::size(Columns));
 
 void MakeBlock(Declara_Quorvex &quorvex)
 {
+    // One polling block of the active group holds every register, as the control polls them.
+    quorvex.HoldingBlockCount = 1;
+    quorvex.HoldingBlocks.Redim(1);
+    quorvex.HoldingBlocks(1) = {FirstRegister, FirstRegister + Rows * RegistersPerRow - 1,
+                                QStringLiteral("ALWAYS")};
     quorvex.Model.Fields.Redim(1);
     FieldRec &block = quorvex.Model.Fields(1);
     block.Rows = Rows;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -12,10 +13,22 @@ constexpr CellKind List = CellKind::List;
 constexpr CellKind TextRange = CellKind::TextRange;
 constexpr int RowHeight = 285;
 
-// A refresh of block 1 with the active group ALWAYS.
+// A refresh of block 1 with the active group ALWAYS, whose one polling block holds registers 40001
+// and 40002 until a test sets others.
 struct Refreshed : ValueBlock {
-    using ValueBlock::ValueBlock;
+    Refreshed(int rows, int cols) : ValueBlock(rows, cols)
+    {
+        Poll({{40001, 40002, QStringLiteral("ALWAYS")}});
+    }
     void Refresh() { refresh.PRO_Refresh_Online_Values(1); }
+    // The template's polling blocks, as another document opened would set them.
+    void Poll(const std::vector<HoldingBlockRec> &blocks)
+    {
+        quorvex.HoldingBlockCount = static_cast<std::int16_t>(blocks.size());
+        quorvex.HoldingBlocks.Redim(quorvex.HoldingBlockCount);
+        for (std::size_t k = 0; k < blocks.size(); ++k)
+            quorvex.HoldingBlocks(static_cast<long long>(k) + 1) = blocks[k];
+    }
 
     bool lost = false;
     QString ActiveModbusGroup = QStringLiteral("ALWAYS");
@@ -222,4 +235,57 @@ TEST(OnlineRefresh, AnAddressChangedSinceTheLastTickIsReadAgain)
     block.Refresh();
     EXPECT_EQ(block.Cell(1, 1).Text, QStringLiteral("52"));
     EXPECT_EQ(block.Cell(2, 1).Text, QStringLiteral("7"));
+}
+
+// The control polls only the blocks of the active group, and every block while that is "NONE": the
+// store holds zeros, or an earlier transfer's values, for any other register, which neither the
+// document nor the grid takes.
+TEST(OnlineRefresh, OnlyRegistersInPollingBlocksOfTheActiveGroup)
+{
+    const QString Always = QStringLiteral("ALWAYS");
+    const QString Slow = QStringLiteral("SLOW");
+    struct PollCase {
+        std::vector<HoldingBlockRec> blocks;
+        CellMaking cell;
+        const char *active; // the active group
+        const char *text;   // the model text after the refresh; the grid shows the same
+    };
+    const PollCase cases[] = {
+        {{{40001, 40002, Always}}, {"40002"}, "ALWAYS", "17220"},
+        {{{40002, 40002, Always}}, {"40002/HI"}, "ALWAYS", "67"},
+        {{{40001, 40001, Always}, {40002, 40009, Always}}, {"40001", "", TextRange}, "ALWAYS", "ABCD"},
+        {{{40001, 40002, Slow}}, {"40002", "", Number, "", "NONE"}, "NONE", "17220"},
+        {{}, {"40002"}, "ALWAYS", "old"},
+        {{{40003, 40009, Always}, {40001, 40001, Always}}, {"40002"}, "ALWAYS", "old"},
+        {{{40001, 40002, Slow}}, {"40002/HI"}, "ALWAYS", "old"},
+        {{{40002, 40009, Always}}, {"40001", "", TextRange}, "ALWAYS", "old"},
+    };
+    for (const PollCase &c : cases) {
+        Refreshed block(1, 1);
+        block.Poll(c.blocks);
+        block.ActiveModbusGroup = QLatin1String(c.active);
+        block.Make(1, 1, c.cell);
+        block.registers.values = {{40001, 0x4142}, {40002, 0x4344}};
+        block.Refresh();
+        const bool stored = std::strcmp(c.text, "old") != 0;
+        const std::string name = std::string(c.cell.address) + " active " + c.active + " blocks " +
+                                 std::to_string(c.blocks.size());
+        EXPECT_EQ(block.Cell(1, 1).Text, QLatin1String(c.text)) << name;
+        EXPECT_EQ(block.Shown(1, 1), stored ? QLatin1String(c.text) : QLatin1String("shown")) << name;
+    }
+
+    // Other polling blocks, or another group, count from the next tick.
+    Refreshed block(1, 2);
+    block.Make(1, 1, {"40002"});
+    block.Make(1, 2, {"40002", "", Number, "", "SLOW"});
+    block.registers.values = {{40002, 9}};
+    block.Poll({{40003, 40003, Always}});
+    block.Refresh();
+    EXPECT_EQ(block.Cell(1, 1).Text, QStringLiteral("old"));
+    block.Poll({{40002, 40002, Always}});
+    block.Refresh();
+    EXPECT_EQ(block.Cell(1, 1).Text, QStringLiteral("9"));
+    block.ActiveModbusGroup = Slow;
+    block.Refresh();
+    EXPECT_EQ(block.Cell(1, 2).Text, QStringLiteral("old"));
 }

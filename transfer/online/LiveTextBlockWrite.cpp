@@ -9,23 +9,7 @@
 #include "transfer/online/WriteCell.h"
 #include "values/editing/EditedCell.h"
 #include "values/grid/StatusLine.h"
-
-namespace
-{
-
-// The registers that online polling reads again and again.
-ReadRegisters PolledOnline(const Declara_Quorvex &Declara)
-{
-    ReadRegisters polled;
-    for (int k = 1; k <= Declara.HoldingBlockCount; ++k) {
-        const HoldingBlockRec &block = Declara.HoldingBlocks(k);
-        if (block.Mode == QLatin1String("ALWAYS"))
-            polled.Add(block.StartReg, block.EndReg);
-    }
-    return polled;
-}
-
-} // namespace
+#include "values/registers/PolledRegisters.h"
 
 LiveTextBlockWrite::LiveTextBlockWrite(const LiveWriteParts &parts) : parts_(parts) {}
 
@@ -40,7 +24,8 @@ LiveWriteOutcome LiveTextBlockWrite::FUN_Write_Ascii_Block(const QString &text, 
     parts_.Varbex.PRO_online();
     // A write still pending from elsewhere goes first: the range may keep registers it wrote.
     AwaitForcedWrite(parts_.Varbex, parts_.Forcing);
-    const ReadRegisters polled = PolledOnline(parts_.Declara);
+    // Online mode keeps the "ALWAYS" polling blocks fresh.
+    const ReadRegisters polled = PolledRegisters(parts_.Declara, QStringLiteral("ALWAYS"));
     const RegisterWrite write =
         AsciiBlockWrite(text, cell, IsK7290(parts_.Declara.Model.Controller), parts_.Declara.DownloadBlocks,
                         FreshRegisters{parts_.store, polled, parts_.Declara.SlaveNumber});

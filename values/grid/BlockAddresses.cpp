@@ -1,15 +1,22 @@
 #include "values/grid/BlockAddresses.h"
+#include "values/registers/CellRegisters.h"
 
-const CellAddress &BlockAddresses::Of(int r, int k, int cols, const QString &Address)
+const RefreshedAddress &BlockAddresses::Of(int r, int k, int cols, const ConstCellRec &cell,
+                                           const ReadRegisters &polled)
 {
     const std::size_t place = static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(cols) + (k - 1);
     if (place >= cells_.size())
         cells_.resize(place + 1);
-    ReadAddress &read = cells_[place];
-    // An empty text reads as no register, which is also what an address never read holds.
-    if (read.text != Address) {
-        read.text = Address;
-        read.address = CellAddressOf(Address);
+    Entry &entry = cells_[place];
+    // Empty fields read as no register, which is also what an entry never read holds.
+    if (entry.Address != cell.Address || entry.EndAddress != cell.EndAddress ||
+        entry.IsAscii != cell.IsAscii) {
+        entry.Address = cell.Address;
+        entry.EndAddress = cell.EndAddress;
+        entry.IsAscii = cell.IsAscii;
+        entry.refreshed.address = CellAddressOf(cell.Address);
+        const std::optional<RegisterSpan> span = CellRegisters(cell);
+        entry.refreshed.polled = span && polled.HoldsAll(span->first, span->last);
     }
-    return read.address;
+    return entry.refreshed;
 }

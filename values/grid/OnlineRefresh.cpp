@@ -1,6 +1,7 @@
 #include "values/grid/OnlineRefresh.h"
 #include "values/grid/BlockInModel.h"
 #include "values/grid/SettingsGridView.h"
+#include "values/registers/PolledRegisters.h"
 #include <algorithm>
 #include <utility>
 
@@ -16,6 +17,7 @@ OnlineRefresh::OnlineRefresh(Declara_Quorvex &Declara, SettingsGridView &grid, c
 void OnlineRefresh::PRO_Refresh_Online_Values(std::int16_t Row)
 {
     RefreshGroup_ = ActiveModbusGroup_;
+    FollowPollingBlocks();
     // Nothing yields during a refresh, so the control's state holds for all its cells.
     const OnlineRegisters online{control_, Declara_.SlaveNumber, RefreshGroup_, lostCommunication_()};
     bool changed = false;
@@ -52,8 +54,23 @@ bool OnlineRefresh::RefreshBlock(std::int16_t Field, bool shown, const OnlineReg
     return changed;
 }
 
-// By the rule of the grid's online build, for the cells whose registers the group polls: the
-// document takes what the grid shows. A grid cell is written only when its text changes.
+// The blocks polled change only with the group or another template: only then are the cells
+// looked up again.
+void OnlineRefresh::FollowPollingBlocks()
+{
+    if (polledGroup_ == RefreshGroup_ && pollingBlocks_ == Declara_.HoldingBlocks)
+        return;
+    polledGroup_ = RefreshGroup_;
+    pollingBlocks_ = Declara_.HoldingBlocks;
+    polled_ = PolledRegisters(Declara_, RefreshGroup_);
+    addresses_.clear();
+}
+
+// The control polls the blocks of the active group only: the store's value of any other register is
+// zeros or an earlier transfer's, which nobody read from the controller. So only a cell whose
+// registers are all polled takes the store's value, which also passes over the cells of no register
+// and the unreadable addresses. By the rule of the grid's online build, the document takes what the
+// grid shows. A grid cell is written only when its text changes.
 bool OnlineRefresh::RefreshCell(std::int16_t Field, int r, int k, bool shown, const OnlineRegisters &online,
                                 BlockAddresses &addresses)
 {
@@ -61,10 +78,10 @@ bool OnlineRefresh::RefreshCell(std::int16_t Field, int r, int k, bool shown, co
     CellRec cell = block.Cells(r, k);
     if (cell.ModbusRequest != RefreshGroup_)
         return false;
-    const CellAddress &address = addresses.Of(r, k, block.Cols, cell.Address);
-    if (address.form != AddressForm::Plain && address.form != AddressForm::ByteHalf)
+    const RefreshedAddress &read = addresses.Of(r, k, block.Cols, cell, polled_);
+    if (!read.polled)
         return false;
-    const SettingsCellText texts = OnlineSettingsCellText(Declara_.Model, Field, r, k, online, address);
+    const SettingsCellText texts = OnlineSettingsCellText(Declara_.Model, Field, r, k, online, read.address);
     const int c = k - 1;
     if (shown && texts.shown && grid_.Text(r, c) != *texts.shown)
         grid_.SetText(r, c, *texts.shown);

@@ -3,6 +3,7 @@
 #include "model/valuetexts/RegisterSource.h"
 #include "values/grid/BlockAddresses.h"
 #include "values/grid/SettingsCellText.h"
+#include "values/registers/ReadRegisters.h"
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,9 @@ class SettingsGridView;
 
 // The online refresh: the cells of the active poll group's columns from the control's register
 // store, in the document for every block and in the grid for the block it shows, save "???" in
-// their plain-address cells while communication is lost, which only the grid shows.
+// their plain-address cells while communication is lost, which only the grid shows. A cell whose
+// registers are not all in polling blocks of that group keeps its texts: the control never reads
+// them.
 class OnlineRefresh
 {
 public:
@@ -33,6 +36,9 @@ public:
     const QString &RefreshGroup() const { return RefreshGroup_; }
 
 private:
+    // The registers polled with RefreshGroup_ active, looked up again when the group or the
+    // template's polling blocks changed.
+    void FollowPollingBlocks();
     // True when the document's value changed. Only a shown block's cells are written into the grid.
     bool RefreshBlock(std::int16_t Field, bool shown, const OnlineRegisters &online);
     bool RefreshCell(std::int16_t Field, int r, int k, bool shown, const OnlineRegisters &online,
@@ -47,6 +53,10 @@ private:
     QString RefreshGroup_;
     int rowHeightTwips_;
     std::function<void()> PRO_Title_Modified_;
-    // By block number: each cell's address is read once, not at every tick.
+    // The group and polling blocks that polled_ was looked up for.
+    QString polledGroup_;
+    CheckedArray<HoldingBlockRec> pollingBlocks_;
+    ReadRegisters polled_;
+    // By block number: each cell's address is read and looked up in polled_ once, not at every tick.
     std::vector<BlockAddresses> addresses_;
 };
