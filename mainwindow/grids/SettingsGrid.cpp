@@ -5,6 +5,7 @@
 #include "values/grid/BlockInModel.h"
 #include "values/grid/CellColour.h"
 #include "values/grid/SettingsCellText.h"
+#include "values/registers/PolledRegisters.h"
 #include <algorithm>
 #include <utility>
 
@@ -63,9 +64,11 @@ void SettingsGrid::FillCells(std::int16_t Field)
     const CellColours modifiable = ColoursOf(Declara_, CellColour::Modifiable);
     const CellColours normal = ColoursOf(Declara_, CellColour::Normal);
     std::optional<OnlineRegisters> online;
+    ReadRegisters polled;
     if (connection_.Online) {
         RefreshGroup_ = connection_.ActiveModbusGroup;
         online.emplace(OnlineRegisters{control_, Declara_.SlaveNumber, RefreshGroup_, lostCommunication_()});
+        polled = PolledRegisters(Declara_, RefreshGroup_);
     }
     bool changed = false;
     for (int r = 1; r <= n; ++r) {
@@ -76,9 +79,12 @@ void SettingsGrid::FillCells(std::int16_t Field)
             FLX_Settings_.setCol(c);
             FLX_Settings_.setCellBackColor(colours.background);
             FLX_Settings_.setCellForeColor(colours.text);
+            // The store holds what the controller says only of the registers the control polls:
+            // any other cell shows the model's text, as a column outside the group does.
             const SettingsCellText texts =
-                online ? OnlineSettingsCellText(Declara_.Model, Field, r, c + 1, *online)
-                       : OfflineSettingsCellText(Declara_.Model, Field, r, c + 1);
+                !online                    ? OfflineSettingsCellText(Declara_.Model, Field, r, c + 1)
+                : CellPolled(cell, polled) ? OnlineSettingsCellText(Declara_.Model, Field, r, c + 1, *online)
+                                           : SettingsCellText{cell.Text, std::nullopt};
             changed = StoreCellText(cell, texts) || changed;
             if (texts.shown)
                 FLX_Settings_.setTextMatrix(r, c, *texts.shown);

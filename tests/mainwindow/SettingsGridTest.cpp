@@ -14,7 +14,8 @@ namespace
 {
 
 // Block 1: a description column, a modifiable list column and a modifiable byte-half column of no
-// poll group, and a time column of the ALWAYS group. Block 2 has no data rows.
+// poll group, and a time column of the ALWAYS group. Block 2 has no data rows. The control polls
+// the block's registers with the ALWAYS group.
 const char *Template = "[CONFIGURATION_FIELDS]\n"
                        "FIELD_1_DESC=Outputs\nFIELD_1_RC=2,4\n"
                        "FIELD_2_DESC=Empty\nFIELD_2_RC=0,2\n"
@@ -35,7 +36,10 @@ const char *Template = "[CONFIGURATION_FIELDS]\n"
                        "ADDRESS_40011=(0)Off,(1)On,(2)Auto\n"
                        "ADDRESS_40012=(0)Off,(1)On,(2)Auto\n"
                        "[FIELD_2_COLUMNS]\n"
-                       "COL_1_DESC=A\nCOL_1_WIDTH=500\nCOL_2_DESC=B\nCOL_2_WIDTH=600\n";
+                       "COL_1_DESC=A\nCOL_1_WIDTH=500\nCOL_2_DESC=B\nCOL_2_WIDTH=600\n"
+                       "[PORT_CONFIGURATION]\n"
+                       "HOLDINGREGISTERS=40\n"
+                       "HOLDINGREGISTERSBLOCK_1=40011-40032\nHOLDINGREQUESTBLOCK_1=ALWAYS\n";
 const char *Document = "[Field_1_Default]\n"
                        "ROW_1=Output 1,Auto,2,1:30\n"
                        "ROW_2=Output 2,1,12.5,7\n";
@@ -213,7 +217,16 @@ TEST_F(SettingsGridTest, OnlineTextsFromTheRegisters)
     grid.PRO_Fill_Settings_Grid(1, false);
     EXPECT_EQ(grid.RefreshGroup(), "FAST");
     EXPECT_EQ(RowTexts(1), (QStringList{"Output 1", "1", "4", "2:05"}))
-        << "outside the group: the model's texts";
+        << "outside the group, and registers the group does not poll: the model's texts";
+
+    // A register the control does not poll holds in its store nothing the controller said.
+    harness.quorvex.HoldingBlocks(1).EndReg = 40031;
+    link.ActiveModbusGroup = QStringLiteral("ALWAYS");
+    lost = false;
+    registers.values = {{40011, 1}, {40012, 5}, {40021, 0x0203}, {40031, 125}, {40032, 0}};
+    grid.PRO_Fill_Settings_Grid(1, false);
+    EXPECT_EQ(RowTexts(2), (QStringList{"Output 2", "5", "3", "65535"}));
+    EXPECT_EQ(Cell(1, 2, 4).Text, "65535");
 }
 
 TEST_F(SettingsGridTest, ByteHalfWithoutANumberKeepsTheCellsText)

@@ -1,5 +1,5 @@
 #include "values/grid/BlockAddresses.h"
-#include "values/registers/CellRegisters.h"
+#include "values/registers/PolledRegisters.h"
 
 const RefreshedAddress &BlockAddresses::Of(int r, int k, int cols, const ConstCellRec &cell,
                                            const ReadRegisters &polled)
@@ -15,8 +15,7 @@ const RefreshedAddress &BlockAddresses::Of(int r, int k, int cols, const ConstCe
         entry.EndAddress = cell.EndAddress;
         entry.IsAscii = cell.IsAscii;
         entry.refreshed.address = CellAddressOf(cell.Address);
-        const std::optional<RegisterSpan> span = CellRegisters(cell);
-        entry.refreshed.polled = span && polled.HoldsAll(span->first, span->last);
+        entry.refreshed.polled = CellPolled(cell, polled);
     }
     return entry.refreshed;
 }

@@ -1,4 +1,5 @@
 #include "values/registers/PolledRegisters.h"
+#include "values/registers/CellRegisters.h"
 
 ReadRegisters PolledRegisters(const Declara_Quorvex &Declara, const QString &group)
 {
@@ -10,4 +11,10 @@ ReadRegisters PolledRegisters(const Declara_Quorvex &Declara, const QString &gro
             polled.Add(block.StartReg, block.EndReg);
     }
     return polled;
+}
+
+bool CellPolled(const ConstCellRec &cell, const ReadRegisters &polled)
+{
+    const std::optional<RegisterSpan> span = CellRegisters(cell);
+    return span && polled.HoldsAll(span->first, span->last);
 }
